@@ -277,7 +277,7 @@ int read_cal_dat(const std::filesystem::path& path, CalDat& file) {
   const platform::File handle = platform::open_file(path, "rb");
   if (handle == nullptr) return 1;
   formats::ValueReader in(handle.get(), std::string(kCalDatFileName));
-  in.keep_labels();
+  in.keep_labels([&file] { return cal_dat_lines(file); });
   read_values(in, file);
   in.check_layout(cal_dat_lines(file));
   return 0;

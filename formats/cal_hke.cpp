@@ -1,5 +1,6 @@
 #include "formats/cal_hke.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -109,7 +110,7 @@ TypeValues values_of(ValueReader& in, const CalHkeValues& v, formats::AnchorageT
 
 // A steel pipe's outer diameter and wall thickness, which must leave a bore.
 void read_pipe_dimensions(TypeValues& in, double& diameter, double& thickness) {
-  diameter = in.real(formats::kSectionDimensionDomain);
+  diameter = in.real(formats::kPipeDiameterDomain);
   thickness = in.real(formats::kSectionDimensionDomain);
   in.check_bore(diameter, thickness);
 }
@@ -123,6 +124,8 @@ void read_switches(ValueReader& in, CalHkeValues& v) {
   v.towing_flag = in.within_range(formats::kTowingFlagDomain);
   v.towing_force = in.real(formats::kForceDomain);
   v.towing_tie_count = in.within_range(formats::kTowingTieCountDomain);
+  // The towing force is shared among the ties that take it.
+  if (v.towing_flag == 1) in.check_range(v.towing_tie_count, 1, formats::kTowingTieCountDomain.high, "分担本数");
   v.arbitrary_flag = in.within_range(formats::kArbitraryPressureDomain);
   v.anchorage_type = formats::anchorage_type_of(in.within_range(kAnchorageTypeDomain));
   v.displacement_switch = in.within_range(kDisplacementDomain);
@@ -160,25 +163,32 @@ void read_levels_and_seismic(ValueReader& in, CalHkeValues& v) {
 
 // kEveryCatalogRow chooses every row, n > 0 lists n 1-based rows, 0 chooses
 // none and stops the run with `none_chosen`.
-CalHkeList<int> read_selection(ValueReader& in, std::string_view what, std::string_view none_chosen) {
-  CalHkeList<int> selection;
+// Lists and tables are read in place, sized before their rows, so that a
+// refusal holds the labels read against the lines of the record as read.
+void read_selection(ValueReader& in, CalHkeList<int>& selection, std::string_view what, std::string_view none_chosen) {
   selection.count = in.integer();
-  if (selection.count == 0) platform::fatal_error(none_chosen);
+  if (selection.count == 0) {
+    in.check_layout_so_far();
+    platform::fatal_error(none_chosen);
+  }
   if (selection.count > kMaxHkeCatalogSelections) {
     formats::refuse_line(in, std::string(what) + "(" + std::to_string(selection.count) + ")");
   }
   in.check_range(selection.count, kEveryCatalogRow, kMaxHkeCatalogSelections, what);
-  for (int i = 0; i < selection.count; ++i) {
-    selection.entries.push_back(in.within_range(1, std::numeric_limits<int>::max(), what));
-  }
-  return selection;
+  selection.entries.resize(static_cast<std::size_t>(std::max(selection.count, 0)));
+  for (int& entry : selection.entries) entry = in.within_range(1, std::numeric_limits<int>::max(), what);
 }
 
 void read_tie_member(ValueReader& in, CalHke& file) {
   CalHkeValues& v = file.values;
   v.tie_spacing_flag = in.within_range(kTieSpacingFlagDomain);
   v.tie_spacing = in.real(formats::kLengthDomain);
+  // The width a tie serves, given directly or as a count of sheet piles.
+  if (v.tie_spacing_flag != 1) in.check_domain(v.tie_spacing, formats::kTieSpacingDomain);
   v.tie_spacing_piles = in.within_range(kTieSpacingPilesDomain);
+  if (v.tie_spacing_flag == 1) {
+    in.check_range(v.tie_spacing_piles, 1, kTieSpacingPilesDomain.high, kTieSpacingPilesDomain.what);
+  }
   v.tie_angle_section = in.real(formats::kSlopeAngleDomain);
   v.tie_angle_plan = in.real(formats::kSlopeAngleDomain);
   v.tie_kind = in.within_range(kTieKindDomain);
@@ -191,9 +201,14 @@ void read_tie_member(ValueReader& in, CalHke& file) {
   }
   for (int& handling : v.tie_tension_handling) handling = in.within_range(kTensionHandlingDomain);
   v.distance_rounding = in.real(formats::kLengthDomain);
+  const int rounding_line = in.line_number();
   v.distance_input = in.within_range(kDistanceInputDomain);
+  // A distance the run computes is rounded up to this unit.
+  if (v.program_mode != kTieMembersOnly && v.distance_input != kGivenDistance) {
+    in.check_domain_at(rounding_line, v.distance_rounding, formats::kRoundingUnitDomain);
+  }
   v.distance = in.real(formats::kLengthDomain);
-  file.ties = read_selection(in, "選択タイ材数", "(ERROR)-タイ材が選択されていません.");
+  read_selection(in, file.ties, "選択タイ材数", "(ERROR)-タイ材が選択されていません.");
 }
 
 void read_wales(ValueReader& in, CalHke& file) {
@@ -205,8 +220,8 @@ void read_wales(ValueReader& in, CalHke& file) {
     v.wale_corrosion_allowance[side] = in.real(formats::kCorrosionLossDomain);
   }
   read_reals(in, v.wale_allowable, formats::kStressDomain);
-  v.wale_moment_divisor = in.real(formats::kFactorDomain);
-  file.wales = read_selection(in, "選択腹おこし材数", "(ERROR)-腹おこし材が選択されていません.");
+  v.wale_moment_divisor = in.real(formats::kDivisorDomain);
+  read_selection(in, file.wales, "選択腹おこし材数", "(ERROR)-腹おこし材が選択されていません.");
 }
 
 void read_ground_constants(ValueReader& in, CalHkeValues& v) {
@@ -232,8 +247,8 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   read_reals(pile, v.allowable_displacement, formats::kDisplacementDomain);
   v.young_mantissa = in.real(formats::kYoungMantissaDomain);
   v.young_exponent = in.real(formats::kYoungExponentDomain);
-  v.ground_effective_width = pile.real(formats::kLengthDomain);
-  v.anchor_effective_width = pile.real(formats::kLengthDomain);
+  v.ground_effective_width = pile.real(formats::kGivenAnchorWidthDomain);
+  v.anchor_effective_width = pile.real(formats::kGivenAnchorWidthDomain);
   read_ground_constants(in, v);
   v.anchor_life = in.within_range(formats::service_years_domain("控え矢板耐用年数"));
   v.anchor_corrosion_rate = in.real(formats::kCorrosionRateDomain);
@@ -245,6 +260,8 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   v.anchorage_top_offset = pile.real(formats::kLengthDomain);
   v.embedment_factor = pile.real(formats::kFactorDomain);
   v.pile_length_rounding = pile.real(formats::kLengthDomain);
+  // The anchor pile's length is rounded up to this unit.
+  if (v.program_mode != kTieMembersOnly) pile.check_domain(v.pile_length_rounding, formats::kRoundingUnitDomain);
   v.embedment_depth_input = in.within_range(kDepthInputDomain);
   v.embedment_depth = pile.real(formats::kLengthDomain);
   read_reals(pile, v.joint_reduction, formats::kReductionRatioDomain);
@@ -260,16 +277,15 @@ void read_replacement_soil(ValueReader& in, CalHkeValues& v) {
   read_reals(in, v.replacement_surcharge, formats::kIntensityDomain);
 }
 
-CalHkeList<int> read_section_list(ValueReader& in, std::string_view what) {
-  CalHkeList<int> list;
+void read_section_list(ValueReader& in, CalHkeList<int>& list, std::string_view what) {
   list.count = formats::read_row_count(in, kMaxHkeSectionSelections, what);
-  for (int i = 0; i < list.count; ++i) list.entries.push_back(in.integer());
-  return list;
+  list.entries.resize(static_cast<std::size_t>(list.count));
+  for (int& entry : list.entries) entry = in.integer();
 }
 
 void read_anchor_sections(ValueReader& in, CalHke& file) {
-  file.anchor_sections = read_section_list(in, "任意矢板指定数");
-  file.anchor_added_sections = read_section_list(in, "任意追加矢板指定数");
+  read_section_list(in, file.anchor_sections, "任意矢板指定数");
+  read_section_list(in, file.anchor_added_sections, "任意追加矢板指定数");
   TypeValues pile = values_of(in, file.values, formats::kAnchorPile);
   file.pipe_piles.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkePileRows, "鋼管杭数")));
   for (CalHkePipe& pipe : file.pipe_piles) {
@@ -304,12 +320,11 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
   v.group_pile_kind = in.within_range(formats::kGroupPileKindDomain);
   for (CalHkeGroupPipe& pile : v.group_pipes) {
     pile.tip = group.real(formats::kLevelDomain);
-    pile.diameter = group.real();
-    pile.thickness = group.real();
     // A size not given is 0, as are both of a pile not chosen.
-    for (const double size : {pile.diameter, pile.thickness}) {
-      if (size != 0) group.check_domain(size, formats::kSectionDimensionDomain);
-    }
+    pile.diameter = group.real();
+    if (pile.diameter != 0) group.check_domain(pile.diameter, formats::kPipeDiameterDomain);
+    pile.thickness = group.real();
+    if (pile.thickness != 0) group.check_domain(pile.thickness, formats::kSectionDimensionDomain);
     if (pile.diameter > 0 && pile.thickness > 0) group.check_bore(pile.diameter, pile.thickness);
     pile.i = group.real(formats::kSectionPropertyDomain);
     pile.z = group.real(formats::kSectionPropertyDomain);
@@ -369,6 +384,7 @@ void read_pile_values(ValueLine& line, CalHkeBearing& bearing) {
 void read_pile_bearing(ValueReader& in, CalHkeValues& v) {
   v.installation_method = in.integer();
   if (v.installation_method < kHkeDrivenPile || v.installation_method > kHkeCastInPlacePile) {
+    in.check_layout_so_far();
     platform::fatal_error("(ERROR)-該当する杭の打ち込み方法SWが検索できません.");
   }
   if (v.installation_method == kHkeCastInPlacePile) return;
@@ -388,8 +404,7 @@ void read_pile_bearing(ValueReader& in, CalHkeValues& v) {
 }
 
 // `values` is the domain of the two values of a row.
-CalHkeList<CalHkeUserRow> read_user_table(ValueReader& in, const formats::ValueDomain& values) {
-  CalHkeList<CalHkeUserRow> table;
+void read_user_table(ValueReader& in, CalHkeList<CalHkeUserRow>& table, const formats::ValueDomain& values) {
   table.count = formats::read_row_count(in, kMaxHkeUserRows, "土層数");
   table.entries.resize(static_cast<std::size_t>(table.count));
   for (CalHkeUserRow& row : table.entries) {
@@ -398,16 +413,16 @@ CalHkeList<CalHkeUserRow> read_user_table(ValueReader& in, const formats::ValueD
     row.first = in.real(values);
     row.second = in.real(values);
   }
-  return table;
 }
 
 void read_user_set(ValueReader& in, CalHkeUserSet& set, const formats::ValueDomain& values) {
-  for (auto& table : set) table = read_user_table(in, values);
+  for (auto& table : set) read_user_table(in, table, values);
 }
 
 void read_moment_levels(ValueReader& in, CalHkeList<double>& levels) {
   levels.count = formats::read_row_count(in, kMaxHkeMomentLevels, "任意位置曲げモーメント算出個数");
-  for (int i = 0; i < levels.count; ++i) levels.entries.push_back(in.real(formats::kLevelDomain));
+  levels.entries.resize(static_cast<std::size_t>(levels.count));
+  for (double& level : levels.entries) level = in.real(formats::kLevelDomain);
 }
 
 // --- writing ---
@@ -807,8 +822,8 @@ void read_cal_hke(const std::filesystem::path& path, CalHke& file) {
     platform::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalHkeFileName) + ")がオープンできません.");
   }
   ValueReader in(handle.get(), std::string(kCalHkeFileName));
-  in.keep_labels();
   file = CalHke{};
+  in.keep_labels([&file] { return cal_hke_lines(file); });
   CalHkeValues& v = file.values;
   read_switches(in, v);
   read_levels_and_seismic(in, v);

@@ -97,6 +97,14 @@ struct CalHkeBearing {
   friend bool operator==(const CalHkeBearing&, const CalHkeBearing&) = default;
 };
 
+// Program modes: the tie members and wales only, or every stage.
+inline constexpr int kTieMembersOnly = 1;
+inline constexpr int kEveryStage = 2;
+
+// The distance between the walls given by the design (distance_input), not
+// computed.
+inline constexpr int kGivenDistance = 1;
+
 // The single values of the file, in its order (the lists and tables between
 // them are in CalHke).
 struct CalHkeValues {
@@ -297,9 +305,14 @@ struct CalHke {
 // domain of its quantity (formats/value_domains.h; of the values that belong
 // to one anchorage type, only those of the type in use), a switch or a kind
 // outside the values it can take, a count beyond its table, no tie member or
-// wale chosen, an unknown installation or tip-treatment method, a value line
-// whose label is not the one the writer puts there for the anchorage type and
-// the options read, and a value line after the last.
+// wale chosen, an unknown installation or tip-treatment method, a value that
+// a calculation would divide by (the width a tie serves or its count of
+// sheet piles, the ties sharing the towing force, the wale's moment divisor,
+// the rounding units of a computed distance and of the anchor pile's length)
+// not above 0 where the run uses it, a value line whose label is not the one
+// the writer puts there for the anchorage type and the options read (named
+// before any refusal its shift causes further down), and a value line after
+// the last.
 void read_cal_hke(const std::filesystem::path& path, CalHke& file);
 
 // The lines of the file, without line ends.

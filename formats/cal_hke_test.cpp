@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -384,6 +385,111 @@ TEST(CalHke, DamagedFilesEndTheRunNamingTheFileAndLine) {
     CalHke read;
     EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), 1);
     EXPECT_NE(boxes.last_text().find(c.message), std::string::npos) << boxes.last_text();
+  }
+}
+
+// A value the run divides by is refused naming its line where the run uses
+// it, and read as it stands where it does not.
+TEST(CalHke, ValuesTheRunDividesByAreRefusedNamingTheirLine) {
+  const struct {
+    const char* what;
+    std::function<void(CalHkeValues&)> change;
+    const char* label;    // of the line named
+    const char* refusal;  // "" when the file is read
+  } cases[] = {
+      {"no tie sharing the towing force", [](CalHkeValues& v) { v.towing_tie_count = 0; }, "$分担本数",
+       "分担本数(0)が範囲(1～32767)を超えています."},
+      {"no towing", [](CalHkeValues& v) { v.towing_flag = 0, v.towing_tie_count = 0; }, "", ""},
+      {"a tie width of 0", [](CalHkeValues& v) { v.tie_spacing_flag = 0, v.tie_spacing = 0; }, "$タイ材負担幅",
+       "タイ材負担幅(0)が範囲(0を超え1000000以下)を超えています."},
+      {"a tie width of 0 not used", [](CalHkeValues& v) { v.tie_spacing = 0; }, "", ""},
+      {"no sheet pile for a tie", [](CalHkeValues& v) { v.tie_spacing_piles = 0; }, "$タイ材負担幅矢板枚数",
+       "タイ材負担幅矢板枚数(0)が範囲(1～32767)を超えています."},
+      {"a distance rounded to 0", [](CalHkeValues& v) { v.distance_input = 0, v.distance_rounding = 0; },
+       "$矢板間距離丸め単位", "丸め単位(0)が範囲(0を超え1000000以下)を超えています."},
+      {"a given distance", [](CalHkeValues& v) { v.distance_rounding = 0; }, "", ""},
+      {"the tie members only",
+       [](CalHkeValues& v) { v.program_mode = kTieMembersOnly, v.distance_input = 0, v.distance_rounding = 0; }, "",
+       ""},
+      {"a pile length rounded to 0", [](CalHkeValues& v) { v.pile_length_rounding = 0; }, "$根入れ長丸め単位",
+       "丸め単位(0)が範囲(0を超え1000000以下)を超えています."},
+      {"a pile length rounded to 0 for a plate",
+       [](CalHkeValues& v) { v.anchorage_type = formats::kAnchorPlate, v.pile_length_rounding = 0; }, "", ""},
+      {"a wale moment divided by 0", [](CalHkeValues& v) { v.wale_moment_divisor = 0; },
+       "$腹おこし材の曲げモーメント算出式分母値", "分母の値(0)が範囲(0を超え10000以下)を超えています."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    CalHke file = distinct_file();
+    c.change(file.values);
+    ASSERT_TRUE(write_cal_hke("CAL_HKE.DAT", file));
+    const std::vector<std::string> lines = cal_hke_lines(file);
+    BoxRecorder boxes;
+    CalHke read;
+    EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), *c.refusal == 0 ? 0 : 1);
+    if (*c.refusal == 0) continue;
+    const auto line =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.ends_with(c.label); });
+    ASSERT_NE(line, lines.end());
+    EXPECT_EQ(boxes.last_text(), "(ERROR)-入力データファイル(CAL_HKE.DAT)の" +
+                                     std::to_string(line - lines.begin() + 1) + "行目の" + c.refusal);
+  }
+}
+
+// Sizes no anchorage has, each beyond its own quantity's bound, are refused
+// naming their line where the type in use reads them; at the bound they are
+// read.
+TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
+  const struct {
+    const char* what;
+    std::function<void(CalHke&)> change;
+    const char* label;    // of the line named
+    int occurrence;       // among the lines with that label, from 0
+    const char* refusal;  // "" when the file is read
+  } cases[] = {
+      {"an anchorage width of 10001 m", [](CalHke& f) { f.values.anchor_effective_width = 10001; }, "$控え工の有効幅",
+       0, "有効幅(10001)が範囲(0以上20以下)を超えています."},
+      {"a ground width of 20.001 m", [](CalHke& f) { f.values.ground_effective_width = 20.001; }, "$地盤の有効幅", 0,
+       "有効幅(20.001)が範囲(0以上20以下)を超えています."},
+      {"widths of 20 m", [](CalHke& f) { f.values.ground_effective_width = f.values.anchor_effective_width = 20; }, "",
+       0, ""},
+      {"an anchorage width of 10001 m for a plate",
+       [](CalHke& f) { f.values.anchorage_type = formats::kAnchorPlate, f.values.anchor_effective_width = 10001; }, "",
+       0, ""},
+      {"an anchor pipe of 999999 mm", [](CalHke& f) { f.pipe_piles[1].diameter = 999999; }, "$鋼管杭外形", 1,
+       "鋼管の外径(999999)が範囲(0を超え3000以下)を超えています."},
+      {"a group pipe of 999999 mm",
+       [](CalHke& f) {
+         f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.values.group_pipes[0].diameter = 999999;
+       },
+       "$鋼管杭外形", 2, "鋼管の外径(999999)が範囲(0を超え3000以下)を超えています."},
+      {"a group pipe of 3000 mm",
+       [](CalHke& f) {
+         f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.values.group_pipes[0].diameter = 3000;
+       },
+       "", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    CalHke file = distinct_file();
+    c.change(file);
+    ASSERT_TRUE(write_cal_hke("CAL_HKE.DAT", file));
+    const std::vector<std::string> lines = cal_hke_lines(file);
+    BoxRecorder boxes;
+    CalHke read;
+    EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), *c.refusal == 0 ? 0 : 1);
+    if (*c.refusal == 0) continue;
+    int seen = 0;
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.ends_with(c.label) && seen++ == c.occurrence;
+    });
+    ASSERT_NE(line, lines.end());
+    EXPECT_EQ(boxes.last_text(), "(ERROR)-入力データファイル(CAL_HKE.DAT)の" +
+                                     std::to_string(line - lines.begin() + 1) + "行目の" + c.refusal);
   }
 }
 

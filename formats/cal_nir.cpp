@@ -66,10 +66,7 @@ void read_corrosion_and_rowe(formats::ValueReader& in, CalNir& s) {
   // Given below the design sea bottom or as the tip's level.
   s.given_depth = in.real(formats::kLevelDomain);
   s.rowe_section_switch = in.within_range(0, 1, "Mmax,タイ材反力修正断面選択用SW");
-  s.rounding_unit = in.real(formats::kLengthDomain);
-  if (!(s.rounding_unit > 0)) {
-    platform::fatal_error("(ERROR)-根入れ長丸め単位は0より大きい値を指定してください.");
-  }
+  s.rounding_unit = in.real(formats::kRoundingUnitDomain);
   s.virtual_bottom_method = in.within_range(0, 1, "仮想海底面計算方法");
 }
 
@@ -97,7 +94,7 @@ void read_lists(formats::ValueReader& in, CalNir& s) {
   for (int& pick : s.added_picks.entries) pick = in.integer();
   s.pipes.resize(static_cast<std::size_t>(in.count(kMaxPipes, "鋼管矢板数")));
   for (CalNirPipe& pipe : s.pipes) {
-    pipe.diameter = in.real(formats::kSectionDimensionDomain);
+    pipe.diameter = in.real(formats::kPipeDiameterDomain);
     pipe.thickness = in.real(formats::kSectionDimensionDomain);
     if (!formats::leaves_bore(pipe.diameter, pipe.thickness)) {
       in.refuse(formats::wall_without_bore(pipe.diameter, pipe.thickness));
@@ -203,8 +200,8 @@ void read_cal_nir(const std::filesystem::path& path, CalNir& file) {
     platform::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalNirFileName) + ")がオープンできません.");
   }
   formats::ValueReader in(handle.get(), std::string(kCalNirFileName));
-  in.keep_labels();
   file = CalNir{};
+  in.keep_labels([&file] { return cal_nir_lines(file); });
   read_switches(in, file);
   read_levels_and_section(in, file);
   read_corrosion_and_rowe(in, file);

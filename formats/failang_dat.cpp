@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "formats/readers.h"
+#include "formats/value_domains.h"
 #include "platform/file.h"
+#include "platform/program_exit.h"
 #include "platform/text.h"
 
 namespace formats {
@@ -23,10 +25,23 @@ std::filesystem::path collapse_angle_file(const std::filesystem::path& folder) {
 
 // The second line: the layer's levels and its angles.
 std::string layer_line(const CollapseAngleRequest& request) {
-  char values[256];
-  std::snprintf(values, sizeof values, "%lf %lf %lf %lf", request.top_level, request.bottom_level, request.angle_top,
-                request.angle_bottom);
+  const auto print = [&request](char* into, std::size_t size) {
+    return std::snprintf(into, size, "%lf %lf %lf %lf", request.top_level, request.bottom_level, request.angle_top,
+                         request.angle_bottom);
+  };
+  std::string values(static_cast<std::size_t>(print(nullptr, 0)) + 1, '\0');
+  values.resize(static_cast<std::size_t>(print(values.data(), values.size())));
   return values;
+}
+
+// A layer's level beyond any level a wall has ends the program naming the
+// file and the line: no engine asks for it, and the answer could not carry it.
+void check_layer_levels(const CollapseAngleRequest& request, std::size_t line_index) {
+  for (const double level : {request.top_level, request.bottom_level}) {
+    if (formats::holds(formats::kLevelDomain, level)) continue;
+    platform::fatal_error("(ERROR)-" + std::string(kCollapseAngleFile) + "の" + std::to_string(line_index + 1) +
+                          "行目の" + formats::outside_domain(formats::kLevelDomain, level) + ".");
+  }
 }
 
 std::vector<std::size_t> data_line_indexes(const std::vector<std::string>& lines) {
@@ -70,6 +85,7 @@ std::optional<CollapseAngleRequest> read_collapse_angle_request(const std::files
   if (!(second >> request.top_level >> request.bottom_level >> request.angle_top >> request.angle_bottom)) {
     return std::nullopt;
   }
+  check_layer_levels(request, data[1]);
   return request;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/box_recorder.h"
+#include "tests/support/exit_code.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
@@ -49,6 +51,34 @@ TEST_F(CollapseAngleFile, ARequestWithoutTwoDataLinesIsNoneAndIsNotAnswered) {
   test_support::write_file(file(), "0 1 1 1\n");
   EXPECT_FALSE(formats::write_collapse_angle_answer(scratch_.path(), {}));
   EXPECT_EQ(test_support::read_file(file()), "0 1 1 1\n");
+}
+
+// A layer's level beyond any level of a wall is refused naming the file and
+// the line, before anything is answered; the request line is written whole
+// whatever its values.
+TEST_F(CollapseAngleFile, ALevelNoWallHasIsRefusedNamingTheLine) {
+  struct Case {
+    const char* bytes;
+    const char* box;  // "" when the request is read
+  };
+  const Case cases[] = {
+      {"0 1 1 1\n-10000 10000 -1 -1\n", ""},
+      {"0 1 1 1\n-1e300 -2 -1 -1\n",
+       "(ERROR)-FAILANG.DATの2行目の標高(-1e+300)が範囲(-10000以上10000以下)を超えています."},
+      {"$ side\n0 1 1 1\n$ layer\n3 10000.5 -1 -1\n",
+       "(ERROR)-FAILANG.DATの4行目の標高(10000.5)が範囲(-10000以上10000以下)を超えています."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    test_support::write_file(file(), c.bytes);
+    test_support::BoxRecorder boxes;
+    const int code = test_support::exit_code_of([&] { (void)formats::read_collapse_angle_request(scratch_.path()); });
+    EXPECT_EQ(code, *c.box == 0 ? 0 : 1);
+    EXPECT_EQ(boxes.last_text(), c.box);
+  }
+  const CollapseAngleRequest far{0, 1, -1e300, 0, -1, -1};
+  ASSERT_TRUE(formats::write_collapse_angle_request(scratch_.path(), far));
+  EXPECT_TRUE(test_support::read_file(file()).ends_with("0.000000 -1.000000 -1.000000\n"));
 }
 
 // The angles read back: a negative one is still no angle (asked again), one

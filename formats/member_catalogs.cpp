@@ -129,7 +129,7 @@ MemberCatalogRows<TieRodRow> read_tie_rod_catalog(const std::filesystem::path& f
   return read_catalog_rows<TieRodRow>(folder, kTieRodCatalog, 2, [](RowCells& cells) {
     TieRodRow row;
     row.designation = cells.text(std::string::npos);
-    row.diameter = cells.number_text(kTieRodDiameterBytes, kSectionDimensionDomain);
+    row.diameter = cells.number_text(kTieRodDiameterBytes, kTieRodDiameterDomain);
     return row;
   });
 }

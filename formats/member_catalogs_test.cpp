@@ -101,6 +101,8 @@ TEST_F(MemberCatalogRowsTest, DamagedCatalogsGiveTheirFault) {
       {"TIRDD.DAT", "$\r\n1\r\n$\r\nTR 2147483647\r\n", {FaultKind::BadValue, 4, "2147483647", 0}},
       {"TIRDD.DAT", "$\r\n1\r\n$\r\nTR -25\r\n", {FaultKind::BadValue, 4, "-25", 0}},
       {"TIRDD.DAT", "$\r\n1\r\n$\r\nTR 0\r\n", {FaultKind::BadValue, 4, "0", 0}},
+      {"TIRDD.DAT", "$\r\n1\r\n$\r\nTR-X 10000.01\r\n", {FaultKind::BadValue, 4, "10000.01", 0}},
+      {"TIRDD.DAT", "$\r\n1\r\n$\r\nTR-X 500.01\r\n", {FaultKind::BadValue, 4, "500.01", 0}},
       {"TIBL.DAT", "$\r\n1\r\n$\r\nTB23 -269.2 314.1\r\n", {FaultKind::BadValue, 4, "-269.2", 0}},
       {"TIBL.DAT", "$\r\n1\r\n$\r\nTC 269.2 1e7\r\n", {FaultKind::BadValue, 4, "1e7", 0}},
       {"HROKS.DAT", "$\r\n1\r\n$\r\n150 75 -6.5 10 861 115\r\n", {FaultKind::BadValue, 4, "-6.5", 0}},

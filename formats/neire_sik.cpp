@@ -466,7 +466,7 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   ResultLine l8 = file.line();
   for (double* value :
        {&r.pitch, &r.pile_i, &r.pile_z, &r.i, &r.z, &r.i_corroded, &r.z_corroded, &r.z_corroded_unrounded}) {
-    *value = l8.real();
+    *value = l8.real(formats::kResultSectionPropertyDomain);
   }
   if (!l8.exhausted()) read_pipe_dimensions(l8, r);
   ResultLine l9 = file.line();
@@ -479,7 +479,7 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   r.ratio[0] = l9.drawn();
   r.ratio[1] = l9.drawn();
   ResultLine l10 = file.line();
-  for (double& c : r.corrosion_coefficients) c = l10.real();
+  for (double& c : r.corrosion_coefficients) c = l10.real(formats::kResultSectionPropertyDomain);
   ResultLine l11 = file.line();
   r.e = l11.real();
   r.e_mantissa = l11.real();

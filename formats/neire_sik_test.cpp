@@ -225,7 +225,7 @@ TEST_F(NeireSikRecords, DynamicWaterFlagIsTheRawLineAfterTheLastDataLine) {
 // A damaged file: each case ends the program with the error box.
 struct DamagedCase {
   const char* name;
-  const char* text;
+  std::string text;
   void (*read)(formats::ResultFile&);
   const char* message_part;
 };
@@ -238,6 +238,15 @@ void read_strips(formats::ResultFile& f) {
 void read_header(formats::ResultFile& f) {
   NeireSikHeader h;
   read_neire_sik_header(f, h);
+}
+
+// The lines of a section's record up to its properties: switches and
+// levels, loads, corrosion, number and name.
+const std::string kSectionHead = "0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0 0 0 0 0\n3\nSP-III\n";
+
+void read_properties(formats::ResultFile& f) {
+  SectionCheckRecord r;
+  read_section_properties(f, r);
 }
 
 const DamagedCase kDamaged[] = {
@@ -301,6 +310,15 @@ const DamagedCase kDamaged[] = {
      "2 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 5\n0 2 3 4 5\n0 0 0\n2 2 3 4 5\n"
      "-1 2 3 4 5\n",
      read_strips, "7行目の荷重分割の標高の順序"},
+    // A section property is none or more, and within the ten digits the
+    // chapters print it in.
+    {"a negative moment of inertia", kSectionHead + "100 -1e12 1500 20000 1500 18000 1300 1310.5\n", read_properties,
+     "8行目の断面性能(-1000000000000)"},
+    {"a moment of inertia of 1e12", kSectionHead + "100 1e12 1500 20000 1500 18000 1300 1310.5\n", read_properties,
+     "8行目の断面性能(1000000000000)"},
+    {"a negative corrosion coefficient",
+     kSectionHead + "100 20000 1500 20000 1500 18000 1300 1310.5\n0 0 0 0 180 180 0 0\n10 20 -30 40 50\n",
+     read_properties, "10行目の断面性能(-30)"},
     {"a section kind out of its values", "0 5 0 0 0 0\n",
      [](formats::ResultFile& f) {
        SectionCheckRecord r;
@@ -316,7 +334,7 @@ TEST_F(NeireSikRecords, DamagedSectionsEndTheProgramWithTheErrorBox) {
     write_text(c.text);
     EXPECT_EQ(exit_code_of([&] { c.read(*file_); }), 1);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_NE(boxes.last_text().find(c.message_part), std::string::npos);
+    EXPECT_NE(boxes.last_text().find(c.message_part), std::string::npos) << boxes.last_text();
     EXPECT_NE(boxes.last_text().find("NEIRE.SIK"), std::string::npos);
   }
 }

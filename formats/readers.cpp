@@ -367,22 +367,39 @@ bool ValueReader::next_value_part() {
   return false;
 }
 
-void ValueReader::check_layout(const std::vector<std::string>& written) {
+void ValueReader::keep_labels(std::function<std::vector<std::string>()> written_so_far) {
+  keep_labels_ = true;
+  written_so_far_ = std::move(written_so_far);
+}
+
+void ValueReader::refuse_moved_label(const std::vector<std::string>& written, int last_line) const {
   std::size_t next_read = 0;
   for (const std::string& line : written) {
     if (!line.empty() && line[0] == '$') continue;
-    if (next_read == labels_read_.size()) break;
+    if (next_read == labels_read_.size()) return;
     const LabelRead& read = labels_read_[next_read++];
+    if (read.line_number > last_line) return;
     const std::string_view label = value_line_label(line);
     if (read.label != label) {
-      refuse_at(read.line_number, "見出し(" + platform::cut_at_char_boundary(read.label, kLabelBytesShown) +
-                                      ")が正しくありません(" + std::string(label) + "の行です)");
+      fatal_at(read.line_number, "見出し(" + platform::cut_at_char_boundary(read.label, kLabelBytesShown) +
+                                     ")が正しくありません(" + std::string(label) + "の行です)");
     }
   }
+}
+
+void ValueReader::refuse_moved_label_through(int line_number) const {
+  if (written_so_far_) refuse_moved_label(written_so_far_(), line_number);
+}
+
+void ValueReader::check_layout_so_far() const { refuse_moved_label_through(line_number_); }
+
+void ValueReader::check_layout(const std::vector<std::string>& written) {
+  refuse_moved_label(written, std::numeric_limits<int>::max());
   if (file_ != nullptr && next_value_part()) refuse("行が余分です");
 }
 
 void ValueReader::ran_out() const {
+  refuse_moved_label_through(std::numeric_limits<int>::max());
   platform::fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")のデータが不足しています(" +
                         std::to_string(line_number_) + "行目で終わっています).");
 }
@@ -392,8 +409,9 @@ ValueReader::FirstValue ValueReader::first_value(std::string_view value_line) co
   const std::string_view token = cut_token(rest);
   const std::optional<double> value = number_value(token);
   if (!value) {
-    platform::fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number_) +
-                          "行目の値(" + platform::cut_at_char_boundary(token, 32) + ")が数値ではありません.");
+    // The label of a line without a number in its place is no label.
+    refuse_moved_label_through(line_number_ - 1);
+    fatal_at(line_number_, "値(" + platform::cut_at_char_boundary(token, 32) + ")が数値ではありません");
   }
   return {token, *value, rest};
 }
@@ -426,6 +444,11 @@ int ValueReader::integer() {
 void ValueReader::refuse(std::string_view what) const { refuse_at(line_number_, what); }
 
 void ValueReader::refuse_at(int line_number, std::string_view what) const {
+  refuse_moved_label_through(line_number);
+  fatal_at(line_number, what);
+}
+
+void ValueReader::fatal_at(int line_number, std::string_view what) const {
   platform::fatal_error("(ERROR)-入力データファイル(" + file_name_ + ")の" + std::to_string(line_number) + "行目の" +
                         std::string(what) + ".");
 }
@@ -463,6 +486,10 @@ double ValueReader::real(const ValueDomain& domain) {
 
 void ValueReader::check_domain(double value, const ValueDomain& domain) const {
   if (!holds(domain, value)) refuse(outside_domain(domain, value));
+}
+
+void ValueReader::check_domain_at(int line_number, double value, const ValueDomain& domain) const {
+  if (!holds(domain, value)) refuse_at(line_number, outside_domain(domain, value));
 }
 
 CsvRead read_csv_row(std::FILE* file, CsvRow& row) {

@@ -4,6 +4,7 @@
 // catalog rows (double-quoted texts, '#' comments). Both are CP932 bytes.
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -226,6 +227,8 @@ public:
   // The error box naming the file, the line read last and `domain`, unless
   // `value` (read otherwise) lies within it.
   void check_domain(double value, const ValueDomain& domain) const;
+  // The same check naming line `line_number`, read before the line read last.
+  void check_domain_at(int line_number, double value, const ValueDomain& domain) const;
   // The first value of the next value line as written, checked as real()
   // checks it, and its label: for a writer whose text carries more than the
   // value (an integer code against a spacing with decimals, a label that
@@ -245,8 +248,14 @@ public:
   int digits(std::string_view what);
 
   // From here on, keeps the label of every value line read (its text from
-  // the first '$' after its first value), for check_layout().
-  void keep_labels() { keep_labels_ = true; }
+  // the first '$' after its first value), for check_layout(). Every refusal
+  // first holds the labels read up to the refused line against
+  // `written_so_far`, the lines the file's writer writes for the record as
+  // read so far (its lists sized before their rows are read): a line
+  // dropped, commented out or added above shifts the values, and the first
+  // line whose label does not match is named instead of the value that the
+  // shift put in a wrong field.
+  void keep_labels(std::function<std::vector<std::string>()> written_so_far);
   // Holds the value lines read since keep_labels() against `written`, the
   // lines the file's writer writes for the record read: each value line read
   // must carry the label the writer puts on its line (blanks around it aside),
@@ -255,6 +264,10 @@ public:
   // which a label that does not match shows; the error box names the file and
   // the line.
   void check_layout(const std::vector<std::string>& written);
+
+  // The check every refusal makes first (see keep_labels()), for a reader
+  // that refuses a value of the line read last by a message of its own.
+  void check_layout_so_far() const;
 
   // The file as named in messages, and the number of the line read last.
   const std::string& file_name() const { return file_name_; }
@@ -274,6 +287,14 @@ private:
   FirstValue first_value(std::string_view value_line) const;
   [[noreturn]] void ran_out() const;
   [[noreturn]] void refuse_at(int line_number, std::string_view what) const;
+  // The error box naming the file, line `line_number` and `what`, then exit
+  // code 1.
+  [[noreturn]] void fatal_at(int line_number, std::string_view what) const;
+  // The first value line read up to line `last_line` whose label is not the
+  // one `written` puts there, refused naming it.
+  void refuse_moved_label(const std::vector<std::string>& written, int last_line) const;
+  // refuse_moved_label() over the writer's lines of the record read so far.
+  void refuse_moved_label_through(int line_number) const;
   // Reads the next line that does not begin with '$' into part_, with its
   // line end; false at the end of the file. Counts the lines read.
   bool next_value_part();
@@ -294,6 +315,7 @@ private:
   bool at_line_start_ = true;
   CarriageReturnCheck carriage_returns_;
   bool keep_labels_ = false;
+  std::function<std::vector<std::string>()> written_so_far_;
   std::vector<LabelRead> labels_read_;
 };
 

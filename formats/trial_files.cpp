@@ -304,6 +304,7 @@ private:
   std::vector<KeyRule> wall_rules() {
     const Rule wall_case = [this](std::string_view key, RowValues& v) -> std::optional<RowFault> {
       if (!open_wall_) return no_trial("ZDNMN");
+      if (auto fault = case_seen_again(open_wall_source_, key)) return fault;
       const int k = case_of(key);
       auto& values = open_wall_->cases[static_cast<std::size_t>(k)];
       for (double& x : values) x = v.real();
@@ -379,10 +380,21 @@ private:
                                    std::string_view opening_key, std::string_view key, RowValues& v) {
     if (trials.empty()) return no_trial(opening_key);
     const int k = case_of(key);
+    if (auto fault = case_seen_again(sources.back(), key)) return fault;
     auto& values = trials.back().cases[static_cast<std::size_t>(k)];
     for (double& x : values) x = v.real();
     sources.back().cases_seen |= 1U << k;
     return limit_outside_domain(values);
+  }
+
+  // A trial holds one row of each case. A second one comes from a row
+  // written twice or from a trial whose opening row is missing, whose case
+  // rows would otherwise overwrite those of the trial before it and make it
+  // the adopted one.
+  static std::optional<RowFault> case_seen_again(const TrialSource& trial, std::string_view key) {
+    if ((trial.cases_seen & (1U << case_of(key))) == 0) return std::nullopt;
+    return RowFault{": " + std::to_string(trial.row) + "行目のトライアルに" + std::string(key) +
+                    "の行がもう一度あります(トライアルの行が欠けているか、行が重なっています)."};
   }
 
   // HIKAE.TRL.

@@ -171,13 +171,17 @@ enum class TrialReading {
   // file or an unreadable row (no trial to belong to, a value missing or not
   // a number, a wale side other than 0 and 1) is told in `problems` and what
   // could be read is kept; integers are read as numbers rounded to the
-  // nearest (a half to the even one).
+  // nearest (a half to the even one). A second row of one case in a trial
+  // is told too.
   Tolerant,
   // The trial-results report: keys match in any letter case; a missing file,
   // a CR inside a line, a file without its opening row (TRLSW, HKESW, TIZAI)
   // or without a row its opening row promises (ZNEIR; T_LEN; HTTRL and HNEIR
   // but for an anchor plate; HSJSW of a pile group; the ZNEF and the ZROW
-  // row of every case once one of them is there), a row its engine writes once repeated, a value
+  // row of every case once one of them is there), a row its engine writes
+  // once repeated, a second row of one case in a trial (a row written twice,
+  // or the trial's opening row missing, which would hand its case rows to
+  // the trial before it), a value
   // missing, not a decimal number, an integer with a fraction or a value
   // beyond formats::kLargestResultQuantity, a case limit below 0, a case row
   // with no trial, more than kMaxTrials trials of a member, a wale side other

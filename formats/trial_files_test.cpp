@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "formats/anchorage_types.h"
 #include "formats/trial_fixtures.h"
@@ -244,6 +246,106 @@ TEST(TrialReadings, AKeyInOtherLetterCaseIsReadOnlyByTheStrictReading) {
   testing::write_trial_files("trlsw,2\nZNEIR,1,2,3\n", testing::kHikaePlateTwoCases, "TIZAI,1,1,0,\"SS400\"\n");
   EXPECT_EQ(read_trial_results(".", TrialReading::Strict).results.cases_computed, 2);
   EXPECT_EQ(read_trial_results(".", TrialReading::Tolerant).results.cases_computed, 0);
+}
+
+// Two tie-rod trials, two wale trials on the front-wall side with a
+// candidate between them that corrosion left without a section, one on the
+// anchorage side; ordinary and seismic cases.
+const char* const kTaiharaRows[] = {
+    "TIZAI,1,1,0,\"SS400\"",
+    "T_ELM,46,1385.44",
+    "T_TA1,150.000,132.3,120.0,120.0,0.0",
+    "T_TA2,220.000,150.0,180.0,180.0,0.0",
+    "T_ELM,48,1520.53",
+    "T_TA1,150.000,98.6,120.0,120.0,0.0",
+    "T_TA2,220.000,144.7,180.0,180.0,0.0",
+    "HROKS,0,150.0,\"2[150×75×6.5×10.0\",1",
+    "RSGM1,0,25.000,166.7,140.0",
+    "RSGM2,0,35.000,233.3,210.0",
+    "HRNOS,0,\"2[180×75×7.0×10.5\"",
+    "HROKS,0,300.0,\"2[250×90×9.0×13.0\",1",
+    "RSGM1,0,25.000,83.3,140.0",
+    "RSGM2,0,35.000,116.7,210.0",
+    "HROKS,1,200.0,\"2[200×80×7.5×11.0\",1",
+    "RSGM1,1,30.000,150.0,150.0",
+    "RSGM2,1,40.000,200.0,225.0",
+};
+
+std::string taihara_with(std::size_t changed_row, int copies) {
+  std::string text;
+  for (std::size_t i = 0; i < std::size(kTaiharaRows); ++i) {
+    for (int n = 0; n < (i == changed_row ? copies : 1); ++n) text += std::string(kTaiharaRows[i]) + "\n";
+  }
+  return text;
+}
+
+// Every row of TAIHARA.TRL but the names of the candidates passed over is
+// one the file's opening row or a trial promises: with one missing or
+// written twice, no trial could be told apart from the one before it, and a
+// missing trial row would make the one before it the adopted one.
+TEST(StrictTrialReading, ATieOrWaleRowMissingOrRepeatedIsRefusedNamingTheRow) {
+  const std::string taihara = "(ERROR)-ﾄﾗｲｱﾙ結果表用ﾌｧｲﾙ(TAIHARA.TRL)";
+  {
+    test_support::ScratchFolder folder;
+    const TrialResults r = read_strict(testing::kNeireTwoCases, testing::kHikaePlateTwoCases, taihara_with(0, 1));
+    ASSERT_EQ(r.tie_trials.size(), 2U);
+    EXPECT_EQ(r.wale_sides[0].trials.size(), 2U);
+    EXPECT_EQ(r.wale_sides[0].refused, std::vector<std::string>{"2[180×75×7.0×10.5"});
+  }
+  struct Case {
+    std::size_t row;  // from 0
+    int copies;
+    std::string message;  // "" where any refusal naming a row of the file will do
+  };
+  std::vector<Case> cases = {
+      {4, 0,
+       taihara + "の5行目(T_TA1): "
+                 "2行目のトライアルにT_TA1の行がもう一度あります(トライアルの行が欠けているか、行が重なっています)."},
+      {11, 0,
+       taihara + "の12行目(RSGM1): "
+                 "8行目のトライアルにRSGM1の行がもう一度あります(トライアルの行が欠けているか、行が重なっています)."},
+      {2, 2,
+       taihara + "の4行目(T_TA1): "
+                 "2行目のトライアルにT_TA1の行がもう一度あります(トライアルの行が欠けているか、行が重なっています)."},
+      {1, 0, taihara + "の2行目(T_TA1): 前にトライアルの行(T_ELM)がありません."},
+      {7, 2, taihara + "の8行目のトライアルにRSGM1の行がありません."},
+      {9, 0, taihara + "の8行目のトライアルにRSGM2の行がありません."},
+  };
+  for (std::size_t row = 0; row < std::size(kTaiharaRows); ++row) {
+    if (std::string_view(kTaiharaRows[row]).starts_with("HRNOS")) continue;
+    for (int copies : {0, 2}) cases.push_back({row, copies, ""});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(kTaiharaRows[c.row]) + (c.copies == 0 ? " missing" : " written twice"));
+    test_support::ScratchFolder folder;
+    test_support::BoxRecorder boxes;
+    const int code = test_support::exit_code_of(
+        [&] { read_strict(testing::kNeireTwoCases, testing::kHikaePlateTwoCases, taihara_with(c.row, c.copies)); });
+    EXPECT_EQ(code, 1);
+    if (!c.message.empty()) {
+      EXPECT_EQ(boxes.last_text(), c.message);
+    } else {
+      EXPECT_TRUE(boxes.last_text().starts_with(taihara)) << boxes.last_text();
+      const std::string& box = boxes.last_text();
+      EXPECT_TRUE(box.find("行目") != std::string::npos || box.ends_with("TIZAIの行がありません.")) << box;
+    }
+  }
+}
+
+// The front wall's and the anchorage's case rows are held to one per trial
+// alike.
+TEST(StrictTrialReading, ACaseRowRepeatedInAWallOrAnchorTrialIsRefused) {
+  test_support::ScratchFolder folder;
+  std::string hikae = testing::kHikaeKind4TwoCasesTowing;
+  const std::string row = "HSGM2,95.000,0.0,95.000,5.000,5.000\n";
+  hikae.insert(hikae.find(row), row);
+  test_support::BoxRecorder boxes;
+  EXPECT_EQ(test_support::exit_code_of(
+                [&] { read_strict(testing::kNeireTwoCases, hikae, testing::kTaiharaMemberTwoCasesTowing); }),
+            1);
+  EXPECT_EQ(boxes.last_text(),
+            "(ERROR)-ﾄﾗｲｱﾙ結果表用ﾌｧｲﾙ(HIKAE.TRL)の6行目(HSGM2): "
+            "3行目のトライアルにHSGM2の行がもう一度あります(トライアルの行が欠けているか、行が重なっています).");
 }
 
 }  // namespace

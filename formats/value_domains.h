@@ -151,12 +151,26 @@ inline constexpr ValueDomain kTieTensionDomain{0, Bound::Open, 1e6, Bound::Close
 inline constexpr ValueDomain kTieSpacingDomain{0, Bound::Open, kLargestLength, Bound::Closed, "タイ材負担幅"};
 inline constexpr ValueDomain kEffectiveWidthDomain{0, Bound::Open, kLargestLength, Bound::Closed, "有効幅"};
 
-// The widths that a design may give an anchorage in m: 0 leaves the engine
-// its default (the tie's width).
-inline constexpr ValueDomain kGivenWidthDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "有効幅"};
-
 // The number of sheet piles whose width one tie serves: one or more.
 inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::Closed, "タイ材負担幅矢板枚数"};
+
+// The widths of ground and anchorage that a design gives an anchor pile in m
+// (0 leaves the engine the tie's width): a pile works over the width of one
+// tie or a few metres more, never over tens of metres, and the widest
+// section of the catalogs over this width keeps its section modulus within
+// kLargestResultQuantity.
+inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 20, Bound::Closed, "有効幅"};
+
+// A steel pipe's outer diameter in mm, of a sheet pile or a pile: the
+// largest pipes made for piles stay below 2600 mm, and a pipe of this
+// diameter, however thick, keeps its section modulus per metre of wall
+// within kLargestResultQuantity.
+inline constexpr ValueDomain kPipeDiameterDomain{0, Bound::Open, 3000, Bound::Closed, "鋼管の外径"};
+
+// A tie rod's diameter in mm as its catalog lists it: rods are made up to
+// about 100 mm, and the section of a rod this thick stays within
+// kLargestResultQuantity in mm2.
+inline constexpr ValueDomain kTieRodDiameterDomain{0, Bound::Open, 500, Bound::Closed, "タイロッド径"};
 
 // A corrosion loss or allowance (mm): none or more.
 inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "腐食しろ"};
@@ -214,6 +228,12 @@ inline constexpr ValueDomain kComputedAngleDomain{-360, Bound::Closed, 360, Boun
 // negative value under the root stands in its place (in degrees, of any
 // size), and the layer takes the default angle.
 inline constexpr ValueDomain kLayerCollapseAngleDomain{kNoLowerBound, Bound::Closed, 360, Bound::Closed, "崩壊角"};
+
+// A section property as the embedment engine hands it on (the pitch, I and
+// Z of a pile and per metre of wall, corroded or not, the corrosion
+// coefficients of Z): none or more, and within the ten digits the chapters
+// print it in.
+inline constexpr ValueDomain kResultSectionPropertyDomain{0, Bound::Closed, 1e10, Bound::Open, "断面性能"};
 
 // An allowable stress, moment or tension as the engines use it, and a
 // bearing capacity: none or more.

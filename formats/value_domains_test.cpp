@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -78,14 +79,20 @@ struct DamagedInput {
   AnchorageType anchorage_type = kAnchorPile;
 };
 
-// The line of the anchorage type of the design.
-constexpr const char* kAnchorageTypeLabel = "$控え工形式";
-
 // The sample `file_name` with the line of `c.label` replaced, written to the
 // current folder; the number of the line the reader must name.
 int write_damaged_sample(const char* file_name, const DamagedInput& c) {
-  const std::string sample =
-      test_support::read_file(test_support::source_folder() / "tests/fixtures/sample" / file_name);
+  const std::filesystem::path sample_path = test_support::source_folder() / "tests/fixtures/sample" / file_name;
+  std::string sample = test_support::read_file(sample_path);
+  if (c.anchorage_type != kAnchorPile) {
+    // The sample written again for the design's type, with the lines that
+    // type's values take.
+    CalHke design;
+    read_cal_hke(sample_path, design);
+    design.values.anchorage_type = c.anchorage_type;
+    EXPECT_TRUE(write_cal_hke(file_name, design));
+    sample = test_support::read_file(file_name);
+  }
   std::vector<std::string> lines;
   for (std::size_t start = 0; start < sample.size();) {
     const std::size_t end = sample.find("\r\n", start);
@@ -96,10 +103,6 @@ int write_damaged_sample(const char* file_name, const DamagedInput& c) {
   std::string text;
   bool replaced = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (c.anchorage_type != kAnchorPile && lines[i].ends_with(kAnchorageTypeLabel)) {
-      text += " " + std::to_string(anchorage_code(c.anchorage_type)) + " " + kAnchorageTypeLabel + "\r\n";
-      continue;
-    }
     if (!replaced && lines[i].ends_with(c.label)) {
       replaced = true;
       number = static_cast<int>(i) + 1 + c.refused_offset;
@@ -216,7 +219,7 @@ TEST(InputValueDomains, CalNirRefusesStressesAndPipesNoSteelHas) {
           {"$鋼管矢板数", " 1 $鋼管矢板数\n700.0 $鋼管矢板外形\n400.0 $鋼管矢板厚さ" + pipe_tail, 2,
            "鋼管の板厚(400)が外径(700)の半分以上です"},
           {"$鋼管矢板数", " 1 $鋼管矢板数\n-800.0 $鋼管矢板外形\n12.0 $鋼管矢板厚さ" + pipe_tail, 1,
-           "断面寸法(-800)が範囲(0を超え1000000以下)を超えています"},
+           "鋼管の外径(-800)が範囲(0を超え3000以下)を超えています"},
           {"$鋼管矢板数", " 1 $鋼管矢板数\n800.0 $鋼管矢板外形\n0.0 $鋼管矢板厚さ" + pipe_tail, 2,
            "断面寸法(0)が範囲(0を超え1000000以下)を超えています"},
           {"$鋼管矢板数", " 1 $鋼管矢板数\n800.0 $鋼管矢板外形\n12.0 $鋼管矢板厚さ\n0 $継手有効間隔\n-1 $鋼管矢板 I", 4,
@@ -258,7 +261,9 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
           {"$鋼管杭外形", "500.0 $鋼管杭外形\n300.0 $鋼管杭厚さ", 1, "鋼管の板厚(300)が外径(500)の半分以上です", 2,
            kAnchorPileGroup},
           value_line(kAnchorPileGroup, "$鋼管杭厚さ", "-12.0", "断面寸法(-12)が範囲(0を超え1000000以下)を超えています"),
-          {"$タイロッドの許容応力[常時]SS400,490はφ≦40mm", "1e9 $タイロッドの許容応力", 0,
+          value_line(kAnchorPileGroup, "$鋼管杭外形", "999999.0",
+                     "鋼管の外径(999999)が範囲(0を超え3000以下)を超えています"),
+          {"$タイロッドの許容応力[常時]SS400,490はφ≦40mm", "1e9 $タイロッドの許容応力[常時]SS400,490はφ≦40mm", 0,
            "応力度(1000000000)が範囲(0以上2000以下)を超えています"},
           value_line("$腹おこし材の許容応力[地震時]", "-1", "応力度(-1)が範囲(0以上2000以下)を超えています"),
           value_line("$許容応力[常時]", "5000", "応力度(5000)が範囲(0以上2000以下)を超えています"),

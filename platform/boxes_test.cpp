@@ -46,6 +46,18 @@ TEST_F(ScriptedAnswers, BoxesTakeTheirAnswersInOrderAndShareOneQueue) {
   EXPECT_FALSE(platform::script::next_answer());
 }
 
+// A UTF-8 byte-order mark before the first line, as an editor may save the
+// file, is no part of its answer or comment.
+TEST_F(ScriptedAnswers, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  for (const char* first : {"yes\n", "# answers\nyes\n", "\nyes\n"}) {
+    SCOPED_TRACE(first);
+    script(std::string("\xEF\xBB\xBF") + first + "no\n");
+    EXPECT_EQ(platform::script::next_answer(), "yes");
+    EXPECT_EQ(platform::script::next_answer(), "no");
+    EXPECT_FALSE(platform::script::next_answer());
+  }
+}
+
 TEST_F(ScriptedAnswers, WithNothingToAnswerTheSafeAnswerIsTaken) {
   script("");
   struct Case {

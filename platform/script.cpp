@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/text.h"
@@ -16,6 +17,8 @@ std::string trimmed(const std::string& text) {
   const auto last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
 }
+
+constexpr char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
 const char* script_path() {
   const char* path = std::getenv("PMV_SCRIPT");
@@ -35,6 +38,11 @@ std::optional<std::string> next_answer() {
   if (path == nullptr) return std::nullopt;
   auto lines = read_lines(path);
   if (!lines) return std::nullopt;
+  // An editor may open a UTF-8 file with a byte-order mark, which is no part
+  // of the first line.
+  if (!lines->empty() && lines->front().starts_with(kUtf8ByteOrderMark)) {
+    lines->front().erase(0, std::string_view(kUtf8ByteOrderMark).size());
+  }
   std::optional<std::string> answer;
   std::vector<std::string> rest;
   for (const auto& line : *lines) {

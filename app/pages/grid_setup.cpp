@@ -45,7 +45,9 @@ ui::GridModel::EditCheck pipe_wall_check(const ui::GridModel& grid, ui::Desktop&
     if (col != diameter_col && col != thickness_col) return true;
     const std::string caption = ui::cell_caption(grid, row, col);
     const double size = ui::val(text);
-    if (size != 0 && !ui::accept_within_domain(desktop, formats::kSectionDimensionDomain, size, caption, typed)) {
+    const formats::ValueDomain& domain =
+        col == diameter_col ? formats::kPipeDiameterDomain : formats::kSectionDimensionDomain;
+    if (size != 0 && !ui::accept_within_domain(desktop, domain, size, caption, typed)) {
       return false;
     }
     const double other = ui::val(grid.cell_text(row, col == diameter_col ? thickness_col : diameter_col));

@@ -79,8 +79,14 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
                "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
       {"txt_gm8", 0, kTiePage, "1.8", "1.800", ""},
       {"txt_gm9", 5, kAnchoragePage, "-1.0", nullptr,
-       refusal("有効幅 Ｂ（m） 控え工", "-1.0", "範囲外です。有効幅の入力できる範囲は0以上1000000以下です。")},
+       refusal("有効幅 Ｂ（m） 控え工", "-1.0", "範囲外です。有効幅の入力できる範囲は0以上20以下です。")},
       {"txt_gm9", 5, kAnchoragePage, "0", "0.000", ""},
+      // No pile works over tens of metres of wall.
+      {"txt_gm9", 5, kAnchoragePage, "25", nullptr,
+       refusal("有効幅 Ｂ（m） 控え工", "25", "範囲外です。有効幅の入力できる範囲は0以上20以下です。")},
+      {"txt_gm9", 4, kAnchoragePage, "20.001", nullptr,
+       refusal("有効幅 Ｂ（m） 地盤", "20.001", "範囲外です。有効幅の入力できる範囲は0以上20以下です。")},
+      {"txt_gm9", 4, kAnchoragePage, "20", "20.000", ""},
       {"txt_gm14", 2, kCorrosionPage, "-0.03", nullptr,
        refusal("前面矢板 腐食速度（mm/年） 海側", "-0.03", "範囲外です。腐食速度の入力できる範囲は0以上10以下です。")},
       {"txt_gm14", 6, kCorrosionPage, "0", "0.000", ""},
@@ -127,7 +133,8 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm2", 7, kBasicPage, "-2e4", nullptr, refusal("各種高さ条件（m） 前面海底面高[常  時]", "-2e4", kLevel), 1},
       {"txt_gm2", 7, kBasicPage, "-12", "-12.00", "", 1},
       {"txt_gm2", 5, kBasicPage, "2e4", nullptr, refusal("前面矢板 ｃ：タイ材取り付け高(m)", "2e4", kLevel), 2},
-      {"txt_gm2", 6, kBasicPage, "-1", nullptr, refusal("控え工 ｄ：控え工の天端からタイ材までの長さ(m)", "-1", kLength), 2},
+      {"txt_gm2", 6, kBasicPage, "-1", nullptr,
+       refusal("控え工 ｄ：控え工の天端からタイ材までの長さ(m)", "-1", kLength), 2},
       {"txt_gm2", 6, kBasicPage, "1.5", "1.50", "", 2},
       {"txt_gm21", 9, kAnchoragePage, "-1", nullptr,
        refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "-1", kFactor), 0,
@@ -214,7 +221,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        std::nullopt},
       {"an anchorage width of -1 m", [](app::ProjectData& p) { p.anchorage.effective_width[1] = -1.0; },
        refused + "「控え工」ページ「条件１」の「有効幅 Ｂ（m） "
-                 "控え工」の値「-1.000」は、有効幅の入力できる範囲(0以上1000000以下)にありません。"},
+                 "控え工」の値「-1.000」は、有効幅の入力できる範囲(0以上20以下)にありません。"},
       {"an embedment rounding unit of 0",
        [](app::ProjectData& p) { p.front_sheet_pile.front_embedment_rounding = 0.0; },
        refused +
@@ -413,7 +420,7 @@ TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
       {"qveflg_gm21", 0, group, kGroupPipeDiameterCol, kGroupPipeThicknessCol},
   };
   const std::string no_bore = "鋼管の内側が残らない寸法です。鋼管の厚さは外径の半分より小さい値を入力してください。";
-  const std::string below_zero = "範囲外です。断面寸法の入力できる範囲は0を超え1000000以下です。";
+  const std::string outside = "範囲外です。鋼管の外径の入力できる範囲は0を超え3000以下です。";
   for (const auto& g : grids) {
     SCOPED_TRACE(g.grid);
     PageWindow w(g.project);
@@ -431,10 +438,15 @@ TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
     EXPECT_FALSE(grid.user_edit(1, g.thickness_col, "350"));
     EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(thickness, "350", no_bore));
     EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "-700"));
-    EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(diameter, "-700", below_zero));
+    EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(diameter, "-700", outside));
+    // No pipe pile is made thicker than a few metres.
+    EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "5000"));
+    EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(diameter, "5000", outside));
+    EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "3000.1"));
     EXPECT_EQ(grid.cell_text(1, g.diameter_col), "700.0");
     EXPECT_EQ(grid.cell_text(1, g.thickness_col), "12.0");
-    EXPECT_EQ(w.desktop.boxes_shown.size(), 3u);
+    EXPECT_EQ(w.desktop.boxes_shown.size(), 5u);
+    EXPECT_TRUE(grid.user_edit(1, g.diameter_col, "3000"));
   }
 }
 

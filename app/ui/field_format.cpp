@@ -105,7 +105,7 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm8", formats::kRoundingUnitDomain, {2}},
       {"txt_gm8", formats::kDivisorDomain, {10}, true},
       {"txt_gm9", formats::kStressDomain, {0, 1, 26}},
-      {"txt_gm9", formats::kGivenWidthDomain, {4, 5}},
+      {"txt_gm9", formats::kGivenAnchorWidthDomain, {4, 5}},
       {"txt_gm9", formats::kYoungMantissaDomain, {2}},
       {"txt_gm9", formats::kFactorDomain, {18}},
       {"txt_gm9", formats::kRoundingUnitDomain, {19}},

@@ -33,8 +33,8 @@ inline constexpr int kMaxPileRows = formats::kMaxHkePileRows;
 inline constexpr int kMaxMomentLevels = formats::kMaxHkeMomentLevels;
 
 // Program modes: the tie members and wales only, or every stage.
-inline constexpr int kTieMembersOnly = 1;
-inline constexpr int kEveryStage = 2;
+using formats::kEveryStage;
+using formats::kTieMembersOnly;
 
 // Anchorage types.
 using formats::kAnchorPile;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engines/hikae/projection_search.h"
+#include "engines/hikae/sik_header.h"
 #include "engines/hikae/test_support.h"
 
 namespace hikae {
@@ -96,6 +97,38 @@ TEST(CoarseProjections, StepsOfATenthWithTheRemainderLastSoThatTheBoundIsTried) 
     const std::vector<double> tries = coarse_projections(c.start, c.bound);
     ASSERT_EQ(tries.size(), c.tries.size());
     for (std::size_t i = 0; i < tries.size(); ++i) EXPECT_NEAR(tries[i], c.tries[i], 1e-12);
+  }
+}
+
+// An anchorage type's page keeps the values of an earlier choice, which the
+// input file carries unchecked. The result file's header takes the values of
+// the type in use only: the report that reads it holds them to what a design
+// gives, and a value left from another type must not stop it.
+TEST(SikHeader, TakesTheValuesOfTheAnchorageTypeInUseOnly) {
+  constexpr double kLeftOver = 1e7;
+  for (const formats::AnchorageType type : {kAnchorPile, kAnchorPlate, kAnchorPileGroup}) {
+    SCOPED_TRACE(formats::anchorage_code(type));
+    hikae_input in = testing::anchor_pile_input();
+    in.anchorage_type = type;
+    in.tie_level_datum = 2.0;
+    in.kh_switch = 2;
+    in.kh_n_value = kLeftOver;
+    in.allowable_displacement = {kLeftOver, kLeftOver, kLeftOver};
+    in.embedment_factor = kLeftOver;
+    in.anchorage_top_offset = kLeftOver;
+    in.joint_reduction = {kLeftOver, kLeftOver, kLeftOver};
+    in.group_tie_level = -kLeftOver;  // a depth below the tie
+    const formats::HikaeSikHeader h = hikae_sik_header(in, 0);
+    const double pile = type == kAnchorPile ? kLeftOver : 0.0;
+    EXPECT_EQ(h.ground_n_value, type == kAnchorPlate ? 0.0 : kLeftOver);
+    EXPECT_EQ(h.embedment_coefficient, pile);
+    EXPECT_EQ(h.allowable_displacement[kOrdinaryCase], pile);
+    EXPECT_EQ(h.allowable_displacement[kSeismicCase], 0.0) << "a case not computed";
+    EXPECT_EQ(h.anchorage_top_length, pile);
+    EXPECT_EQ(h.joint_efficiency_embedment_i, pile);
+    EXPECT_EQ(h.joint_efficiency_section_i, pile);
+    EXPECT_EQ(h.joint_efficiency_section_z, pile);
+    EXPECT_EQ(h.group_tie_level, type == kAnchorPileGroup ? 2.0 + kLeftOver : 0.0);
   }
 }
 

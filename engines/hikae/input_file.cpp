@@ -11,12 +11,6 @@ namespace hikae {
 
 namespace {
 
-std::string value_text(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
-
 // Ground-constant switches whose value line is the cohesion and E0; 1 has
 // none, the others the N value.
 constexpr int kKhIgnored = 1;
@@ -191,11 +185,6 @@ void check_pc_towing(const hikae_input& v) {
   }
 }
 
-[[noreturn]] void refuse_value(std::string_view label, double value) {
-  platform::fatal_error("(ERROR)-入力データファイル(" + std::string(kCalHkeFileName) + ")の" + std::string(label) +
-                        "の値(" + value_text(value) + ")では計算できません.");
-}
-
 }  // namespace
 
 void tables_from_file(const formats::CalHke& file, hikae_tables& t) {
@@ -216,26 +205,11 @@ void tables_from_file(const formats::CalHke& file, hikae_tables& t) {
   fill_arbitrary_sets(file, tie, t);
 }
 
-void check_input_values(const hikae_input& v) {
-  if (v.tie_spacing_flag == 1 && v.tie_spacing_piles <= 0) refuse_value("タイ材負担幅矢板枚数", v.tie_spacing_piles);
-  if (v.tie_spacing_flag != 1 && !(v.tie_spacing > 0.0)) refuse_value("タイ材負担幅", v.tie_spacing);
-  if (v.towing_flag == 1 && v.towing_tie_count <= 0) refuse_value("分担本数", v.towing_tie_count);
-  if (!(v.wale_moment_divisor > 0.0)) refuse_value("腹おこし材の曲げモーメント算出式分母値", v.wale_moment_divisor);
-  const bool all_stages = v.program_mode != kTieMembersOnly;
-  if (all_stages && v.distance_input != 1 && !(v.distance_rounding > 0.0)) {
-    refuse_value("矢板間距離丸め単位", v.distance_rounding);
-  }
-  if (all_stages && v.anchorage_type == kAnchorPile && !(v.pile_length_rounding > 0.0)) {
-    refuse_value("根入れ長丸め単位", v.pile_length_rounding);
-  }
-}
-
 void read_input(const std::filesystem::path& path, hikae_tables& tables) {
   formats::CalHke file;
   formats::read_cal_hke(path, file);
   tables_from_file(file, tables);
   check_pc_towing(tables.input);
-  check_input_values(tables.input);
 }
 
 }  // namespace hikae

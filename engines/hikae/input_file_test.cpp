@@ -246,18 +246,24 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"PcAnchorPileWithTowing",
                     {{8, " 1 $けん引時フラグ"}, {89, " 6 $控え矢板の指定方法"}},
                     "(ERROR)-控え工がPC矢板の場合、けん引力作用時は検討できません."},
-        RefusedCase{"ZeroTieSpacing", {{46, "0.000 $タイ材負担幅"}}, "タイ材負担幅の値(0)"},
+        RefusedCase{
+            "ZeroTieSpacing", {{46, "0.000 $タイ材負担幅"}}, "46行目のタイ材負担幅(0)が範囲(0を超え1000000以下)"},
         RefusedCase{"ZeroPilesPerTie",
                     {{45, " 1 $タイ材負担幅ﾌﾗｸﾞ"}, {47, " 0 $タイ材負担幅矢板枚数"}},
-                    "タイ材負担幅矢板枚数の値(0)"},
+                    "47行目のタイ材負担幅矢板枚数(0)が範囲(1～32767)"},
         RefusedCase{"VerticalTie", {{48, "90.000 $タイ材取付角(横断面)"}}, "48行目の傾斜角(90)"},
         RefusedCase{"TieAlongTheWall", {{49, "-95.000 $タイ材取付角(平面)"}}, "49行目の傾斜角(-95)"},
-        RefusedCase{"TowingWithoutTies", {{8, " 1 $けん引時フラグ"}, {10, " 0 $分担本数"}}, "分担本数の値(0)"},
+        RefusedCase{"TowingWithoutTies",
+                    {{8, " 1 $けん引時フラグ"}, {10, " 0 $分担本数"}},
+                    "10行目の分担本数(0)が範囲(1～32767)"},
         RefusedCase{"ZeroWaleDivisor",
                     {{79, " 0 $腹おこし材の曲げモーメント算出式分母値"}},
-                    "腹おこし材の曲げモーメント算出式分母値の値(0)"},
-        RefusedCase{"ZeroDistanceUnit", {{64, " 0 $矢板間距離丸め単位"}}, "矢板間距離丸め単位の値(0)"},
-        RefusedCase{"NegativePileLengthUnit", {{120, "-0.5 $根入れ長丸め単位"}}, "120行目の長さ(-0.5)"}),
+                    "79行目の分母の値(0)が範囲(0を超え10000以下)"},
+        RefusedCase{
+            "ZeroDistanceUnit", {{64, " 0 $矢板間距離丸め単位"}}, "64行目の丸め単位(0)が範囲(0を超え1000000以下)"},
+        RefusedCase{"NegativePileLengthUnit", {{120, "-0.5 $根入れ長丸め単位"}}, "120行目の長さ(-0.5)"},
+        RefusedCase{
+            "ZeroPileLengthUnit", {{120, " 0 $根入れ長丸め単位"}}, "120行目の丸め単位(0)が範囲(0を超え1000000以下)"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Values that only matter to stages that do not run are not refused.

@@ -29,6 +29,11 @@ double computed_only(const hikae_input& in, const std::array<double, kCaseCount>
 
 formats::HikaeSikHeader hikae_sik_header(const hikae_input& in, int ground_below_tie) {
   const engine::DepthDatum datum = in.tie_datum();
+  // The values of an anchorage type reach the header only while that type is
+  // in use: another type's page may still hold values of an earlier choice,
+  // which the input file carries unchecked and no part of this run reads.
+  const bool pile = in.anchorage_type == formats::kAnchorPile;
+  const bool group = in.anchorage_type == formats::kAnchorPileGroup;
   formats::HikaeSikHeader h{};
   h.cal_mode = in.calculation_mode;
   h.rounding_switch = in.rounding_switch;
@@ -49,8 +54,8 @@ formats::HikaeSikHeader hikae_sik_header(const hikae_input& in, int ground_below
   h.seismic_clay_compare_upper = in.clay_comparison_upper;
   h.seismic_clay_compare_lower = in.clay_comparison_lower;
   h.anchorage_method = in.anchor_pile_method;
-  h.ground_n_value = ground_n_value(in);
-  h.embedment_coefficient = in.embedment_factor;
+  h.ground_n_value = pile || group ? ground_n_value(in) : 0.0;
+  h.embedment_coefficient = pile ? in.embedment_factor : 0.0;
   h.tie_level = in.tie_level_datum;
   h.tie_angle = in.tie_angle_section;
   h.default_collapse_angles[0] = in.default_angle_normal[0];
@@ -62,12 +67,14 @@ formats::HikaeSikHeader hikae_sik_header(const hikae_input& in, int ground_below
   h.apparent_seismic_coefficient = in.apparent_kh;
   h.consolidation_coefficient = in.consolidation_coefficient;
   h.allowable_displacement_switch = in.displacement_switch;
-  for (int c = 0; c < kCaseCount; ++c) h.allowable_displacement[c] = computed_only(in, in.allowable_displacement, c);
+  for (int c = 0; c < kCaseCount; ++c) {
+    h.allowable_displacement[c] = pile ? computed_only(in, in.allowable_displacement, c) : 0.0;
+  }
   h.superstructure_top_level = in.superstructure_top;
-  h.anchorage_top_length = in.anchorage_top_offset;
+  h.anchorage_top_length = pile ? in.anchorage_top_offset : 0.0;
   h.anchorage_position_flag = in.anchorage_position_flag;
   h.anchor_tie_level = datum.level_of(in.anchor_tie_level);
-  h.group_tie_level = datum.level_of(in.group_tie_level);
+  h.group_tie_level = group ? datum.level_of(in.group_tie_level) : 0.0;
   h.equivalent_load_width = in.road_loading_width;
   h.alpha_factor[0] = in.road_alpha[0];
   h.alpha_factor[1] = in.road_alpha[1];
@@ -80,9 +87,9 @@ formats::HikaeSikHeader hikae_sik_header(const hikae_input& in, int ground_below
   h.ground_below_tie_flag = ground_below_tie;
   h.towing_force = in.towing_force;
   h.sharing_count = in.towing_tie_count;
-  h.joint_efficiency_embedment_i = in.joint_reduction[0];
-  h.joint_efficiency_section_i = in.joint_reduction[1];
-  h.joint_efficiency_section_z = in.joint_reduction[2];
+  h.joint_efficiency_embedment_i = pile ? in.joint_reduction[0] : 0.0;
+  h.joint_efficiency_section_i = pile ? in.joint_reduction[1] : 0.0;
+  h.joint_efficiency_section_z = pile ? in.joint_reduction[2] : 0.0;
   h.tie_corrosion_allowance = in.tie_corrosion_allowance;
   h.wale_corrosion_allowance[0] = in.wale_corrosion_allowance[0];
   h.wale_corrosion_allowance[1] = in.wale_corrosion_allowance[1];

@@ -18,13 +18,14 @@ namespace hikae {
 
 namespace {
 
+using formats::kGivenDistance;
+
 constexpr double kCutTolerance = 0.0001;
 constexpr double kFixedTieTolerance = 0.001;
 constexpr int kFixedTieIterations = 20;
 constexpr double kProjectionTolerance = 0.005;
 constexpr int kProjectionIterations = 50;
 constexpr double kShorterTolerance = 0.0001;
-constexpr int kGivenDistance = 1;
 constexpr int kSeismicClayByLayers = 2;
 constexpr int kApparentKhWithoutSplit = 3;
 
