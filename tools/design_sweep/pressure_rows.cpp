@@ -268,8 +268,9 @@ double choose_strength(const std::optional<Printed>& a, const std::optional<Prin
 
 class ChapterChecker {
 public:
-  ChapterChecker(const ChapterContext& context, std::vector<std::string>& findings)
-      : context_(context), findings_(findings) {}
+  ChapterChecker(const ChapterContext& context, std::vector<std::string>& findings,
+                 std::map<std::string, int>& rows_checked)
+      : context_(context), findings_(findings), rows_checked_(rows_checked) {}
 
   void run(const std::vector<Item>& items) {
     find_band_values(items);
@@ -279,6 +280,7 @@ public:
 private:
   const ChapterContext& context_;
   std::vector<std::string>& findings_;
+  std::map<std::string, int>& rows_checked_;
   ConstantTable table_;
   std::size_t next_row_ = 0;
   // The soil-constant tables printed one after the other before their
@@ -339,11 +341,14 @@ private:
       if (!angle_sources_.empty()) table_ = angle_sources_[std::min(next_angle_source_++, angle_sources_.size() - 1)];
       next_row_ = 0;
     } else if (n == "JO_DTK2" || n == "JS_DTK2") {
-      if (const ConstantRow* row = paired_row(item)) active_row(item, *row, n == "JS_DTK2");
+      const char* table = n == "JS_DTK2" ? "主働(地震時)" : "主働(常時)";
+      if (const ConstantRow* row = paired_row(item, table)) active_row(item, *row, n == "JS_DTK2");
     } else if (n == "JU_DTP2") {
-      if (const ConstantRow* row = paired_row(item)) passive_row(item, *row);
+      const char* table = table_.seismic ? "受働(地震時)" : "受働(常時)";
+      if (const ConstantRow* row = paired_row(item, table)) passive_row(item, *row);
     } else if (n == "JO_ZITA2" || n == "JS_ZITA2") {
-      if (const ConstantRow* row = paired_row(item)) angle_row(item, *row, n == "JS_ZITA2");
+      const char* table = active_angles_ ? "主働崩壊角" : "受働崩壊角";
+      if (const ConstantRow* row = paired_row(item, table)) angle_row(item, *row, n == "JS_ZITA2");
     }
   }
 
@@ -364,18 +369,22 @@ private:
     return row;
   }
 
-  // The soil-constant row of the same layer, the rows taken in order.
-  const ConstantRow* paired_row(const Item& item) {
+  // The soil-constant row of the same layer, the rows taken in order; a row
+  // of `table` that has none is a finding, a row that has one is counted.
+  const ConstantRow* paired_row(const Item& item, const char* table) {
     const auto top = number(item, 0);
     const auto bottom = number(item, 1);
-    if (!top || !bottom) return nullptr;
-    for (std::size_t i = next_row_; i < table_.rows.size(); ++i) {
-      const ConstantRow& row = table_.rows[i];
-      if (std::fabs(row.top - top->value) < 0.001 && std::fabs(row.bottom - bottom->value) < 0.001) {
-        next_row_ = i + 1;
-        return &row;
+    if (top && bottom) {
+      for (std::size_t i = next_row_; i < table_.rows.size(); ++i) {
+        const ConstantRow& row = table_.rows[i];
+        if (std::fabs(row.top - top->value) < 0.001 && std::fabs(row.bottom - bottom->value) < 0.001) {
+          next_row_ = i + 1;
+          rows_checked_[table] += 1;
+          return &row;
+        }
       }
     }
+    findings_.push_back(row_name(table, item) + ": 同じ層の土質定数の行がありません");
     return nullptr;
   }
 
@@ -654,9 +663,11 @@ void read_printed_methods(const std::vector<std::string>& lines, PrintedMethods&
   }
 }
 
-std::vector<std::string> check_pressure_rows(const std::vector<std::string>& lines, const ChapterContext& context) {
+std::vector<std::string> check_pressure_rows(const std::vector<std::string>& lines, const ChapterContext& context,
+                                             std::map<std::string, int>* rows_checked) {
   std::vector<std::string> findings;
-  ChapterChecker(context, findings).run(read_items(lines));
+  std::map<std::string, int> counted;
+  ChapterChecker(context, findings, rows_checked != nullptr ? *rows_checked : counted).run(read_items(lines));
   return findings;
 }
 

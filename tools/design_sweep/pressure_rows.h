@@ -10,6 +10,7 @@
 // computed wrong, or did not compute, does not agree with them.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct ChapterContext {
 // Every row of the chapter lines that does not follow from its printed
 // inputs, one text (code page 932) per finding, naming the table, the row's
 // levels, the field, what is printed and what the inputs give.
-std::vector<std::string> check_pressure_rows(const std::vector<std::string>& lines, const ChapterContext& context);
+// `rows_checked`, when given, counts per check the rows recomputed.
+std::vector<std::string> check_pressure_rows(const std::vector<std::string>& lines, const ChapterContext& context,
+                                             std::map<std::string, int>* rows_checked = nullptr);
 
 }  // namespace sweep
