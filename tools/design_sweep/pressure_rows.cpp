@@ -37,7 +37,8 @@ std::vector<Item> read_items(const std::vector<std::string>& lines) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
     if (line.starts_with("$")) {
       Item item;
-      if ((line.starts_with("$0  ") || line.starts_with("$H  ")) && line.size() > 4) {
+      const bool placed = line.starts_with("$0  ") || line.starts_with("$1  ") || line.starts_with("$2  ");
+      if ((placed || line.starts_with("$H  ")) && line.size() > 4) {
         item.name = template_name(line.substr(4));
         item.header = line[1] == 'H';
       } else if (line.starts_with("$M")) {
@@ -293,6 +294,72 @@ private:
   std::vector<double> band_values_;
   bool active_angles_ = true;
 
+  // How the anchorage chapters take the collapse angle of a layer that is not
+  // sandy, as the figures of their explanation name it: the given angle of
+  // the ordinary case; in the seismic case the formula of clay with, where
+  // its root is negative, the given angle, Okabe's form or 45 degrees, or
+  // the given angle alone; on the passive side the given angle or Okabe's
+  // form.
+  struct ClayAngleRule {
+    std::optional<double> ordinary_active, ordinary_passive;
+    bool seismic_formula = false;
+    std::optional<double> seismic_active_given;
+    int negative_root = -1;  // 0 the given angle, 1 Okabe's form, 2 45 degrees
+    bool passive_okabe = false;
+    std::optional<double> seismic_passive_given;
+  } clay_rule_;
+
+  void read_clay_angle_rule(const Item& item) {
+    const std::string& n = item.name;
+    const auto given = [&item]() -> std::optional<double> {
+      const auto value = number(item, 99);
+      return value ? std::optional(value->value) : std::nullopt;
+    };
+    if (n == "ZITA_TT1") clay_rule_.ordinary_active = given();
+    if (n == "ZITA_TT2") clay_rule_.ordinary_passive = given();
+    if (n == "ZITA_TT3") clay_rule_.seismic_formula = true;
+    if (n == "ZITA_TTA") {
+      clay_rule_.seismic_formula = false;
+      clay_rule_.seismic_active_given = given();
+    }
+    if (n == "ZITA_TT5") {
+      clay_rule_.negative_root = 0;
+      clay_rule_.seismic_active_given = given();
+    }
+    if (n == "ZITA_TT6") clay_rule_.negative_root = 1;
+    if (n == "ZITA_TT9") clay_rule_.negative_root = 2;
+    if (n == "ZITA_TT7") {
+      clay_rule_.passive_okabe = false;
+      clay_rule_.seismic_passive_given = given();
+    }
+    if (n == "ZITA_TT8") clay_rule_.passive_okabe = true;
+  }
+
+  // The seismic collapse angle (radians) of a layer of the anchorage side
+  // that is not sandy, at a point of overburden Σγh, surcharge q and
+  // cohesion c; nothing where no formula gives one (the user gives it then).
+  std::optional<double> anchorage_clay_angle(double overburden, double q, double c, double theta) const {
+    const auto given = [](const std::optional<double>& angle) {
+      return angle ? std::optional(*angle * kDegree) : std::nullopt;
+    };
+    if (!active_angles_) {
+      return clay_rule_.passive_okabe ? clay_angle_okabe(overburden, q, c, -theta)
+                                      : given(clay_rule_.seismic_passive_given);
+    }
+    if (!clay_rule_.seismic_formula) return given(clay_rule_.seismic_active_given);
+    if (auto angle = clay_angle_standard(overburden, q, c, theta)) return angle;
+    switch (clay_rule_.negative_root) {
+      case 0:
+        return given(clay_rule_.seismic_active_given);
+      case 1:
+        return clay_angle_okabe(overburden, q, c, theta);
+      case 2:
+        return kPi / 4.0;
+      default:
+        return std::nullopt;
+    }
+  }
+
   void find_band_values(const std::vector<Item>& items) {
     reference_ = context_.reference_level;
     bool passive_head = false;
@@ -318,6 +385,7 @@ private:
     }
     if (item.header) return;
     const std::string& n = item.name;
+    read_clay_angle_rule(item);
     if (n == "JO_DTT1" || n == "JS_DTT1") {
       if (next_angle_source_ > 0) {
         angle_sources_.clear();
@@ -614,6 +682,7 @@ private:
       const auto angle = seismic ? number(item, 6 + k) : std::nullopt;
       const auto overburden = number(item, 2 + k);
       const auto surcharge = number(item, 4 + k);
+      const auto c = k == 0 ? row.c_top : row.c_bottom;
       const Seismic kh = seismic ? (k == 0 ? row.seismic_top : row.seismic_bottom) : Seismic{};
       expect_angle(check, at, angle);
       if (!angle || !overburden || !surcharge) continue;
@@ -627,16 +696,41 @@ private:
                                          kDegree;
                                 }),
                      0.05 + row.phi->half_unit, 1);
+      } else if (c) {
+        seismic_anchorage_clay_angle(check, at, *angle, overburden->value, surcharge->value, c->value, kh);
       }
     }
     const auto mean = number(item, seismic ? 8 : 6);
     expect_angle(check, "平均", mean);
-    // A sandy layer of the ordinary case has one angle from top to bottom.
-    if (!seismic && mean && row.sandy()) {
+    if (!mean) return;
+    rows_checked_[seismic ? "崩壊角の平均(地震時)" : "崩壊角(常時)"] += 1;
+    if (seismic) {
+      // The mean of the two angles as printed, to 0.1 degree.
+      const auto top = number(item, 6);
+      const auto bottom = number(item, 7);
+      if (top && bottom) check.expect("平均 = (上端+下端)/2", *mean, (top->value + bottom->value) / 2.0, 1e-6, 2);
+    } else if (row.sandy()) {
+      // A sandy layer of the ordinary case has one angle from top to bottom.
       const double phi = row.phi->value * kDegree;
       const double angle = active_angles_ ? sand_angle_active(phi, delta, 0.0, beta) : sand_angle_passive(phi, delta, 0.0, beta);
       check.expect("崩壊角", *mean, angle / kDegree, 0.05 + row.phi->half_unit, 1);
+    } else if (const auto given = active_angles_ ? clay_rule_.ordinary_active : clay_rule_.ordinary_passive) {
+      check.expect("崩壊角 (常時の既定値)", *mean, *given, 1e-6, 1);
     }
+  }
+
+  void seismic_anchorage_clay_angle(RowChecker& check, const std::string& at, const Printed& angle, double overburden,
+                                    double q, double c, const Seismic& kh) {
+    bool from_user = false;
+    const Range expected = over_theta(kh, [&](double t) {
+      const auto zeta = anchorage_clay_angle(overburden, q, c, t);
+      from_user = from_user || !zeta;
+      return zeta ? *zeta / kDegree : 0.0;
+    });
+    if (from_user) return;
+    rows_checked_[active_angles_ ? "粘性土の崩壊角(地震時主働、控え工側)" : "粘性土の崩壊角(地震時受働、控え工側)"] +=
+        1;
+    check.expect(at + " 崩壊角ζ", angle, expected, 0.001, 1);
   }
 };
 
