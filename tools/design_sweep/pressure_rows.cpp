@@ -529,6 +529,10 @@ private:
 
   void ordinary_clay_point(RowChecker& check, const std::string& at, const Point& p, double s, double s_slack) {
     expect_angle(check, at, p.angle);
+    if (p.angle && context_.given_angles) {
+      rows_checked_["粘性土の崩壊角(常時主働)"] += 1;
+      check.expect(at + " 崩壊角 (常時の既定値)", *p.angle, context_.given_angles->ordinary_active, 1e-6, 1);
+    }
     const double slack = s_slack + 2.0 * p.c->half_unit;
     if (p.a) check.expect(at + " a = Σγh+w-2c", *p.a, s - 2.0 * p.c->value, slack, 3);
     if (p.b) check.expect(at + " b = Kc(Σγh+w)", *p.b, context_.methods.kc * s, slack, 3);
@@ -669,8 +673,31 @@ private:
         }
       } else if (!row.sandy() && c) {
         check.expect(at + " 土圧強度 = Σγh+w+2c", *pressure, s + 2.0 * c->value, s_slack + 2.0 * c->half_unit, 3);
+        if (angle) passive_clay_angle(check, at, *angle, overburden->value, surcharge->value, c->value, kh, seismic);
       }
     }
+  }
+
+  // The front wall's passive angle of a layer that is not sandy: the given
+  // angle, or in the seismic case Okabe's form with the angle of the
+  // earthquake turned over; an angle no formula gives is the user's.
+  void passive_clay_angle(RowChecker& check, const std::string& at, const Printed& angle, double overburden, double w,
+                          double c, const Seismic& kh, bool seismic) {
+    if (!context_.given_angles) return;
+    const GivenClayAngles& given = *context_.given_angles;
+    Range expected{given.ordinary_passive, given.ordinary_passive};
+    if (seismic && given.seismic_passive_method == 0) expected = Range{given.seismic_passive, given.seismic_passive};
+    if (seismic && given.seismic_passive_method != 0) {
+      bool from_user = false;
+      expected = over_theta(kh, [&](double t) {
+        const auto zeta = clay_angle_okabe(overburden, w, c, -t);
+        from_user = from_user || !zeta;
+        return zeta ? *zeta / kDegree : 0.0;
+      });
+      if (from_user) return;
+    }
+    rows_checked_[seismic ? "粘性土の崩壊角(地震時受働)" : "粘性土の崩壊角(常時受働)"] += 1;
+    check.expect(at + " 崩壊角ζ", angle, expected, 0.001, 1);
   }
 
   void angle_row(const Item& item, const ConstantRow& row, bool seismic) {

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,17 @@ void read_printed_methods(const std::vector<std::string>& lines, PrintedMethods&
 // Where the pressure changes over from the seismic formula of clay to the
 // ordinary one: 10 m below `reference_level` (the design sea bottom of the
 // front wall; 0 for the anchorage).
+// The collapse angles the front wall's input gives a layer that is not
+// sandy (degrees) and how the seismic passive side takes its angle (0 the
+// given angle, else Okabe's form).
+struct GivenClayAngles {
+  double ordinary_active = 0.0, ordinary_passive = 0.0, seismic_passive = 0.0;
+  int seismic_passive_method = 0;
+};
+
 struct ChapterContext {
   PrintedMethods methods;
+  std::optional<GivenClayAngles> given_angles;  // nothing where the run's input is not at hand
   double reference_level = 0.0;
   bool reference_from_passive_table = true;  // the front wall: the top of its passive table
 };

@@ -276,6 +276,20 @@ std::vector<std::string> check_result_values(const fs::path& program_folder) {
   return findings;
 }
 
+namespace {
+
+// The collapse angles of clay the front wall's input gives.
+std::optional<GivenClayAngles> given_clay_angles(const fs::path& program_folder) {
+  const fs::path input = platform::find_file_ci(program_folder, formats::kCalDatFileName);
+  formats::CalDat values;
+  if (input.empty() || formats::read_cal_dat(input, values) != 0) return std::nullopt;
+  const formats::CalDatSettings& settings = values.settings;
+  return GivenClayAngles{settings.active_clay_collapse_angle[0], settings.passive_clay_collapse_angle[0],
+                         settings.passive_clay_collapse_angle[1], settings.seismic_passive_angle_method};
+}
+
+}  // namespace
+
 std::vector<std::string> check_chapter_pressures(const fs::path& program_folder,
                                                  std::map<std::string, int>* rows_checked) {
   std::vector<fs::path> chapters;
@@ -287,9 +301,11 @@ std::vector<std::string> check_chapter_pressures(const fs::path& program_folder,
   PrintedMethods methods;
   for (const fs::path& chapter : chapters) read_printed_methods(lines_of(chapter), methods);
   std::vector<std::string> findings;
+  const auto given_angles = given_clay_angles(program_folder);
   for (const fs::path& chapter : chapters) {
     ChapterContext context;
     context.methods = methods;
+    context.given_angles = given_angles;
     // The anchorage chapters take their depths from 0.
     const std::string name = upper(chapter.filename().string());
     context.reference_from_passive_table = !name.starts_with("RQDX3");
