@@ -255,6 +255,9 @@ struct Point {
   const char* name;
   std::optional<Printed> overburden, surcharge, angle, coefficient, a, b, pressure, c;
   Seismic k;
+  bool band_marked = false;  // "※": the pressure is the band check's
+  bool at_bottom = false;
+  double layer_top = 0.0, thickness = 0.0;
   double level = 0.0;
 };
 
@@ -291,7 +294,69 @@ private:
   std::size_t next_angle_source_ = 0;
   bool table_paired_ = false;  // the current constants have a table of their own
   double reference_ = 0.0;
-  std::vector<double> band_values_;
+  // The pressures of the band check (10 m below the reference level, or at
+  // it), one row for each cohesive layer of the band in layer order: the
+  // value of its one point, or of its top and its bottom.
+  struct BandRow {
+    std::optional<Printed> top, bottom;
+  };
+  std::vector<BandRow> band_rows_;
+  std::size_t band_layers_ = 0;  // cohesive layers of the band met so far
+  // How the band is formed, as its table shows it: 1 linear from the layer's
+  // top to the value 10 m down, 3 raised to the value at the reference
+  // level, 4 linear between the values at the reference level and 10 m down.
+  int band_method_ = 0;
+  std::optional<BandRow> layer_band_row_;  // the band row of the current layer
+
+  // The band row of a cohesive seismic layer that lies in the band, the
+  // layers taken in order.
+  void find_layer_band_row(const ConstantRow& row, bool seismic) {
+    layer_band_row_.reset();
+    if (!seismic || !row.cohesive() || row.bottom >= reference_ || row.top <= reference_ - 10.0) return;
+    if (band_layers_ < band_rows_.size()) layer_band_row_ = band_rows_[band_layers_];
+    band_layers_ += 1;
+  }
+
+  std::optional<Printed> own_band_pressure(bool bottom) const {
+    if (!layer_band_row_) return std::nullopt;
+    return bottom && layer_band_row_->bottom ? layer_band_row_->bottom : layer_band_row_->top;
+  }
+
+  // The points of a band row: the top (fields 00 to 06) and, in the table
+  // of both ends, the bottom (07 to 13).
+  static std::vector<int> band_row_points(const Item& item) {
+    return item.name == "JS_TOK5" ? std::vector<int>{0, 7} : std::vector<int>{0};
+  }
+
+  // A band row follows from its printed inputs: b = Kc(Σγh+w), and the
+  // pressure is the larger of a and b.
+  void band_row(const Item& item) {
+    for (int base : band_row_points(item)) {
+      const auto level = number(item, base);
+      const auto overburden = number(item, base + 1);
+      const auto surcharge = number(item, base + 2);
+      const auto a = number(item, base + 4);
+      const auto b = number(item, base + 5);
+      const auto pressure = number(item, base + 6);
+      if (!level || !overburden || !surcharge || !pressure) continue;
+      RowChecker check(findings_, "基準面-10mの土圧強度 " + level->text);
+      rows_checked_["基準面-10mの土圧強度"] += 1;
+      const double s = overburden->value + surcharge->value;
+      if (b) {
+        check.expect("b = Kc(Σγh+w)", *b, context_.methods.kc * s,
+                     context_.methods.kc * (overburden->half_unit + surcharge->half_unit) + 0.001, 3);
+      }
+      if (a && b) {
+        check.expect("土圧強度 = max(a, b)", *pressure, std::max(a->value, b->value), 0.0, 3);
+      } else if (a || b) {
+        // The strength not printed may be the larger.
+        const Printed& shown = a ? *a : *b;
+        if (pressure->value < shown.value - pressure->half_unit - shown.half_unit) {
+          check.fail("土圧強度: 印字 " + pressure->text + " が印字された強度 " + shown.text + " より小さい");
+        }
+      }
+    }
+  }
   bool active_angles_ = true;
 
   // How the anchorage chapters take the collapse angle of a layer that is not
@@ -364,11 +429,13 @@ private:
     reference_ = context_.reference_level;
     bool passive_head = false;
     for (const Item& item : items) {
-      if (item.name == "JS_TOK2" || item.name == "JS_TOK5") {
-        for (int field : {6, 13}) {
-          if (auto value = number(item, field)) band_values_.push_back(value->value);
-        }
+      if (item.name == "JS_TOK1") {
+        const auto caption = item.fields.find(99);
+        band_method_ = caption != item.fields.end() && caption->second.find("－１０ｍ") != std::string::npos ? 1 : 3;
       }
+      if (item.name == "JS_TOK4") band_method_ = 4;
+      if (item.name == "JS_TOK2") band_rows_.push_back({number(item, 6), std::nullopt});
+      if (item.name == "JS_TOK5") band_rows_.push_back({number(item, 6), number(item, 13)});
       if (!context_.reference_from_passive_table) continue;
       if (item.heading.find("受働土圧の算定") != std::string::npos) passive_head = true;
       if (passive_head && (item.name == "JO_DTT2" || item.name == "JS_DTT2")) {
@@ -386,6 +453,7 @@ private:
     if (item.header) return;
     const std::string& n = item.name;
     read_clay_angle_rule(item);
+    if (n == "JS_TOK2" || n == "JS_TOK5") band_row(item);
     if (n == "JO_DTT1" || n == "JS_DTT1") {
       if (next_angle_source_ > 0) {
         angle_sources_.clear();
@@ -461,11 +529,16 @@ private:
     p.name = bottom ? "下端" : "上端";
     const int k = bottom ? 1 : 0;
     p.level = bottom ? row.bottom : row.top;
+    p.at_bottom = bottom;
+    p.layer_top = row.top;
+    p.thickness = row.top - row.bottom;
     p.overburden = number(item, 2 + k);
     p.surcharge = number(item, 4 + k);
     p.c = bottom ? row.c_bottom : row.c_top;
     if (seismic) p.k = bottom ? row.seismic_bottom : row.seismic_top;
     if (seismic) {
+      const auto mark = item.fields.find(98 + k);
+      p.band_marked = mark != item.fields.end() && mark->second.find("※") != std::string::npos;
       p.angle = number(item, 6 + k);
       p.coefficient = number(item, 8 + k);
       p.a = number(item, 10 + k);
@@ -494,6 +567,7 @@ private:
     const Point top = point(item, row, false, seismic);
     const Point bottom = point(item, row, true, seismic);
     overburden_chain(check, row, top, bottom);
+    find_layer_band_row(row, seismic);
     last_top_pressure_.reset();
     for (const Point* point_at : {&top, &bottom}) {
       const Point& p = *point_at;
@@ -569,7 +643,11 @@ private:
 
   void seismic_clay_point(RowChecker& check, const std::string& at, const Point& p) {
     expect_angle(check, at, p.angle);
-    if (!p.a && !p.b) return;  // the strengths of this point are those of the band check
+    if (p.band_marked) {
+      band_point(check, at, p);
+      return;
+    }
+    if (!p.a && !p.b) return;
     const double overburden = p.overburden->value;
     const double w = std::round(p.surcharge->value * 100.0) / 100.0;
     const double c = p.c->value;
@@ -608,17 +686,49 @@ private:
     if (p.b) check.expect(at + " b = Kc(Σγh+w)", *p.b, context_.methods.kc * s, 0.002, 3);
     const double chosen = acting(choose_strength(p.a, p.b));
     if (std::fabs(p.pressure->value - chosen) <= 0.0015) return;
-    // Raised by a comparison: to the layer's top or to a value of the band
-    // check.
+    // Raised by a comparison: to the layer's top or to the band check's
+    // value at the same level.
     bool raised = false;
     if (p.pressure->value > chosen) {
-      for (double value : band_values_) raised = raised || std::fabs(value - p.pressure->value) <= 0.0015;
+      const auto own = own_band_pressure(p.at_bottom);
+      raised = own && std::fabs(own->value - p.pressure->value) <= 0.0015;
       raised = raised || (last_top_pressure_ && std::fabs(*last_top_pressure_ - p.pressure->value) <= 0.0015);
     }
     if (!raised) check.expect(at + " 土圧強度", *p.pressure, chosen, 0.0, 3);
   }
 
   std::optional<double> last_top_pressure_;
+
+  // A point marked "※" takes its pressure from the band check of its layer:
+  // linear from the layer's top to the value 10 m down (then no less than
+  // the top's where the comparison asks it), or linear between the values at
+  // the reference level and 10 m down (then no less than the value at the
+  // reference level).
+  void band_point(RowChecker& check, const std::string& at, const Point& p) {
+    if (!layer_band_row_ || !layer_band_row_->top) {
+      check.fail(at + ": ※の点の層に基準面-10mの土圧強度の行がありません");
+      return;
+    }
+    const BandRow& band = *layer_band_row_;
+    double expected = 0.0;
+    std::optional<double> raised_to;
+    if (band_method_ == 4 && band.bottom) {
+      const double level = p.at_bottom ? p.layer_top - p.thickness : p.layer_top;
+      expected = band.top->value + (band.bottom->value - band.top->value) * (reference_ - level) / 10.0;
+      raised_to = band.top->value;
+    } else if (band_method_ == 1 && p.at_bottom && last_top_pressure_) {
+      const double span = p.layer_top - (reference_ - 10.0);
+      expected = *last_top_pressure_ + (band.top->value - *last_top_pressure_) * p.thickness / span;
+      raised_to = *last_top_pressure_;
+    } else {
+      check.fail(at + ": ※の点の土圧強度の求め方が表から分かりません");
+      return;
+    }
+    rows_checked_["※の点の土圧強度"] += 1;
+    const double slack = 0.002;
+    if (raised_to && *raised_to > expected && std::fabs(p.pressure->value - *raised_to) <= slack) return;
+    check.expect(at + " 土圧強度 (基準面-10mの値から)", *p.pressure, expected, slack, 3);
+  }
 
   void c_phi_point(RowChecker& check, const std::string& at, const Point& p, const ConstantRow& row, double delta,
                    bool seismic) {
