@@ -428,6 +428,7 @@ private:
   void find_band_values(const std::vector<Item>& items) {
     reference_ = context_.reference_level;
     bool passive_head = false;
+    bool active_head = false;
     for (const Item& item : items) {
       if (item.name == "JS_TOK1") {
         const auto caption = item.fields.find(99);
@@ -436,6 +437,12 @@ private:
       if (item.name == "JS_TOK4") band_method_ = 4;
       if (item.name == "JS_TOK2") band_rows_.push_back({number(item, 6), std::nullopt});
       if (item.name == "JS_TOK5") band_rows_.push_back({number(item, 6), number(item, 13)});
+      if (item.heading.find("主働土圧の算定") != std::string::npos) active_head = true;
+      if (item.heading.find("受働土圧の算定") != std::string::npos) active_head = false;
+      if (active_head && item.name == "JS_DTT2" && !number(item, 3) && number(item, 4)) {
+        cohesive_active_layers_.emplace_back(number(item, 0) ? number(item, 0)->value : 0.0,
+                                             number(item, 1) ? number(item, 1)->value : 0.0);
+      }
       if (!context_.reference_from_passive_table) continue;
       if (item.heading.find("受働土圧の算定") != std::string::npos) passive_head = true;
       if (passive_head && (item.name == "JO_DTT2" || item.name == "JS_DTT2")) {
@@ -454,6 +461,12 @@ private:
     const std::string& n = item.name;
     read_clay_angle_rule(item);
     if (n == "JS_TOK2" || n == "JS_TOK5") band_row(item);
+    if (n == "HYOJN1" || n == "NIKEN1" || n == "ARAYOKO1") apparent_head_ = item;
+    if (n == "ETCMDS") {
+      const auto caption = item.fields.find(99);
+      if (caption != item.fields.end()) apparent_active_side_ = caption->second.find("主働側") != std::string::npos;
+    }
+    if (n == "HYOJN2" || n == "NIKEN2" || n == "ARAYOKO2") apparent_row(item);
     if (n == "JO_DTT1" || n == "JS_DTT1") {
       if (next_angle_source_ > 0) {
         angle_sources_.clear();
@@ -698,6 +711,124 @@ private:
   }
 
   std::optional<double> last_top_pressure_;
+
+  // ---- The apparent seismic coefficients below the water level ----------
+
+  Item apparent_head_;
+  bool apparent_active_side_ = false;
+  // The cohesive layers of the seismic active side (top and bottom levels).
+  std::vector<std::pair<double, double>> cohesive_active_layers_;
+
+  // Whether the row of the apparent coefficients is a cohesive layer of the
+  // front wall's active side within 10 m below the sea bottom.
+  bool in_clay_band(const Item& item) const {
+    const auto top = number(item, 0), bottom = number(item, 1);
+    if (!apparent_active_side_ || !context_.reference_from_passive_table || !top || !bottom) return false;
+    if (bottom->value >= reference_ - 0.001 || top->value <= reference_ - 10.0 + 0.001) return false;
+    for (const auto& [layer_top, layer_bottom] : cohesive_active_layers_) {
+      if (layer_top > bottom->value + 0.001 && layer_bottom < top->value - 0.001) return true;
+    }
+    return false;
+  }
+
+  // The coefficient of a cohesive layer within the band: under the third
+  // method it falls linearly to 0 at 10 m below the sea bottom from the
+  // value at the layer's top; under the fourth it is formed from the band's
+  // values (not recomputed here).
+  std::optional<double> clay_band_coefficient(const Item& item, int end, double band, int digits) const {
+    // The bottom's value under the third method is not recomputed: the
+    // printed tables hold it as the layer's own in some layers.
+    if (context_.apparent_seismic->clay_band_method == 4 || end == 1) return std::nullopt;
+    const double level = number(item, end)->value;
+    if (level > reference_ - 0.001) return band;
+    const double scale = std::pow(10.0, digits);
+    return std::round((level - (reference_ - 10.0)) * band / 10.0 * scale) / scale;
+  }  // the design coefficient (98) and, in the third form, the overburden above the water (97)
+
+  // The apparent coefficient rounded as the input asks, to the digits of
+  // the design coefficient.
+  double rounded_k(double k, int digits) const {
+    // Unrounded here where the result falls on the half of the last digit:
+    // the comparison rounds it either way.
+    const auto round_to = [](double v, int d) {
+      const double scale = std::pow(10.0, d);
+      const double scaled = v * scale;
+      return std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-6 ? v : std::round(scaled) / scale;
+    };
+    return context_.apparent_seismic->rounding == 0 ? round_to(k, digits) : round_to(2.0 * k, digits - 1) / 2.0;
+  }
+
+  // Each coefficient of a row follows from the design coefficient and the
+  // row's printed weights by the input's formula, and each seismic angle is
+  // atan of the coefficient beside it (of the design coefficient above the
+  // water).
+  void apparent_row(const Item& item) {
+    const auto k = number(apparent_head_, 98);
+    if (!k) return;
+    const int digits = static_cast<int>(std::lround(-std::log10(2.0 * k->half_unit)));
+    const double design_k = context_.apparent_seismic ? context_.apparent_seismic->design_k : k->value;
+    const std::string& n = item.name;
+    // The fields of the coefficient and the angle at the top and at the bottom.
+    const int coef[2] = {n == "HYOJN2" ? 4 : n == "NIKEN2" ? 10 : 8, n == "HYOJN2" ? 5 : n == "NIKEN2" ? 11 : 9};
+    const int angle[2] = {n == "HYOJN2" ? 6 : n == "NIKEN2" ? 12 : 10, n == "HYOJN2" ? 7 : n == "NIKEN2" ? 13 : 11};
+    RowChecker check(findings_, row_name("見かけの震度", item));
+    rows_checked_["見かけの震度"] += 1;
+    for (int end : {0, 1}) {
+      const std::string at = end == 0 ? "上端" : "下端";
+      const auto coefficient = number(item, coef[end]);
+      if (const auto theta = number(item, angle[end])) {
+        const Printed& by = coefficient ? *coefficient : *k;
+        const Range expected{std::atan(by.value - by.half_unit) / kDegree, std::atan(by.value + by.half_unit) / kDegree};
+        check.expect(at + " 地震合成角 = atan(k)", *theta, expected, 0.001, 1);
+      }
+      if (!coefficient || !context_.apparent_seismic) continue;
+      auto expected = apparent_coefficient(item, end, design_k, digits);
+      const int band_method = context_.apparent_seismic->clay_band_method;
+      if (expected && (band_method == 3 || band_method == 4) && in_clay_band(item)) {
+        // The band takes the coefficient of the layer's top.
+        const auto band = apparent_coefficient(item, 0, design_k, digits);
+        expected = band ? clay_band_coefficient(item, end, *band, digits) : std::nullopt;
+      }
+      // A value that falls on the half of the last digit rounds either way
+      // in binary.
+      const double scale = std::pow(10.0, digits);
+      if (expected) {
+        check.expect(at + " 見かけの震度", *coefficient,
+                     Range{std::round(*expected * scale - 1e-6) / scale, std::round(*expected * scale + 1e-6) / scale},
+                     1e-6, digits);
+      }
+    }
+  }
+
+  std::optional<double> apparent_coefficient(const Item& item, int end, double k, int digits) const {
+    const auto value = [&item](int field) { return number(item, field); };
+    switch (context_.apparent_seismic->method) {
+      case 0:
+        return context_.apparent_seismic->given;
+      case 1: {
+        const auto saturated = value(3);
+        if (item.name != "HYOJN2" || !saturated || saturated->value <= 10.0) return std::nullopt;
+        return rounded_k(k * saturated->value / (saturated->value - 10.0), digits);
+      }
+      case 2: {
+        const auto overburden = value(4 + end), surcharge = value(6 + end), water = value(8 + end);
+        if (item.name != "NIKEN2" || !overburden || !surcharge || !water) return std::nullopt;
+        const double effective = overburden->value + surcharge->value;
+        if (effective < 1e-5) return std::nullopt;
+        return rounded_k(k * (effective + water->value) / effective, digits);
+      }
+      case 3: {
+        const auto above = number(apparent_head_, 97);
+        const auto h = value(2), saturated = value(3), weight = value(4), b = value(5), c = value(6), w = value(7);
+        if (item.name != "ARAYOKO2" || !above || !h || !saturated || !weight || !b || !c || !w) return std::nullopt;
+        const double total = 2.0 * (above->value + b->value + w->value) + saturated->value * h->value;
+        const double effective = 2.0 * (above->value + c->value + w->value) + weight->value * h->value;
+        return rounded_k(k * total / effective, digits);
+      }
+      default:
+        return std::nullopt;
+    }
+  }
 
   // A point marked "※" takes its pressure from the band check of its layer:
   // linear from the layer's top to the value 10 m down (then no less than

@@ -43,9 +43,22 @@ struct GivenClayAngles {
   int seismic_passive_method = 0;
 };
 
+// How the run's input sets the apparent seismic coefficient below the water
+// level: 0 the given coefficient, 1 the saturated-weight ratio, 2 the
+// overburden ratio, 3 the ratio of total to effective stress at the
+// layer's middle; rounded to the digits (0) or to halves of the last digit.
+struct ApparentSeismicInputs {
+  int method = 0;
+  double given = 0.0;
+  int rounding = 0;
+  double design_k = 0.0;    // the design seismic coefficient, as entered or computed
+  int clay_band_method = 0;  // how a cohesive layer within 10 m below the sea bottom is taken (1 to 4)
+};
+
 struct ChapterContext {
   PrintedMethods methods;
   std::optional<GivenClayAngles> given_angles;  // nothing where the run's input is not at hand
+  std::optional<ApparentSeismicInputs> apparent_seismic;
   double reference_level = 0.0;
   bool reference_from_passive_table = true;  // the front wall: the top of its passive table
 };

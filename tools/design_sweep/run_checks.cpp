@@ -215,12 +215,7 @@ int exit_code_of_log(const std::string& output) {
   return stopped ? 1 : -1;
 }
 
-double given_seismic_clay_angle(const fs::path& program_folder) {
-  const fs::path input = platform::find_file_ci(program_folder, formats::kCalDatFileName);
-  formats::CalDat values;
-  if (input.empty() || formats::read_cal_dat(input, values) != 0) return 0.0;
-  return values.settings.active_clay_collapse_angle[1];
-}
+
 
 std::vector<std::string> check_run_end(int exit_code, const std::string& output, double given_seismic_angle) {
   std::vector<std::string> findings;
@@ -278,17 +273,20 @@ std::vector<std::string> check_result_values(const fs::path& program_folder) {
 
 namespace {
 
-// The collapse angles of clay the front wall's input gives.
-std::optional<GivenClayAngles> given_clay_angles(const fs::path& program_folder) {
+// The front wall's input of the run.
+std::optional<formats::CalDatSettings> front_wall_input(const fs::path& program_folder) {
   const fs::path input = platform::find_file_ci(program_folder, formats::kCalDatFileName);
   formats::CalDat values;
   if (input.empty() || formats::read_cal_dat(input, values) != 0) return std::nullopt;
-  const formats::CalDatSettings& settings = values.settings;
-  return GivenClayAngles{settings.active_clay_collapse_angle[0], settings.passive_clay_collapse_angle[0],
-                         settings.passive_clay_collapse_angle[1], settings.seismic_passive_angle_method};
+  return values.settings;
 }
 
 }  // namespace
+
+double given_seismic_clay_angle(const fs::path& program_folder) {
+  const auto input = front_wall_input(program_folder);
+  return input ? input->active_clay_collapse_angle[1] : 0.0;
+}
 
 std::vector<std::string> check_chapter_pressures(const fs::path& program_folder,
                                                  std::map<std::string, int>* rows_checked) {
@@ -301,11 +299,17 @@ std::vector<std::string> check_chapter_pressures(const fs::path& program_folder,
   PrintedMethods methods;
   for (const fs::path& chapter : chapters) read_printed_methods(lines_of(chapter), methods);
   std::vector<std::string> findings;
-  const auto given_angles = given_clay_angles(program_folder);
+  const auto input = front_wall_input(program_folder);
   for (const fs::path& chapter : chapters) {
     ChapterContext context;
     context.methods = methods;
-    context.given_angles = given_angles;
+    if (input) {
+      context.given_angles = GivenClayAngles{input->active_clay_collapse_angle[0], input->passive_clay_collapse_angle[0],
+                                             input->passive_clay_collapse_angle[1], input->seismic_passive_angle_method};
+      context.apparent_seismic =
+          ApparentSeismicInputs{input->apparent_seismic_switch, input->apparent_kh, input->apparent_kh_rounding,
+                                input->design_kh, input->seismic_clay_method};
+    }
     // The anchorage chapters take their depths from 0.
     const std::string name = upper(chapter.filename().string());
     context.reference_from_passive_table = !name.starts_with("RQDX3");
