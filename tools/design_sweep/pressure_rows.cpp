@@ -461,6 +461,11 @@ private:
     const std::string& n = item.name;
     read_clay_angle_rule(item);
     if (n == "JS_TOK2" || n == "JS_TOK5") band_row(item);
+    if (n == "HBNPH1") plate_side(item);
+    if (n == "HBNPH2") plate_part(item);
+    if (n == "HBNPH3") plate_resultant(item);
+    if (n == "HBNDEP") plate_reduction(item);
+    if (n == "HBNF2") plate_stability(item);
     if (n == "HYOJN1" || n == "NIKEN1" || n == "ARAYOKO1") apparent_head_ = item;
     if (n == "ETCMDS") {
       const auto caption = item.fields.find(99);
@@ -711,6 +716,88 @@ private:
   }
 
   std::optional<double> last_top_pressure_;
+
+  // ---- The anchor plate's resultants and its stability -------------------
+
+  bool plate_passive_ = false;
+  double plate_sum_ = 0.0, plate_sum_slack_ = 0.0;
+  std::vector<double> plate_active_, plate_passive_resultants_;  // per case, in order
+  std::size_t plate_cases_checked_ = 0;
+
+  // A cell printed as "x value".
+  static std::optional<Printed> after_times(const Item& item, int field) {
+    const auto found = item.fields.find(field);
+    if (found == item.fields.end()) return std::nullopt;
+    const std::size_t x = found->second.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    Item cell;
+    cell.fields[0] = found->second.substr(x + 1);
+    return number(cell, 0);
+  }
+
+  void plate_side(const Item& item) {
+    const auto caption = item.fields.find(99);
+    plate_passive_ = caption != item.fields.end() && caption->second.find("受働") != std::string::npos;
+    plate_sum_ = 0.0;
+    plate_sum_slack_ = 0.0;
+  }
+
+  // A slice's force is its pressure times its height, halved for a triangle.
+  void plate_part(const Item& item) {
+    const auto pressure = after_times(item, 2);
+    const auto height = after_times(item, 3);
+    const auto force = number(item, 4);
+    if (!pressure || !height || !force) return;
+    RowChecker check(findings_, std::string(plate_passive_ ? "控え版の受働土圧合力" : "控え版の主働土圧合力") + " 第" +
+                                    (number(item, 0) ? number(item, 0)->text : "?") + "部分");
+    rows_checked_["控え版の土圧合力の部分"] += 1;
+    const double factor = item.fields.contains(1) ? 0.5 : 1.0;
+    check.expect("P = (1/2) p h", *force, factor * pressure->value * height->value,
+                 factor * (pressure->half_unit * height->value + height->half_unit * pressure->value) + 0.0011, 3);
+    plate_sum_ += force->value;
+    plate_sum_slack_ += force->half_unit;
+  }
+
+  void plate_resultant(const Item& item) {
+    const auto total = number(item, 0);
+    if (!total) return;
+    RowChecker check(findings_, plate_passive_ ? "控え版の受働土圧合力 Ep" : "控え版の主働土圧合力 Ea");
+    check.expect("= ΣP", *total, plate_sum_, plate_sum_slack_ + 0.0011, 3);
+    (plate_passive_ ? plate_passive_resultants_ : plate_active_).push_back(total->value);
+  }
+
+  // The passive resultant reduced: Ep' = Ep - ΔEp, for the case's stability.
+  void plate_reduction(const Item& item) {
+    const auto reduction = number(item, 3), total = number(item, 4), reduced = number(item, 5);
+    if (!reduction || !total || !reduced) return;
+    RowChecker check(findings_, "控え版の受働土圧の低減");
+    check.expect("Ep' = Ep - ΔEp", *reduced, total->value - reduction->value,
+                 total->half_unit + reduction->half_unit, 3);
+    if (!plate_passive_resultants_.empty()) plate_passive_resultants_.back() = reduced->value;
+  }
+
+  // The stability of each case takes its case's resultants (the towing
+  // case those of the ordinary case): Fs = Ep' / (T + Ea).
+  void plate_stability(const Item& item) {
+    const auto caption = item.fields.find(99);
+    const bool towing = caption != item.fields.end() && caption->second.find("けん引") != std::string::npos;
+    const std::size_t k = towing ? 0 : plate_cases_checked_++;
+    const auto passive = number(item, 0), tie = number(item, 1), active = number(item, 2), factor = number(item, 3);
+    RowChecker check(findings_, "控え版の安定 " + (caption == item.fields.end() ? std::string() : caption->second));
+    if (k >= plate_active_.size() || k >= plate_passive_resultants_.size()) {
+      check.fail("ケースの土圧合力がありません");
+      return;
+    }
+    if (!passive || !tie || !active || !factor) return;
+    rows_checked_["控え版の安定"] += 1;
+    check.expect("Ep'", *passive, plate_passive_resultants_[k], 0.0011, 3);
+    check.expect("Ea", *active, plate_active_[k], 0.0011, 3);
+    const double load = tie->value + active->value;
+    if (load > 0.0) {
+      check.expect("Fs = Ep' / (T + Ea)", *factor, passive->value / load,
+                   (passive->half_unit + passive->value * (tie->half_unit + active->half_unit) / load) / load, 2);
+    }
+  }
 
   // ---- The apparent seismic coefficients below the water level ----------
 
