@@ -863,10 +863,12 @@ private:
     for (int end : {0, 1}) {
       const std::string at = end == 0 ? "上端" : "下端";
       const auto coefficient = number(item, coef[end]);
+      // The angle is that of the coefficient as rounded, which the row
+      // prints to its digits; above the water that of the design
+      // coefficient.
       if (const auto theta = number(item, angle[end])) {
-        const Printed& by = coefficient ? *coefficient : *k;
-        const Range expected{std::atan(by.value - by.half_unit) / kDegree, std::atan(by.value + by.half_unit) / kDegree};
-        check.expect(at + " 地震合成角 = atan(k)", *theta, expected, 0.001, 1);
+        const double by = coefficient ? coefficient->value : design_k;
+        check.expect(at + " 地震合成角 = atan(k)", *theta, std::atan(by) / kDegree, 0.001, 1);
       }
       if (!coefficient || !context_.apparent_seismic) continue;
       auto expected = apparent_coefficient(item, end, design_k, digits);
