@@ -724,14 +724,14 @@ private:
   std::vector<double> plate_active_, plate_passive_resultants_;  // per case, in order
   std::size_t plate_cases_checked_ = 0;
 
-  // A cell printed as "x value".
+  // A factor of a product, printed "x value" or, first of a rectangle's,
+  // "value".
   static std::optional<Printed> after_times(const Item& item, int field) {
     const auto found = item.fields.find(field);
     if (found == item.fields.end()) return std::nullopt;
     const std::size_t x = found->second.find('x');
-    if (x == std::string::npos) return std::nullopt;
     Item cell;
-    cell.fields[0] = found->second.substr(x + 1);
+    cell.fields[0] = x == std::string::npos ? found->second : found->second.substr(x + 1);
     return number(cell, 0);
   }
 
