@@ -37,7 +37,8 @@ std::vector<Item> read_items(const std::vector<std::string>& lines) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
     if (line.starts_with("$")) {
       Item item;
-      if ((line.starts_with("$0  ") || line.starts_with("$H  ")) && line.size() > 4) {
+      const bool placed = line.starts_with("$0  ") || line.starts_with("$1  ") || line.starts_with("$2  ");
+      if ((placed || line.starts_with("$H  ")) && line.size() > 4) {
         item.name = template_name(line.substr(4));
         item.header = line[1] == 'H';
       } else if (line.starts_with("$M")) {
@@ -254,6 +255,9 @@ struct Point {
   const char* name;
   std::optional<Printed> overburden, surcharge, angle, coefficient, a, b, pressure, c;
   Seismic k;
+  bool band_marked = false;  // "※": the pressure is the band check's
+  bool at_bottom = false;
+  double layer_top = 0.0, thickness = 0.0;
   double level = 0.0;
 };
 
@@ -268,8 +272,9 @@ double choose_strength(const std::optional<Printed>& a, const std::optional<Prin
 
 class ChapterChecker {
 public:
-  ChapterChecker(const ChapterContext& context, std::vector<std::string>& findings)
-      : context_(context), findings_(findings) {}
+  ChapterChecker(const ChapterContext& context, std::vector<std::string>& findings,
+                 std::map<std::string, int>& rows_checked)
+      : context_(context), findings_(findings), rows_checked_(rows_checked) {}
 
   void run(const std::vector<Item>& items) {
     find_band_values(items);
@@ -279,6 +284,7 @@ public:
 private:
   const ChapterContext& context_;
   std::vector<std::string>& findings_;
+  std::map<std::string, int>& rows_checked_;
   ConstantTable table_;
   std::size_t next_row_ = 0;
   // The soil-constant tables printed one after the other before their
@@ -288,17 +294,154 @@ private:
   std::size_t next_angle_source_ = 0;
   bool table_paired_ = false;  // the current constants have a table of their own
   double reference_ = 0.0;
-  std::vector<double> band_values_;
+  // The pressures of the band check (10 m below the reference level, or at
+  // it), one row for each cohesive layer of the band in layer order: the
+  // value of its one point, or of its top and its bottom.
+  struct BandRow {
+    std::optional<Printed> top, bottom;
+  };
+  std::vector<BandRow> band_rows_;
+  std::size_t band_layers_ = 0;  // cohesive layers of the band met so far
+  // How the band is formed, as its table shows it: 1 linear from the layer's
+  // top to the value 10 m down, 3 raised to the value at the reference
+  // level, 4 linear between the values at the reference level and 10 m down.
+  int band_method_ = 0;
+  std::optional<BandRow> layer_band_row_;  // the band row of the current layer
+
+  // The band row of a cohesive seismic layer that lies in the band, the
+  // layers taken in order.
+  void find_layer_band_row(const ConstantRow& row, bool seismic) {
+    layer_band_row_.reset();
+    if (!seismic || !row.cohesive() || row.bottom >= reference_ || row.top <= reference_ - 10.0) return;
+    if (band_layers_ < band_rows_.size()) layer_band_row_ = band_rows_[band_layers_];
+    band_layers_ += 1;
+  }
+
+  std::optional<Printed> own_band_pressure(bool bottom) const {
+    if (!layer_band_row_) return std::nullopt;
+    return bottom && layer_band_row_->bottom ? layer_band_row_->bottom : layer_band_row_->top;
+  }
+
+  // The points of a band row: the top (fields 00 to 06) and, in the table
+  // of both ends, the bottom (07 to 13).
+  static std::vector<int> band_row_points(const Item& item) {
+    return item.name == "JS_TOK5" ? std::vector<int>{0, 7} : std::vector<int>{0};
+  }
+
+  // A band row follows from its printed inputs: b = Kc(Σγh+w), and the
+  // pressure is the larger of a and b.
+  void band_row(const Item& item) {
+    for (int base : band_row_points(item)) {
+      const auto level = number(item, base);
+      const auto overburden = number(item, base + 1);
+      const auto surcharge = number(item, base + 2);
+      const auto a = number(item, base + 4);
+      const auto b = number(item, base + 5);
+      const auto pressure = number(item, base + 6);
+      if (!level || !overburden || !surcharge || !pressure) continue;
+      RowChecker check(findings_, "基準面-10mの土圧強度 " + level->text);
+      rows_checked_["基準面-10mの土圧強度"] += 1;
+      const double s = overburden->value + surcharge->value;
+      if (b) {
+        check.expect("b = Kc(Σγh+w)", *b, context_.methods.kc * s,
+                     context_.methods.kc * (overburden->half_unit + surcharge->half_unit) + 0.001, 3);
+      }
+      if (a && b) {
+        check.expect("土圧強度 = max(a, b)", *pressure, std::max(a->value, b->value), 0.0, 3);
+      } else if (a || b) {
+        // The strength not printed may be the larger.
+        const Printed& shown = a ? *a : *b;
+        if (pressure->value < shown.value - pressure->half_unit - shown.half_unit) {
+          check.fail("土圧強度: 印字 " + pressure->text + " が印字された強度 " + shown.text + " より小さい");
+        }
+      }
+    }
+  }
   bool active_angles_ = true;
+
+  // How the anchorage chapters take the collapse angle of a layer that is not
+  // sandy, as the figures of their explanation name it: the given angle of
+  // the ordinary case; in the seismic case the formula of clay with, where
+  // its root is negative, the given angle, Okabe's form or 45 degrees, or
+  // the given angle alone; on the passive side the given angle or Okabe's
+  // form.
+  struct ClayAngleRule {
+    std::optional<double> ordinary_active, ordinary_passive;
+    bool seismic_formula = false;
+    std::optional<double> seismic_active_given;
+    int negative_root = -1;  // 0 the given angle, 1 Okabe's form, 2 45 degrees
+    bool passive_okabe = false;
+    std::optional<double> seismic_passive_given;
+  } clay_rule_;
+
+  void read_clay_angle_rule(const Item& item) {
+    const std::string& n = item.name;
+    const auto given = [&item]() -> std::optional<double> {
+      const auto value = number(item, 99);
+      return value ? std::optional(value->value) : std::nullopt;
+    };
+    if (n == "ZITA_TT1") clay_rule_.ordinary_active = given();
+    if (n == "ZITA_TT2") clay_rule_.ordinary_passive = given();
+    if (n == "ZITA_TT3") clay_rule_.seismic_formula = true;
+    if (n == "ZITA_TTA") {
+      clay_rule_.seismic_formula = false;
+      clay_rule_.seismic_active_given = given();
+    }
+    if (n == "ZITA_TT5") {
+      clay_rule_.negative_root = 0;
+      clay_rule_.seismic_active_given = given();
+    }
+    if (n == "ZITA_TT6") clay_rule_.negative_root = 1;
+    if (n == "ZITA_TT9") clay_rule_.negative_root = 2;
+    if (n == "ZITA_TT7") {
+      clay_rule_.passive_okabe = false;
+      clay_rule_.seismic_passive_given = given();
+    }
+    if (n == "ZITA_TT8") clay_rule_.passive_okabe = true;
+  }
+
+  // The seismic collapse angle (radians) of a layer of the anchorage side
+  // that is not sandy, at a point of overburden Σγh, surcharge q and
+  // cohesion c; nothing where no formula gives one (the user gives it then).
+  std::optional<double> anchorage_clay_angle(double overburden, double q, double c, double theta) const {
+    const auto given = [](const std::optional<double>& angle) {
+      return angle ? std::optional(*angle * kDegree) : std::nullopt;
+    };
+    if (!active_angles_) {
+      return clay_rule_.passive_okabe ? clay_angle_okabe(overburden, q, c, -theta)
+                                      : given(clay_rule_.seismic_passive_given);
+    }
+    if (!clay_rule_.seismic_formula) return given(clay_rule_.seismic_active_given);
+    if (auto angle = clay_angle_standard(overburden, q, c, theta)) return angle;
+    switch (clay_rule_.negative_root) {
+      case 0:
+        return given(clay_rule_.seismic_active_given);
+      case 1:
+        return clay_angle_okabe(overburden, q, c, theta);
+      case 2:
+        return kPi / 4.0;
+      default:
+        return std::nullopt;
+    }
+  }
 
   void find_band_values(const std::vector<Item>& items) {
     reference_ = context_.reference_level;
     bool passive_head = false;
+    bool active_head = false;
     for (const Item& item : items) {
-      if (item.name == "JS_TOK2" || item.name == "JS_TOK5") {
-        for (int field : {6, 13}) {
-          if (auto value = number(item, field)) band_values_.push_back(value->value);
-        }
+      if (item.name == "JS_TOK1") {
+        const auto caption = item.fields.find(99);
+        band_method_ = caption != item.fields.end() && caption->second.find("－１０ｍ") != std::string::npos ? 1 : 3;
+      }
+      if (item.name == "JS_TOK4") band_method_ = 4;
+      if (item.name == "JS_TOK2") band_rows_.push_back({number(item, 6), std::nullopt});
+      if (item.name == "JS_TOK5") band_rows_.push_back({number(item, 6), number(item, 13)});
+      if (item.heading.find("主働土圧の算定") != std::string::npos) active_head = true;
+      if (item.heading.find("受働土圧の算定") != std::string::npos) active_head = false;
+      if (active_head && item.name == "JS_DTT2" && !number(item, 3) && number(item, 4)) {
+        cohesive_active_layers_.emplace_back(number(item, 0) ? number(item, 0)->value : 0.0,
+                                             number(item, 1) ? number(item, 1)->value : 0.0);
       }
       if (!context_.reference_from_passive_table) continue;
       if (item.heading.find("受働土圧の算定") != std::string::npos) passive_head = true;
@@ -316,6 +459,19 @@ private:
     }
     if (item.header) return;
     const std::string& n = item.name;
+    read_clay_angle_rule(item);
+    if (n == "JS_TOK2" || n == "JS_TOK5") band_row(item);
+    if (n == "HBNPH1") plate_side(item);
+    if (n == "HBNPH2") plate_part(item);
+    if (n == "HBNPH3") plate_resultant(item);
+    if (n == "HBNDEP") plate_reduction(item);
+    if (n == "HBNF2") plate_stability(item);
+    if (n == "HYOJN1" || n == "NIKEN1" || n == "ARAYOKO1") apparent_head_ = item;
+    if (n == "ETCMDS") {
+      const auto caption = item.fields.find(99);
+      if (caption != item.fields.end()) apparent_active_side_ = caption->second.find("主働側") != std::string::npos;
+    }
+    if (n == "HYOJN2" || n == "NIKEN2" || n == "ARAYOKO2") apparent_row(item);
     if (n == "JO_DTT1" || n == "JS_DTT1") {
       if (next_angle_source_ > 0) {
         angle_sources_.clear();
@@ -339,11 +495,14 @@ private:
       if (!angle_sources_.empty()) table_ = angle_sources_[std::min(next_angle_source_++, angle_sources_.size() - 1)];
       next_row_ = 0;
     } else if (n == "JO_DTK2" || n == "JS_DTK2") {
-      if (const ConstantRow* row = paired_row(item)) active_row(item, *row, n == "JS_DTK2");
+      const char* table = n == "JS_DTK2" ? "主働(地震時)" : "主働(常時)";
+      if (const ConstantRow* row = paired_row(item, table)) active_row(item, *row, n == "JS_DTK2");
     } else if (n == "JU_DTP2") {
-      if (const ConstantRow* row = paired_row(item)) passive_row(item, *row);
+      const char* table = table_.seismic ? "受働(地震時)" : "受働(常時)";
+      if (const ConstantRow* row = paired_row(item, table)) passive_row(item, *row);
     } else if (n == "JO_ZITA2" || n == "JS_ZITA2") {
-      if (const ConstantRow* row = paired_row(item)) angle_row(item, *row, n == "JS_ZITA2");
+      const char* table = active_angles_ ? "主働崩壊角" : "受働崩壊角";
+      if (const ConstantRow* row = paired_row(item, table)) angle_row(item, *row, n == "JS_ZITA2");
     }
   }
 
@@ -364,18 +523,22 @@ private:
     return row;
   }
 
-  // The soil-constant row of the same layer, the rows taken in order.
-  const ConstantRow* paired_row(const Item& item) {
+  // The soil-constant row of the same layer, the rows taken in order; a row
+  // of `table` that has none is a finding, a row that has one is counted.
+  const ConstantRow* paired_row(const Item& item, const char* table) {
     const auto top = number(item, 0);
     const auto bottom = number(item, 1);
-    if (!top || !bottom) return nullptr;
-    for (std::size_t i = next_row_; i < table_.rows.size(); ++i) {
-      const ConstantRow& row = table_.rows[i];
-      if (std::fabs(row.top - top->value) < 0.001 && std::fabs(row.bottom - bottom->value) < 0.001) {
-        next_row_ = i + 1;
-        return &row;
+    if (top && bottom) {
+      for (std::size_t i = next_row_; i < table_.rows.size(); ++i) {
+        const ConstantRow& row = table_.rows[i];
+        if (std::fabs(row.top - top->value) < 0.001 && std::fabs(row.bottom - bottom->value) < 0.001) {
+          next_row_ = i + 1;
+          rows_checked_[table] += 1;
+          return &row;
+        }
       }
     }
+    findings_.push_back(row_name(table, item) + ": 同じ層の土質定数の行がありません");
     return nullptr;
   }
 
@@ -384,11 +547,16 @@ private:
     p.name = bottom ? "下端" : "上端";
     const int k = bottom ? 1 : 0;
     p.level = bottom ? row.bottom : row.top;
+    p.at_bottom = bottom;
+    p.layer_top = row.top;
+    p.thickness = row.top - row.bottom;
     p.overburden = number(item, 2 + k);
     p.surcharge = number(item, 4 + k);
     p.c = bottom ? row.c_bottom : row.c_top;
     if (seismic) p.k = bottom ? row.seismic_bottom : row.seismic_top;
     if (seismic) {
+      const auto mark = item.fields.find(98 + k);
+      p.band_marked = mark != item.fields.end() && mark->second.find("※") != std::string::npos;
       p.angle = number(item, 6 + k);
       p.coefficient = number(item, 8 + k);
       p.a = number(item, 10 + k);
@@ -417,6 +585,7 @@ private:
     const Point top = point(item, row, false, seismic);
     const Point bottom = point(item, row, true, seismic);
     overburden_chain(check, row, top, bottom);
+    find_layer_band_row(row, seismic);
     last_top_pressure_.reset();
     for (const Point* point_at : {&top, &bottom}) {
       const Point& p = *point_at;
@@ -452,6 +621,10 @@ private:
 
   void ordinary_clay_point(RowChecker& check, const std::string& at, const Point& p, double s, double s_slack) {
     expect_angle(check, at, p.angle);
+    if (p.angle && context_.given_angles) {
+      rows_checked_["粘性土の崩壊角(常時主働)"] += 1;
+      check.expect(at + " 崩壊角 (常時の既定値)", *p.angle, context_.given_angles->ordinary_active, 1e-6, 1);
+    }
     const double slack = s_slack + 2.0 * p.c->half_unit;
     if (p.a) check.expect(at + " a = Σγh+w-2c", *p.a, s - 2.0 * p.c->value, slack, 3);
     if (p.b) check.expect(at + " b = Kc(Σγh+w)", *p.b, context_.methods.kc * s, slack, 3);
@@ -488,7 +661,11 @@ private:
 
   void seismic_clay_point(RowChecker& check, const std::string& at, const Point& p) {
     expect_angle(check, at, p.angle);
-    if (!p.a && !p.b) return;  // the strengths of this point are those of the band check
+    if (p.band_marked) {
+      band_point(check, at, p);
+      return;
+    }
+    if (!p.a && !p.b) return;
     const double overburden = p.overburden->value;
     const double w = std::round(p.surcharge->value * 100.0) / 100.0;
     const double c = p.c->value;
@@ -527,17 +704,251 @@ private:
     if (p.b) check.expect(at + " b = Kc(Σγh+w)", *p.b, context_.methods.kc * s, 0.002, 3);
     const double chosen = acting(choose_strength(p.a, p.b));
     if (std::fabs(p.pressure->value - chosen) <= 0.0015) return;
-    // Raised by a comparison: to the layer's top or to a value of the band
-    // check.
+    // Raised by a comparison: to the layer's top or to the band check's
+    // value at the same level.
     bool raised = false;
     if (p.pressure->value > chosen) {
-      for (double value : band_values_) raised = raised || std::fabs(value - p.pressure->value) <= 0.0015;
+      const auto own = own_band_pressure(p.at_bottom);
+      raised = own && std::fabs(own->value - p.pressure->value) <= 0.0015;
       raised = raised || (last_top_pressure_ && std::fabs(*last_top_pressure_ - p.pressure->value) <= 0.0015);
     }
     if (!raised) check.expect(at + " 土圧強度", *p.pressure, chosen, 0.0, 3);
   }
 
   std::optional<double> last_top_pressure_;
+
+  // ---- The anchor plate's resultants and its stability -------------------
+
+  bool plate_passive_ = false;
+  double plate_sum_ = 0.0, plate_sum_slack_ = 0.0;
+  std::vector<double> plate_active_, plate_passive_resultants_;  // per case, in order
+  std::size_t plate_cases_checked_ = 0;
+
+  // A factor of a product, printed "x value" or, first of a rectangle's,
+  // "value".
+  static std::optional<Printed> after_times(const Item& item, int field) {
+    const auto found = item.fields.find(field);
+    if (found == item.fields.end()) return std::nullopt;
+    const std::size_t x = found->second.find('x');
+    Item cell;
+    cell.fields[0] = x == std::string::npos ? found->second : found->second.substr(x + 1);
+    return number(cell, 0);
+  }
+
+  void plate_side(const Item& item) {
+    const auto caption = item.fields.find(99);
+    plate_passive_ = caption != item.fields.end() && caption->second.find("受働") != std::string::npos;
+    plate_sum_ = 0.0;
+    plate_sum_slack_ = 0.0;
+  }
+
+  // A slice's force is its pressure times its height, halved for a triangle.
+  void plate_part(const Item& item) {
+    const auto pressure = after_times(item, 2);
+    const auto height = after_times(item, 3);
+    const auto force = number(item, 4);
+    if (!pressure || !height || !force) return;
+    RowChecker check(findings_, std::string(plate_passive_ ? "控え版の受働土圧合力" : "控え版の主働土圧合力") + " 第" +
+                                    (number(item, 0) ? number(item, 0)->text : "?") + "部分");
+    rows_checked_["控え版の土圧合力の部分"] += 1;
+    const double factor = item.fields.contains(1) ? 0.5 : 1.0;
+    check.expect("P = (1/2) p h", *force, factor * pressure->value * height->value,
+                 factor * (pressure->half_unit * height->value + height->half_unit * pressure->value) + 0.0011, 3);
+    plate_sum_ += force->value;
+    plate_sum_slack_ += force->half_unit;
+  }
+
+  void plate_resultant(const Item& item) {
+    const auto total = number(item, 0);
+    if (!total) return;
+    RowChecker check(findings_, plate_passive_ ? "控え版の受働土圧合力 Ep" : "控え版の主働土圧合力 Ea");
+    check.expect("= ΣP", *total, plate_sum_, plate_sum_slack_ + 0.0011, 3);
+    (plate_passive_ ? plate_passive_resultants_ : plate_active_).push_back(total->value);
+  }
+
+  // The passive resultant reduced: Ep' = Ep - ΔEp, for the case's stability.
+  void plate_reduction(const Item& item) {
+    const auto reduction = number(item, 3), total = number(item, 4), reduced = number(item, 5);
+    if (!reduction || !total || !reduced) return;
+    RowChecker check(findings_, "控え版の受働土圧の低減");
+    check.expect("Ep' = Ep - ΔEp", *reduced, total->value - reduction->value,
+                 total->half_unit + reduction->half_unit, 3);
+    if (!plate_passive_resultants_.empty()) plate_passive_resultants_.back() = reduced->value;
+  }
+
+  // The stability of each case takes its case's resultants (the towing
+  // case those of the ordinary case): Fs = Ep' / (T + Ea).
+  void plate_stability(const Item& item) {
+    const auto caption = item.fields.find(99);
+    const bool towing = caption != item.fields.end() && caption->second.find("けん引") != std::string::npos;
+    const std::size_t k = towing ? 0 : plate_cases_checked_++;
+    const auto passive = number(item, 0), tie = number(item, 1), active = number(item, 2), factor = number(item, 3);
+    RowChecker check(findings_, "控え版の安定 " + (caption == item.fields.end() ? std::string() : caption->second));
+    if (k >= plate_active_.size() || k >= plate_passive_resultants_.size()) {
+      check.fail("ケースの土圧合力がありません");
+      return;
+    }
+    if (!passive || !tie || !active || !factor) return;
+    rows_checked_["控え版の安定"] += 1;
+    check.expect("Ep'", *passive, plate_passive_resultants_[k], 0.0011, 3);
+    check.expect("Ea", *active, plate_active_[k], 0.0011, 3);
+    const double load = tie->value + active->value;
+    if (load > 0.0) {
+      check.expect("Fs = Ep' / (T + Ea)", *factor, passive->value / load,
+                   (passive->half_unit + passive->value * (tie->half_unit + active->half_unit) / load) / load, 2);
+    }
+  }
+
+  // ---- The apparent seismic coefficients below the water level ----------
+
+  Item apparent_head_;
+  bool apparent_active_side_ = false;
+  // The cohesive layers of the seismic active side (top and bottom levels).
+  std::vector<std::pair<double, double>> cohesive_active_layers_;
+
+  // Whether the row of the apparent coefficients is a cohesive layer of the
+  // front wall's active side within 10 m below the sea bottom.
+  bool in_clay_band(const Item& item) const {
+    const auto top = number(item, 0), bottom = number(item, 1);
+    if (!apparent_active_side_ || !context_.reference_from_passive_table || !top || !bottom) return false;
+    if (bottom->value >= reference_ - 0.001 || top->value <= reference_ - 10.0 + 0.001) return false;
+    for (const auto& [layer_top, layer_bottom] : cohesive_active_layers_) {
+      if (layer_top > bottom->value + 0.001 && layer_bottom < top->value - 0.001) return true;
+    }
+    return false;
+  }
+
+  // The coefficient of a cohesive layer within the band: under the third
+  // method it falls linearly to 0 at 10 m below the sea bottom from the
+  // value at the layer's top; under the fourth it is formed from the band's
+  // values (not recomputed here).
+  std::optional<double> clay_band_coefficient(const Item& item, int end, double band, int digits) const {
+    // The bottom's value under the third method is not recomputed: the
+    // printed tables hold it as the layer's own in some layers.
+    if (context_.apparent_seismic->clay_band_method == 4 || end == 1) return std::nullopt;
+    const double level = number(item, end)->value;
+    if (level > reference_ - 0.001) return band;
+    const double scale = std::pow(10.0, digits);
+    return std::round((level - (reference_ - 10.0)) * band / 10.0 * scale) / scale;
+  }  // the design coefficient (98) and, in the third form, the overburden above the water (97)
+
+  // The apparent coefficient rounded as the input asks, to the digits of
+  // the design coefficient.
+  double rounded_k(double k, int digits) const {
+    // Unrounded here where the result falls on the half of the last digit:
+    // the comparison rounds it either way.
+    const auto round_to = [](double v, int d) {
+      const double scale = std::pow(10.0, d);
+      const double scaled = v * scale;
+      return std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-6 ? v : std::round(scaled) / scale;
+    };
+    return context_.apparent_seismic->rounding == 0 ? round_to(k, digits) : round_to(2.0 * k, digits - 1) / 2.0;
+  }
+
+  // Each coefficient of a row follows from the design coefficient and the
+  // row's printed weights by the input's formula, and each seismic angle is
+  // atan of the coefficient beside it (of the design coefficient above the
+  // water).
+  void apparent_row(const Item& item) {
+    const auto k = number(apparent_head_, 98);
+    if (!k) return;
+    const int digits = static_cast<int>(std::lround(-std::log10(2.0 * k->half_unit)));
+    const double design_k = context_.apparent_seismic ? context_.apparent_seismic->design_k : k->value;
+    const std::string& n = item.name;
+    // The fields of the coefficient and the angle at the top and at the bottom.
+    const int coef[2] = {n == "HYOJN2" ? 4 : n == "NIKEN2" ? 10 : 8, n == "HYOJN2" ? 5 : n == "NIKEN2" ? 11 : 9};
+    const int angle[2] = {n == "HYOJN2" ? 6 : n == "NIKEN2" ? 12 : 10, n == "HYOJN2" ? 7 : n == "NIKEN2" ? 13 : 11};
+    RowChecker check(findings_, row_name("見かけの震度", item));
+    rows_checked_["見かけの震度"] += 1;
+    for (int end : {0, 1}) {
+      const std::string at = end == 0 ? "上端" : "下端";
+      const auto coefficient = number(item, coef[end]);
+      // The angle is that of the coefficient as rounded, which the row
+      // prints to its digits; above the water that of the design
+      // coefficient.
+      if (const auto theta = number(item, angle[end])) {
+        const double by = coefficient ? coefficient->value : design_k;
+        check.expect(at + " 地震合成角 = atan(k)", *theta, std::atan(by) / kDegree, 0.001, 1);
+      }
+      if (!coefficient || !context_.apparent_seismic) continue;
+      auto expected = apparent_coefficient(item, end, design_k, digits);
+      const int band_method = context_.apparent_seismic->clay_band_method;
+      if (expected && (band_method == 3 || band_method == 4) && in_clay_band(item)) {
+        // The band takes the coefficient of the layer's top.
+        const auto band = apparent_coefficient(item, 0, design_k, digits);
+        expected = band ? clay_band_coefficient(item, end, *band, digits) : std::nullopt;
+      }
+      // A value that falls on the half of the last digit rounds either way
+      // in binary.
+      const double scale = std::pow(10.0, digits);
+      if (expected) {
+        check.expect(at + " 見かけの震度", *coefficient,
+                     Range{std::round(*expected * scale - 1e-6) / scale, std::round(*expected * scale + 1e-6) / scale},
+                     1e-6, digits);
+      }
+    }
+  }
+
+  std::optional<double> apparent_coefficient(const Item& item, int end, double k, int digits) const {
+    const auto value = [&item](int field) { return number(item, field); };
+    switch (context_.apparent_seismic->method) {
+      case 0:
+        return context_.apparent_seismic->given;
+      case 1: {
+        const auto saturated = value(3);
+        if (item.name != "HYOJN2" || !saturated || saturated->value <= 10.0) return std::nullopt;
+        return rounded_k(k * saturated->value / (saturated->value - 10.0), digits);
+      }
+      case 2: {
+        const auto overburden = value(4 + end), surcharge = value(6 + end), water = value(8 + end);
+        if (item.name != "NIKEN2" || !overburden || !surcharge || !water) return std::nullopt;
+        const double effective = overburden->value + surcharge->value;
+        if (effective < 1e-5) return std::nullopt;
+        return rounded_k(k * (effective + water->value) / effective, digits);
+      }
+      case 3: {
+        const auto above = number(apparent_head_, 97);
+        const auto h = value(2), saturated = value(3), weight = value(4), b = value(5), c = value(6), w = value(7);
+        if (item.name != "ARAYOKO2" || !above || !h || !saturated || !weight || !b || !c || !w) return std::nullopt;
+        const double total = 2.0 * (above->value + b->value + w->value) + saturated->value * h->value;
+        const double effective = 2.0 * (above->value + c->value + w->value) + weight->value * h->value;
+        return rounded_k(k * total / effective, digits);
+      }
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // A point marked "※" takes its pressure from the band check of its layer:
+  // linear from the layer's top to the value 10 m down (then no less than
+  // the top's where the comparison asks it), or linear between the values at
+  // the reference level and 10 m down (then no less than the value at the
+  // reference level).
+  void band_point(RowChecker& check, const std::string& at, const Point& p) {
+    if (!layer_band_row_ || !layer_band_row_->top) {
+      check.fail(at + ": ※の点の層に基準面-10mの土圧強度の行がありません");
+      return;
+    }
+    const BandRow& band = *layer_band_row_;
+    double expected = 0.0;
+    std::optional<double> raised_to;
+    if (band_method_ == 4 && band.bottom) {
+      const double level = p.at_bottom ? p.layer_top - p.thickness : p.layer_top;
+      expected = band.top->value + (band.bottom->value - band.top->value) * (reference_ - level) / 10.0;
+      raised_to = band.top->value;
+    } else if (band_method_ == 1 && p.at_bottom && last_top_pressure_) {
+      const double span = p.layer_top - (reference_ - 10.0);
+      expected = *last_top_pressure_ + (band.top->value - *last_top_pressure_) * p.thickness / span;
+      raised_to = *last_top_pressure_;
+    } else {
+      check.fail(at + ": ※の点の土圧強度の求め方が表から分かりません");
+      return;
+    }
+    rows_checked_["※の点の土圧強度"] += 1;
+    const double slack = 0.002;
+    if (raised_to && *raised_to > expected && std::fabs(p.pressure->value - *raised_to) <= slack) return;
+    check.expect(at + " 土圧強度 (基準面-10mの値から)", *p.pressure, expected, slack, 3);
+  }
 
   void c_phi_point(RowChecker& check, const std::string& at, const Point& p, const ConstantRow& row, double delta,
                    bool seismic) {
@@ -592,8 +1003,31 @@ private:
         }
       } else if (!row.sandy() && c) {
         check.expect(at + " 土圧強度 = Σγh+w+2c", *pressure, s + 2.0 * c->value, s_slack + 2.0 * c->half_unit, 3);
+        if (angle) passive_clay_angle(check, at, *angle, overburden->value, surcharge->value, c->value, kh, seismic);
       }
     }
+  }
+
+  // The front wall's passive angle of a layer that is not sandy: the given
+  // angle, or in the seismic case Okabe's form with the angle of the
+  // earthquake turned over; an angle no formula gives is the user's.
+  void passive_clay_angle(RowChecker& check, const std::string& at, const Printed& angle, double overburden, double w,
+                          double c, const Seismic& kh, bool seismic) {
+    if (!context_.given_angles) return;
+    const GivenClayAngles& given = *context_.given_angles;
+    Range expected{given.ordinary_passive, given.ordinary_passive};
+    if (seismic && given.seismic_passive_method == 0) expected = Range{given.seismic_passive, given.seismic_passive};
+    if (seismic && given.seismic_passive_method != 0) {
+      bool from_user = false;
+      expected = over_theta(kh, [&](double t) {
+        const auto zeta = clay_angle_okabe(overburden, w, c, -t);
+        from_user = from_user || !zeta;
+        return zeta ? *zeta / kDegree : 0.0;
+      });
+      if (from_user) return;
+    }
+    rows_checked_[seismic ? "粘性土の崩壊角(地震時受働)" : "粘性土の崩壊角(常時受働)"] += 1;
+    check.expect(at + " 崩壊角ζ", angle, expected, 0.001, 1);
   }
 
   void angle_row(const Item& item, const ConstantRow& row, bool seismic) {
@@ -605,6 +1039,7 @@ private:
       const auto angle = seismic ? number(item, 6 + k) : std::nullopt;
       const auto overburden = number(item, 2 + k);
       const auto surcharge = number(item, 4 + k);
+      const auto c = k == 0 ? row.c_top : row.c_bottom;
       const Seismic kh = seismic ? (k == 0 ? row.seismic_top : row.seismic_bottom) : Seismic{};
       expect_angle(check, at, angle);
       if (!angle || !overburden || !surcharge) continue;
@@ -618,16 +1053,41 @@ private:
                                          kDegree;
                                 }),
                      0.05 + row.phi->half_unit, 1);
+      } else if (c) {
+        seismic_anchorage_clay_angle(check, at, *angle, overburden->value, surcharge->value, c->value, kh);
       }
     }
     const auto mean = number(item, seismic ? 8 : 6);
     expect_angle(check, "平均", mean);
-    // A sandy layer of the ordinary case has one angle from top to bottom.
-    if (!seismic && mean && row.sandy()) {
+    if (!mean) return;
+    rows_checked_[seismic ? "崩壊角の平均(地震時)" : "崩壊角(常時)"] += 1;
+    if (seismic) {
+      // The mean of the two angles as printed, to 0.1 degree.
+      const auto top = number(item, 6);
+      const auto bottom = number(item, 7);
+      if (top && bottom) check.expect("平均 = (上端+下端)/2", *mean, (top->value + bottom->value) / 2.0, 1e-6, 2);
+    } else if (row.sandy()) {
+      // A sandy layer of the ordinary case has one angle from top to bottom.
       const double phi = row.phi->value * kDegree;
       const double angle = active_angles_ ? sand_angle_active(phi, delta, 0.0, beta) : sand_angle_passive(phi, delta, 0.0, beta);
       check.expect("崩壊角", *mean, angle / kDegree, 0.05 + row.phi->half_unit, 1);
+    } else if (const auto given = active_angles_ ? clay_rule_.ordinary_active : clay_rule_.ordinary_passive) {
+      check.expect("崩壊角 (常時の既定値)", *mean, *given, 1e-6, 1);
     }
+  }
+
+  void seismic_anchorage_clay_angle(RowChecker& check, const std::string& at, const Printed& angle, double overburden,
+                                    double q, double c, const Seismic& kh) {
+    bool from_user = false;
+    const Range expected = over_theta(kh, [&](double t) {
+      const auto zeta = anchorage_clay_angle(overburden, q, c, t);
+      from_user = from_user || !zeta;
+      return zeta ? *zeta / kDegree : 0.0;
+    });
+    if (from_user) return;
+    rows_checked_[active_angles_ ? "粘性土の崩壊角(地震時主働、控え工側)" : "粘性土の崩壊角(地震時受働、控え工側)"] +=
+        1;
+    check.expect(at + " 崩壊角ζ", angle, expected, 0.001, 1);
   }
 };
 
@@ -654,9 +1114,11 @@ void read_printed_methods(const std::vector<std::string>& lines, PrintedMethods&
   }
 }
 
-std::vector<std::string> check_pressure_rows(const std::vector<std::string>& lines, const ChapterContext& context) {
+std::vector<std::string> check_pressure_rows(const std::vector<std::string>& lines, const ChapterContext& context,
+                                             std::map<std::string, int>* rows_checked) {
   std::vector<std::string> findings;
-  ChapterChecker(context, findings).run(read_items(lines));
+  std::map<std::string, int> counted;
+  ChapterChecker(context, findings, rows_checked != nullptr ? *rows_checked : counted).run(read_items(lines));
   return findings;
 }
 

@@ -10,6 +10,8 @@
 // computed wrong, or did not compute, does not agree with them.
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +35,30 @@ void read_printed_methods(const std::vector<std::string>& lines, PrintedMethods&
 // Where the pressure changes over from the seismic formula of clay to the
 // ordinary one: 10 m below `reference_level` (the design sea bottom of the
 // front wall; 0 for the anchorage).
+// The collapse angles the front wall's input gives a layer that is not
+// sandy (degrees) and how the seismic passive side takes its angle (0 the
+// given angle, else Okabe's form).
+struct GivenClayAngles {
+  double ordinary_active = 0.0, ordinary_passive = 0.0, seismic_passive = 0.0;
+  int seismic_passive_method = 0;
+};
+
+// How the run's input sets the apparent seismic coefficient below the water
+// level: 0 the given coefficient, 1 the saturated-weight ratio, 2 the
+// overburden ratio, 3 the ratio of total to effective stress at the
+// layer's middle; rounded to the digits (0) or to halves of the last digit.
+struct ApparentSeismicInputs {
+  int method = 0;
+  double given = 0.0;
+  int rounding = 0;
+  double design_k = 0.0;    // the design seismic coefficient, as entered or computed
+  int clay_band_method = 0;  // how a cohesive layer within 10 m below the sea bottom is taken (1 to 4)
+};
+
 struct ChapterContext {
   PrintedMethods methods;
+  std::optional<GivenClayAngles> given_angles;  // nothing where the run's input is not at hand
+  std::optional<ApparentSeismicInputs> apparent_seismic;
   double reference_level = 0.0;
   bool reference_from_passive_table = true;  // the front wall: the top of its passive table
 };
@@ -42,6 +66,8 @@ struct ChapterContext {
 // Every row of the chapter lines that does not follow from its printed
 // inputs, one text (code page 932) per finding, naming the table, the row's
 // levels, the field, what is printed and what the inputs give.
-std::vector<std::string> check_pressure_rows(const std::vector<std::string>& lines, const ChapterContext& context);
+// `rows_checked`, when given, counts per check the rows recomputed.
+std::vector<std::string> check_pressure_rows(const std::vector<std::string>& lines, const ChapterContext& context,
+                                             std::map<std::string, int>* rows_checked = nullptr);
 
 }  // namespace sweep

@@ -3,7 +3,8 @@
 // copy of the program folder of its own, several at a time) and checks every
 // run: how it ended, the values of its result files, every earth-pressure row
 // of its chapters and its verdicts. Prints each design with its findings and
-// a count of each check; ends 0 when no design has a finding.
+// a count of each check; ends 0 when no design has a finding. With --check
+// FOLDER it runs the same checks on the program folder of a finished run.
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,7 +42,10 @@ namespace {
 constexpr const char* kUsage =
     "使い方: quaywall-sweep [--designs N] [--first N] [--seed S] [--jobs J] [--program-folder DIR] [--keep DIR]\n"
     "                       [--slice N]\n"
-    "  --slice N  全設計のうち、控え工の形式と方法、根入れの計算方法などを合わせて網羅する N 件以下だけを実行\n";
+    "        quaywall-sweep --check FOLDER\n"
+    "  --slice N       全設計のうち、控え工の形式と方法、根入れの計算方法などを合わせて網羅する N 件以下だけを実行\n"
+    "  --check FOLDER  計算を終えたプログラムフォルダ (章、結果ファイル、quaywall-run の出力 quaywall-run.log)\n"
+    "                  にすべての検査を行い、指摘があれば 1 で終わります\n";
 
 // What the result summary of a run says when a check fails.
 constexpr const char* kFailingVerdict = "判定: 満足しない照査があります (×)。";
@@ -59,6 +64,7 @@ struct Call {
   fs::path program_folder = platform::executable_folder().parent_path() / "program";
   fs::path keep;
   int slice = 0;  // 0: every design
+  fs::path check;  // a finished run's program folder to check
 };
 
 std::optional<Call> read_call(int argc, char** argv) {
@@ -81,6 +87,8 @@ std::optional<Call> read_call(int argc, char** argv) {
       call.keep = fs::absolute(value);
     } else if (option == "--slice") {
       call.slice = std::max(1, std::atoi(value.c_str()));
+    } else if (option == "--check") {
+      call.check = fs::absolute(value);
     } else {
       return std::nullopt;
     }
@@ -99,9 +107,10 @@ std::string read_file(const fs::path& file) {
 }
 
 // Runs quaywall-run on the design in its own program folder, with the
-// answers file when one is given, output to RUN.txt beside the project.
+// answers file when one is given, output to the run's log in the program
+// folder (where --check finds it).
 Outcome run_design(const fs::path& run_tool, const fs::path& folder, const fs::path& answers) {
-  const fs::path log = folder / "RUN.txt";
+  const fs::path log = folder / "program" / sweep::kRunLogFile;
   const std::string project = (folder / sweep::kProjectFileName).string();
   const std::string program = (folder / "program").string();
   std::vector<std::string> arguments = {run_tool.string(), project, "--program-folder", program};
@@ -245,10 +254,33 @@ Outcome run_answering(const fs::path& run_tool, const fs::path& folder, const sw
   return outcome;
 }
 
+// Copies a file through descriptors that a run started meanwhile by another
+// thread does not inherit: a program copy held open for writing by a run
+// could not be started ("text file busy") while that run lasts.
+bool copy_closed_on_exec(const fs::path& from, const fs::path& to) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0755);
+  bool copied = out >= 0;
+  char buffer[1 << 16];
+  while (copied) {
+    const ssize_t read = ::read(in, buffer, sizeof buffer);
+    if (read <= 0) {
+      copied = read == 0;
+      break;
+    }
+    copied = ::write(out, buffer, static_cast<std::size_t>(read)) == read;
+  }
+  ::close(in);
+  if (out >= 0 && ::close(out) != 0) copied = false;
+  std::error_code error;
+  if (copied) fs::permissions(to, fs::status(from).permissions(), error);
+  return copied && !error;
+}
+
 // The programs and the shipped data, without the files of an earlier run.
-// The programs are linked, not copied: a program file open for writing in
-// one thread while another starts a run would be inherited by that run and
-// keep the copy from being started ("text file busy").
+// The programs are linked where the folders share a file system, else
+// copied (see copy_closed_on_exec).
 bool copy_program_folder(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::create_directories(to, error);
@@ -261,49 +293,77 @@ bool copy_program_folder(const fs::path& from, const fs::path& to) {
       if (!error) continue;
       error.clear();
     }
-    fs::copy_file(entry.path(), copy, fs::copy_options::overwrite_existing, error);
-    if (error) return false;
+    if (!copy_closed_on_exec(entry.path(), copy)) return false;
   }
   return !error;
 }
 
-struct Findings {
-  std::vector<std::string> run_end, values, pressures, verdicts, figures;
-  bool any() const {
-    return !run_end.empty() || !values.empty() || !pressures.empty() || !verdicts.empty() || !figures.empty();
+// Why a run stopped: the boxes of the run, each whole with the answer it
+// took, and the driver's last line.
+void print_stop(const std::string& output) {
+  for (const sweep::LoggedBox& box : sweep::logged_boxes(output)) {
+    std::printf("    箱: %s -> %s\n", box.text.c_str(), box.answer.c_str());
+  }
+  std::string last = output.substr(0, output.find_last_not_of('\n') + 1);
+  last = last.substr(last.rfind('\n') == std::string::npos ? 0 : last.rfind('\n') + 1);
+  std::printf("    停止: %s\n", last.c_str());
+}
+
+void print_findings(const sweep::RunFindings& findings) {
+  for (const auto* group :
+       {&findings.run_end, &findings.values, &findings.pressures, &findings.verdicts, &findings.figures}) {
+    for (const std::string& finding : *group) std::printf("    × %s\n", platform::cp932_to_utf8(finding).c_str());
+  }
+}
+
+// How many designs had a finding of each check, and the rows recomputed.
+struct Tally {
+  int run_end = 0, values = 0, pressures = 0, verdicts = 0, figures = 0, any = 0;
+  std::map<std::string, int> rows_checked;
+
+  void add(const sweep::RunFindings& findings) {
+    run_end += !findings.run_end.empty();
+    values += !findings.values.empty();
+    pressures += !findings.pressures.empty();
+    verdicts += !findings.verdicts.empty();
+    figures += !findings.figures.empty();
+    any += findings.any();
+    for (const auto& [check, rows] : findings.rows_checked) rows_checked[check] += rows;
+  }
+
+  void print() const {
+    std::printf("  実行の終わり方に問題のある設計: %d\n", run_end);
+    std::printf("  結果ファイルに有限でない値・計算されなかった値のある設計: %d\n", values);
+    std::printf("  印字された入力から導けない土圧の行のある設計: %d\n", pressures);
+    std::printf("  判定の食い違う設計: %d\n", verdicts);
+    std::printf("  図の線が文字を通る設計: %d\n", figures);
+    std::printf("  計算し直した行の数:\n");
+    for (const auto& [check, rows] : rows_checked) {
+      std::printf("    %7d  %s\n", rows, platform::cp932_to_utf8(check).c_str());
+    }
   }
 };
 
-// Whether the bytes are UTF-8 text (the driver's lines) rather than code page
-// 932 (the boxes of the batch programs).
-bool utf8_text(const std::string& text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
-    }
-    i += length;
+// --check FOLDER: every check on a finished run's program folder, with the
+// driver's output the folder keeps.
+int check_folder(const fs::path& program_folder) {
+  const auto log = platform::read_whole_file(program_folder / sweep::kRunLogFile);
+  if (!log) {
+    std::fprintf(stderr, "%s に quaywall-run の出力 %s がありません。\n", program_folder.c_str(), sweep::kRunLogFile);
+    return 2;
   }
-  return true;
-}
-
-// Why a run stopped: the boxes of the run (each with the answer it took) and
-// the driver's last line.
-void print_stop(const std::string& output) {
-  std::size_t start = 0;
-  std::string last;
-  while (start < output.size()) {
-    const std::size_t end = std::min(output.find('\n', start), output.size());
-    const std::string line = utf8_text(output.substr(start, end - start))
-                                 ? output.substr(start, end - start)
-                                 : platform::cp932_to_utf8(output.substr(start, end - start));
-    start = end + 1;
-    if (line.find(" -> ") != std::string::npos) std::printf("    箱: %s\n", line.c_str());
-    if (!line.empty()) last = line;
-  }
-  std::printf("    停止: %s\n", last.c_str());
+  const int exit_code = sweep::exit_code_of_log(*log);
+  const sweep::RunFindings findings = sweep::check_finished_run(program_folder, exit_code, *log);
+  std::printf("%s %s (%s)\n", findings.any() ? "NG" : "OK", program_folder.c_str(),
+              exit_code == 0   ? "完了"
+              : exit_code == 1 ? "中止"
+                               : "終わり方の記録なし");
+  if (exit_code != 0) print_stop(*log);
+  print_findings(findings);
+  Tally tally;
+  tally.add(findings);
+  tally.print();
+  return findings.any() || exit_code < 0 ? 1 : 0;
 }
 
 class Sweep {
@@ -336,7 +396,7 @@ public:
   }
 
   int completed = 0, stopped = 0, failing = 0;
-  int with_run_end = 0, with_values = 0, with_pressures = 0, with_verdicts = 0, with_figures = 0, with_findings = 0;
+  Tally tally;
 
 private:
   const Call& call_;
@@ -357,7 +417,7 @@ private:
   // Runs and checks the design; whether its run reached the summary chapter.
   bool one(sweep::Design& design) {
     const fs::path folder = work_ / std::to_string(design.number);
-    Findings findings;
+    sweep::RunFindings findings;
     Outcome outcome;
     std::error_code error;
     fs::create_directories(folder, error);
@@ -366,12 +426,7 @@ private:
     } else {
       const fs::path run_tool = platform::executable_folder() / "quaywall-run";
       outcome = run_answering(run_tool, folder, design);
-      findings.run_end = sweep::check_run_end(outcome.exit_code, outcome.output,
-                                             design.project.basic_conditions.clay_collapse_angle_seismic[0]);
-      findings.values = sweep::check_result_values(folder / "program");
-      findings.pressures = sweep::check_chapter_pressures(folder / "program");
-      findings.verdicts = sweep::check_verdicts(folder / "program", outcome.output);
-      findings.figures = sweep::check_figure_lines(folder / "program");
+      findings = sweep::check_finished_run(folder / "program", outcome.exit_code, outcome.output);
     }
     const bool reached = fs::exists(folder / "program" / kSummaryChapter, error);
     report(design, outcome, findings);
@@ -384,15 +439,10 @@ private:
     return reached;
   }
 
-  void report(const sweep::Design& design, const Outcome& outcome, const Findings& findings) {
+  void report(const sweep::Design& design, const Outcome& outcome, const sweep::RunFindings& findings) {
     std::lock_guard lock(mutex_);
     (outcome.exit_code == 0 ? completed : stopped) += 1;
-    with_run_end += !findings.run_end.empty();
-    with_values += !findings.values.empty();
-    with_pressures += !findings.pressures.empty();
-    with_verdicts += !findings.verdicts.empty();
-    with_figures += !findings.figures.empty();
-    with_findings += findings.any();
+    tally.add(findings);
     std::printf("%s %s (終了コード %d)\n", findings.any() ? "NG" : "OK",
                 platform::cp932_to_utf8(design.summary).c_str(), outcome.exit_code);
     if (outcome.output.find(kFailingVerdict) != std::string::npos) {
@@ -400,10 +450,7 @@ private:
       std::printf("    %s\n", kFailingVerdict);
     }
     if (outcome.exit_code != 0) print_stop(outcome.output);
-    for (const auto* group :
-         {&findings.run_end, &findings.values, &findings.pressures, &findings.verdicts, &findings.figures}) {
-      for (const std::string& finding : *group) std::printf("    × %s\n", platform::cp932_to_utf8(finding).c_str());
-    }
+    print_findings(findings);
     std::fflush(stdout);
   }
 };
@@ -416,6 +463,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s", kUsage);
     return 2;
   }
+  if (!call->check.empty()) return check_folder(call->check);
   const auto start = std::chrono::steady_clock::now();
   std::vector<sweep::Design> all =
       sweep::generate_designs(call->program_folder, call->seed, call->first + call->designs);
@@ -426,26 +474,22 @@ int main(int argc, char** argv) {
   std::vector<sweep::Design> designs(std::make_move_iterator(all.begin() + call->first),
                                      std::make_move_iterator(all.end()));
   if (call->slice > 0) designs = sweep::slice_of(std::move(designs), call->slice);
-  char pattern[] = "/tmp/quaywall-sweep-XXXXXX";
-  const char* work = ::mkdtemp(pattern);
+  std::error_code error;
+  std::string pattern = (fs::temp_directory_path(error) / "quaywall-sweep-XXXXXX").string();
+  const char* work = error ? nullptr : ::mkdtemp(pattern.data());
   if (work == nullptr) {
     std::fprintf(stderr, "作業フォルダを作れません。\n");
     return 2;
   }
   Sweep sweep(*call, std::move(designs), work);
   sweep.run();
-  std::error_code error;
   fs::remove_all(work, error);
   const auto seconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
   std::printf("\n設計 %d 件 (完了 %d、中止 %d)、%d 並列、%lld 秒\n", sweep.completed + sweep.stopped, sweep.completed,
               sweep.stopped, call->jobs, static_cast<long long>(seconds));
   std::printf("  満足しない照査のある設計: %d\n", sweep.failing);
-  std::printf("  実行の終わり方に問題のある設計: %d\n", sweep.with_run_end);
-  std::printf("  結果ファイルに有限でない値・計算されなかった値のある設計: %d\n", sweep.with_values);
-  std::printf("  印字された入力から導けない土圧の行のある設計: %d\n", sweep.with_pressures);
-  std::printf("  判定の食い違う設計: %d\n", sweep.with_verdicts);
-  std::printf("  図の線が文字を通る設計: %d\n", sweep.with_figures);
+  sweep.tally.print();
   sweep.print_coverage();
-  return sweep.with_findings == 0 ? 0 : 1;
+  return sweep.tally.any == 0 ? 0 : 1;
 }

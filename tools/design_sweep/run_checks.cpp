@@ -7,10 +7,14 @@
 #include <optional>
 #include <set>
 
+#include "formats/cal_dat.h"
+#include "formats/candpick_dat.h"
+#include "formats/failang_dat.h"
+#include "formats/hikaeban_dat.h"
 #include "outside/viewer_figure.h"
 #include "platform/text.h"
-#include "tools/figures/figure_text_check.h"
 #include "tools/design_sweep/pressure_rows.h"
+#include "tools/figures/figure_text_check.h"
 
 namespace sweep {
 
@@ -49,9 +53,12 @@ std::optional<std::string> nonfinite_word(const std::string& line) {
   return std::nullopt;
 }
 
-// "行目" in code page 932 and in UTF-8.
+// The result summary chapter and the anchorage's first chapter.
+const std::string kSummaryChapter = "RQDX0000.PDT";
+const std::string kAnchorageChapter = "RQDX3030.PDT";
+
+// "行目" in code page 932.
 const std::string kLineOfFile = "行目";
-const std::string kLineOfFileUtf8 = platform::cp932_to_utf8(kLineOfFile);
 const std::string kResultFile = "結果ファイル(";
 const std::string kZeroAngle = "崩壊角既定値が0.0の可能性があります";
 
@@ -60,37 +67,185 @@ const std::string kZeroAngle = "崩壊角既定値が0.0の可能性がありま
 bool written_by_run(const fs::path& file) {
   static const std::set<std::string> kinds = {".SIK", ".TRL", ".PDT", ".PZK", ".INF", ".TMP", ".ERR"};
   const std::string name = upper(file.filename().string());
-  return kinds.contains(upper(file.extension().string())) || name.starts_with("CAL_") || name == "FAILANG.DAT" ||
-         name == "CANDPICK.DAT" || name == "HIKAEBAN.DAT";
+  const auto named = [&name](std::string_view other) { return name == upper(std::string(other)); };
+  return kinds.contains(upper(file.extension().string())) || name.starts_with("CAL_") ||
+         named(formats::kCollapseAngleFile) || named(formats::kCandidateChoiceFile) ||
+         named(formats::kPlateLoadsFileName) || named(kRunLogFile);
 }
+
+namespace {
+
+// Whether the bytes are UTF-8 text (the driver's lines and the boxes it
+// logs) rather than code page 932.
+bool utf8_text(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = byte < 0x80           ? 1
+                               : (byte >> 5) == 0x6  ? 2
+                               : (byte >> 4) == 0xE  ? 3
+                               : (byte >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// The lines of the output, each as UTF-8.
+std::vector<std::string> utf8_lines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < output.size()) {
+    const std::size_t end = std::min(output.find('\n', start), output.size());
+    std::string line = output.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(utf8_text(line) ? line : platform::cp932_to_utf8(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool contains(const std::string& utf8, const char* cp932) {
+  return utf8.find(platform::cp932_to_utf8(cp932)) != std::string::npos;
+}
+
+std::string trimmed_left(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// The driver's line of a chain that stopped, and its box of the stop.
+constexpr const char* kChainStopped = "で中止しました: ";
+constexpr const char* kStoppedNormally = "終了コード 1 で終了しました";
+constexpr const char* kStopBox = "で計算を中止しました。";
+constexpr const char* kUnshownQuestion = "計算中の質問を画面に表示できなかったため";
+constexpr const char* kCompletedRun = "計算は完了しました";
+
+}  // namespace
+
+std::vector<LoggedBox> logged_boxes(const std::string& output) {
+  std::vector<LoggedBox> boxes;
+  std::optional<std::string> text;
+  for (const std::string& line : utf8_lines(output)) {
+    // A line that opens with a caption begins a box (or a log line of the
+    // driver, which the next caption replaces).
+    if (line.starts_with("[")) text = std::string();
+    if (!text) continue;
+    const std::size_t arrow = line.rfind(" -> ");
+    const std::string part = trimmed_left(arrow == std::string::npos ? line : line.substr(0, arrow));
+    if (!part.empty()) *text += (text->empty() ? "" : " / ") + part;
+    if (arrow == std::string::npos) continue;
+    std::string answer = line.substr(arrow + 4);
+    answer = answer.substr(0, answer.find(" ("));
+    boxes.push_back({*text, answer});
+    text.reset();
+  }
+  return boxes;
+}
+
+const std::vector<KnownStop>& known_stops() {
+  static const std::vector<KnownStop> stops = {
+      {"計算を終了します.",
+       "崩壊角の入力を求められた層 (崩壊角の式に解のない粘性土・c-φ土) で、角度を与えずに計算を終えた"},
+      {"地震時粘性土の崩壊角が0.0のため土圧が計算できません.",
+       "地震時の粘性土の崩壊角の式の√内が負になり、代わりに使う崩壊角の既定値が 0.0 の設計"},
+      {"(ERROR)-修正岡部式μの計算でルートの中がマイナス値になりました.",
+       "c-φ土の層で、震度に比べて粘着力と内部摩擦角が小さく修正岡部式の崩壊角μに解がない"},
+      {"(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法つりあい深さが検索出来ませんでした.",
+       "最下層の下端までに受働側のモーメントが主働側に届かず、つりあい深さがない"},
+      {"(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法決定根入れ長の安全率が計算できませんでした.",
+       "最下層の下端までに所要の安全率を満たす根入れ長がない"},
+      {"(ERROR)-たわみ曲線法たわみ角０点が検索出来ませんでした.",
+       "たわみ曲線法で、最下層の下端までにたわみ角が 0 になる点がない"},
+      {"(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.",
+       "腐食しろが断面の厚さに届き、どの候補断面にも腐食後の断面性能が残らない"},
+      {"(ERROR)-控え工崩壊面立ち上げ位置(lm1/3.0)が計算できません.",
+       "控え工の崩壊面が最下層を出るまでに立ち上げ位置 (lm1/3) に届かない"},
+      {"(ERROR)-計算した突出長がlm1/3を超えました.", "控え杭の計算した突出長が lm1/3 を超える"},
+      {"(ERROR)-[タイ材取付位置固定] 収束計算で前面矢板-控え工間距離が計算できません.",
+       "タイ材の取付位置を固定した設計で、前面矢板と控え工の間の距離の収束計算が収まらない"},
+      {"(ERROR)-全てのケースで指定距離を満足する突出長は検索できません.",
+       "与えた矢板間距離を満たす突出長がどのケースにもない"},
+  };
+  return stops;
+}
+
+namespace {
+
+// Why the chain stopped, judged against the stops a design may meet: the
+// box just before the driver's own box of the stop.
+void check_stop_reason(const std::string& output, std::vector<std::string>& findings) {
+  const std::vector<LoggedBox> boxes = logged_boxes(output);
+  std::optional<std::size_t> stop_box;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (contains(boxes[i].text, kStopBox)) stop_box = i;
+  }
+  if (!stop_box) {
+    findings.push_back("中止を知らせる箱がありません");
+    return;
+  }
+  if (contains(boxes[*stop_box].text, kUnshownQuestion)) {
+    findings.push_back("計算中の質問を表示できずに中止しました: " + platform::utf8_to_cp932(boxes[*stop_box].text));
+    return;
+  }
+  if (*stop_box == 0) {
+    findings.push_back("中止の理由を示す箱がありません");
+    return;
+  }
+  const LoggedBox& reason = boxes[*stop_box - 1];
+  if (reason.answer == "No") return;  // the user declined to go on
+  for (const KnownStop& stop : known_stops()) {
+    if (contains(reason.text, stop.message)) return;
+  }
+  findings.push_back("設計が持ちえない中止: " + platform::utf8_to_cp932(reason.text) + " -> " + reason.answer);
+}
+
+}  // namespace
+
+int exit_code_of_log(const std::string& output) {
+  bool stopped = false;
+  for (const std::string& line : utf8_lines(output)) {
+    if (contains(line, kCompletedRun)) return 0;
+    stopped = stopped || contains(line, kChainStopped) || contains(line, "計算は行っていません") ||
+              contains(line, "計算は取り消されました");
+  }
+  return stopped ? 1 : -1;
+}
+
+
 
 std::vector<std::string> check_run_end(int exit_code, const std::string& output, double given_seismic_angle) {
   std::vector<std::string> findings;
   if (exit_code != 0 && exit_code != 1) {
     findings.push_back("実行が終了コード " + std::to_string(exit_code) + " で終わりました");
   }
-  // The driver writes UTF-8, the batch programs their boxes in code page 932.
-  const std::string stopped = platform::cp932_to_utf8("で中止しました: ");
-  const std::string normal_stop = platform::cp932_to_utf8("終了コード 1 で終了しました");
-  std::size_t start = 0;
-  while (start < output.size()) {
-    const std::size_t end = std::min(output.find('\n', start), output.size());
-    const std::string line = output.substr(start, end - start);
-    start = end + 1;
-    const bool names_a_line =
-        line.find(kLineOfFileUtf8) != std::string::npos || line.find(kLineOfFile) != std::string::npos;
-    if (names_a_line || line.find(kResultFile) != std::string::npos) {
+  bool chain_stopped = false;
+  for (const std::string& line : utf8_lines(output)) {
+    const bool names_a_line = contains(line, kLineOfFile.c_str());
+    if (names_a_line || contains(line, kResultFile.c_str())) {
       findings.push_back("ファイルの読み込みが拒まれました: " + platform::utf8_to_cp932(line));
-    } else if (line.find(stopped) != std::string::npos && line.find(normal_stop) == std::string::npos) {
-      findings.push_back("計算プログラムが異常終了しました: " + platform::utf8_to_cp932(line));
-    } else if (given_seismic_angle > 0.0 && (line.find(kZeroAngle) != std::string::npos ||
-                                             line.find(platform::cp932_to_utf8(kZeroAngle)) != std::string::npos)) {
+    } else if (contains(line, kChainStopped)) {
+      chain_stopped = true;
+      if (!contains(line, kStoppedNormally)) {
+        findings.push_back("計算プログラムが異常終了しました: " + platform::utf8_to_cp932(line));
+      }
+    } else if (given_seismic_angle > 0.0 && contains(line, kZeroAngle.c_str())) {
       char angle[32];
       std::snprintf(angle, sizeof angle, "%.1f", given_seismic_angle);
       findings.push_back(std::string("崩壊角 ") + angle + " 度を与えた設計が、崩壊角既定値 0.0 として拒まれました");
     } else if (line.find("Sanitizer") != std::string::npos || line.find("runtime error:") != std::string::npos) {
       findings.push_back("サニタイザの報告: " + line);
     }
+  }
+  if (exit_code == 1 && !chain_stopped) {
+    const auto lines = utf8_lines(output);
+    findings.push_back("計算の連鎖に入らずに終わりました: " +
+                       platform::utf8_to_cp932(lines.empty() ? "" : lines.back()));
+  } else if (exit_code == 1 && findings.empty()) {
+    check_stop_reason(output, findings);
   }
   return findings;
 }
@@ -116,7 +271,25 @@ std::vector<std::string> check_result_values(const fs::path& program_folder) {
   return findings;
 }
 
-std::vector<std::string> check_chapter_pressures(const fs::path& program_folder) {
+namespace {
+
+// The front wall's input of the run.
+std::optional<formats::CalDatSettings> front_wall_input(const fs::path& program_folder) {
+  const fs::path input = platform::find_file_ci(program_folder, formats::kCalDatFileName);
+  formats::CalDat values;
+  if (input.empty() || formats::read_cal_dat(input, values) != 0) return std::nullopt;
+  return values.settings;
+}
+
+}  // namespace
+
+double given_seismic_clay_angle(const fs::path& program_folder) {
+  const auto input = front_wall_input(program_folder);
+  return input ? input->active_clay_collapse_angle[1] : 0.0;
+}
+
+std::vector<std::string> check_chapter_pressures(const fs::path& program_folder,
+                                                 std::map<std::string, int>* rows_checked) {
   std::vector<fs::path> chapters;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(program_folder, error)) {
@@ -126,13 +299,21 @@ std::vector<std::string> check_chapter_pressures(const fs::path& program_folder)
   PrintedMethods methods;
   for (const fs::path& chapter : chapters) read_printed_methods(lines_of(chapter), methods);
   std::vector<std::string> findings;
+  const auto input = front_wall_input(program_folder);
   for (const fs::path& chapter : chapters) {
     ChapterContext context;
     context.methods = methods;
+    if (input) {
+      context.given_angles = GivenClayAngles{input->active_clay_collapse_angle[0], input->passive_clay_collapse_angle[0],
+                                             input->passive_clay_collapse_angle[1], input->seismic_passive_angle_method};
+      context.apparent_seismic =
+          ApparentSeismicInputs{input->apparent_seismic_switch, input->apparent_kh, input->apparent_kh_rounding,
+                                input->design_kh, input->seismic_clay_method};
+    }
     // The anchorage chapters take their depths from 0.
     const std::string name = upper(chapter.filename().string());
     context.reference_from_passive_table = !name.starts_with("RQDX3");
-    for (std::string& finding : check_pressure_rows(lines_of(chapter), context)) {
+    for (std::string& finding : check_pressure_rows(lines_of(chapter), context, rows_checked)) {
       findings.push_back(chapter.filename().string() + " " + finding);
     }
   }
@@ -293,7 +474,7 @@ std::string field(const std::map<int, std::string>& row, int number) {
 // embedment safety factor in 10k + 5 and 10k + 6, judged in 10k + 34 and
 // 10k + 35), and the anchor plate's safety factors are those of its chapter.
 void check_summary_values(const fs::path& program_folder, std::vector<std::string>& findings) {
-  const auto summary = lines_of(program_folder / "RQDX0000.PDT");
+  const auto summary = lines_of(program_folder / kSummaryChapter);
   std::vector<std::pair<std::string, std::string>> plate_summary;
   // FKEKKA1x: the anchor plate's stability (FKEKKA2x and 3x are its section
   // check, whose fields mean otherwise).
@@ -311,7 +492,8 @@ void check_summary_values(const fs::path& program_folder, std::vector<std::strin
           const double l = std::atof(limit.c_str());
           const bool larger_is_better = relation == "≧" || relation == "＜";
           if ((larger_is_better ? v >= l : v <= l) != *relation_holds(relation)) {
-            findings.push_back("RQDX0000.PDT " + value + " " + relation + " " + limit + " の関係が値と限度から導けません");
+            findings.push_back(kSummaryChapter + " " + value + " " + relation + " " + limit +
+                               " の関係が値と限度から導けません");
           }
           if (std::string(prefix) == "FKEKKA1" && first == 10 * k) plate_summary.emplace_back(value, verdict);
         }
@@ -319,16 +501,17 @@ void check_summary_values(const fs::path& program_folder, std::vector<std::strin
     }
   }
   std::vector<std::pair<std::string, std::string>> plate_chapter;
-  for (const auto& row : rows_of(lines_of(program_folder / "RQDX3030.PDT"), "HBNF2")) {
+  for (const auto& row : rows_of(lines_of(program_folder / kAnchorageChapter), "HBNF2")) {
     const double factor = std::atof(field(row, 3).c_str());
     const double required = std::atof(field(row, 4).c_str());
     if ((factor >= required) != (field(row, 6) == "OK")) {
-      findings.push_back("RQDX3030.PDT 控え版の安全率 " + field(row, 3) + " と所要 " + field(row, 4) + " に判定 " + field(row, 6));
+      findings.push_back(kAnchorageChapter + " 控え版の安全率 " + field(row, 3) + " と所要 " + field(row, 4) +
+                         " に判定 " + field(row, 6));
     }
     plate_chapter.emplace_back(field(row, 3), field(row, 6));
   }
   if (!plate_chapter.empty() && plate_summary != plate_chapter) {
-    findings.push_back("控え版の安全率と判定が RQDX3030.PDT と RQDX0000.PDT で食い違います");
+    findings.push_back("控え版の安全率と判定が " + kAnchorageChapter + " と " + kSummaryChapter + " で食い違います");
   }
 }
 
@@ -336,13 +519,13 @@ void check_summary_values(const fs::path& program_folder, std::vector<std::strin
 
 std::vector<std::string> check_verdicts(const fs::path& program_folder, const std::string& output) {
   std::vector<std::string> findings;
-  const fs::path summary_chapter = program_folder / "RQDX0000.PDT";
+  const fs::path summary_chapter = program_folder / kSummaryChapter;
   const DriverSummary driver = driver_summary(output);
   if (driver.found && fs::exists(summary_chapter)) {
     const std::string chapter = summary_verdicts(lines_of(summary_chapter));
     if (chapter != driver.marks) {
-      findings.push_back("結果一覧の判定 (" + as_marks(driver.marks) + ") と計算結果の章 RQDX0000.PDT の判定 (" +
-                         as_marks(chapter) + ") が食い違います");
+      findings.push_back("結果一覧の判定 (" + as_marks(driver.marks) + ") と計算結果の章 " + kSummaryChapter +
+                         " の判定 (" + as_marks(chapter) + ") が食い違います");
     }
     if (driver.all_hold != (driver.marks.find('x') == std::string::npos)) {
       findings.push_back("結果一覧の最後の判定が各照査の判定と食い違います");
@@ -410,6 +593,16 @@ std::vector<std::string> check_figure_lines(const fs::path& program_folder) {
                          " を通ります");
     }
   }
+  return findings;
+}
+
+RunFindings check_finished_run(const fs::path& program_folder, int exit_code, const std::string& output) {
+  RunFindings findings;
+  findings.run_end = check_run_end(exit_code, output, given_seismic_clay_angle(program_folder));
+  findings.values = check_result_values(program_folder);
+  findings.pressures = check_chapter_pressures(program_folder, &findings.rows_checked);
+  findings.verdicts = check_verdicts(program_folder, output);
+  findings.figures = check_figure_lines(program_folder);
   return findings;
 }
 

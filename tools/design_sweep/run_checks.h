@@ -4,6 +4,7 @@
 // its findings as texts (code page 932), empty when the run is sound.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,46 @@ namespace sweep {
 // the program folder ships with.
 bool written_by_run(const std::filesystem::path& file);
 
-// A run that did not complete must have stopped with a message a design can
-// have: a program that refuses a file another program wrote (a message naming
-// a line of a file), a crash, a run that did not end, and a refusal for a
-// given collapse angle of 0 when the design's given seismic angle of clay
-// (`given_seismic_angle`, degrees) is not 0 are faults. `output` is what the
-// run printed, standard output and error together.
+// A box the run showed, as its output logs it ("[caption] text -> answer",
+// the text over as many lines as it has), UTF-8.
+struct LoggedBox {
+  std::string text;    // "[caption] " and the text, its lines joined by " / "
+  std::string answer;  // what the box took: "OK", "No", "Cancel", an entry
+};
+
+// The boxes of the run's output (standard output and error together), in the
+// order shown.
+std::vector<LoggedBox> logged_boxes(const std::string& output);
+
+// A stop a design may meet: the message its box shows (code page 932) and
+// why a design can reach it.
+struct KnownStop {
+  const char* message;
+  const char* reason;
+};
+const std::vector<KnownStop>& known_stops();
+
+// A run that did not complete must have stopped for a reason a design can
+// have: a question answered No, the collapse-angle prompt left without
+// angles, or a box of `known_stops()` just before the run's own box of the
+// stop. Any other stop names the message that stopped it. A program that
+// refuses a file another program wrote (a message naming a line of a file),
+// a crash, a run that did not end, and a refusal for a given collapse angle
+// of 0 when the design's given seismic angle of clay (`given_seismic_angle`,
+// degrees) is not 0 are faults too. `output` is what the run printed,
+// standard output and error together.
 std::vector<std::string> check_run_end(int exit_code, const std::string& output, double given_seismic_angle);
+
+// The seismic collapse angle of clay the run's front-wall input gives
+// (degrees), 0 when the folder holds no such input.
+double given_seismic_clay_angle(const std::filesystem::path& program_folder);
+
+// The file beside the programs that keeps what the driver printed.
+inline constexpr char kRunLogFile[] = "quaywall-run.log";
+
+// How the driver's log of a finished run (standard output and error) says
+// it ended: 0 completed, 1 stopped, -1 neither.
+int exit_code_of_log(const std::string& output);
 
 // Every value a result file of the program folder holds is finite and no
 // printed field carries the mark of a value that was not computed.
@@ -28,7 +62,9 @@ std::vector<std::string> check_result_values(const std::filesystem::path& progra
 
 // Every earth-pressure row of every chapter of the program folder follows
 // from its printed inputs.
-std::vector<std::string> check_chapter_pressures(const std::filesystem::path& program_folder);
+// `rows_checked`, when given, counts the rows each check recomputed.
+std::vector<std::string> check_chapter_pressures(const std::filesystem::path& program_folder,
+                                                 std::map<std::string, int>* rows_checked = nullptr);
 
 // The verdicts agree: each check the chapters judge OK or OUT is judged the
 // same in the summary chapter and by the result windows the run printed
@@ -38,5 +74,19 @@ std::vector<std::string> check_verdicts(const std::filesystem::path& program_fol
 // No drawn line of a figure of the program folder (*.PZK) runs through one
 // of its texts; each crossing names the figure file, the line and the text.
 std::vector<std::string> check_figure_lines(const std::filesystem::path& program_folder);
+
+// The findings of every check on a finished run, by check, and how many
+// printed rows each recomputing check took.
+struct RunFindings {
+  std::vector<std::string> run_end, values, pressures, verdicts, figures;
+  std::map<std::string, int> rows_checked;
+  bool any() const {
+    return !run_end.empty() || !values.empty() || !pressures.empty() || !verdicts.empty() || !figures.empty();
+  }
+};
+
+// Every check on the program folder of a finished run; `output` is what the
+// driver printed and `exit_code` how it ended.
+RunFindings check_finished_run(const std::filesystem::path& program_folder, int exit_code, const std::string& output);
 
 }  // namespace sweep

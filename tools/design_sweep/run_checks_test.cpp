@@ -11,31 +11,84 @@
 namespace sweep {
 namespace {
 
-TEST(RunChecksTest, ARunStopsOnlyWithAMessageADesignCanHave) {
-  // The driver's lines are UTF-8, the boxes of the batch programs code page
-  // 932.
-  const auto driver = [](const char* line) { return platform::cp932_to_utf8(line) + "\n"; };
+// The output of a run that stopped in HIKAE after the box `reason` (code
+// page 932, as the programs word it; the driver logs boxes in UTF-8).
+std::string stopped_after(const std::string& reason) {
+  return platform::cp932_to_utf8(
+      "[開く] -> /tmp/DESIGN.zd2\n" + reason +
+      "\n[計算実行] タイ材、控え工の検討 (HIKAE) で計算を中止しました。\nここまでの計算結果は有効ではありません。\n"
+      "中止した理由は、先に表示されたメッセージをご確認ください。 -> OK\n"
+      "計算は HIKAE (9 段階の 7 番目) で中止しました: 終了コード 1 で終了しました "
+      "(理由はそのプログラムのメッセージのとおり)\n");
+}
+
+TEST(RunChecksTest, ARunStopsOnlyForAReasonADesignCanHave) {
   struct Case {
+    const char* name;
     int exit_code;
     std::string output;
     bool sound;
   } cases[] = {
-      {0, "", true},
-      {1,
-       driver("計算は NEIRE (9 段階の 5 番目) で中止しました: 終了コード 1 で終了しました "
-              "(理由はそのプログラムのメッセージのとおり)"),
+      {"completed", 0, "", true},
+      {"a question answered No", 1,
+       stopped_after(
+           "[waring] 指定した最大の控え矢板でも応力度または変位量が許容値に入りません.\n計算を続行しますか？ -> No"),
        true},
-      {1, "[ANCREP] (ERROR)-結果ファイル(HIKAE.SIK)の24行目の断面寸法(0)が範囲を超えています.\n", false},
-      {1, driver("計算は HIKAE (9 段階の 7 番目) で中止しました: シグナル 11 で終了しました"), false},
-      {1, "==123==ERROR: AddressSanitizer: heap-buffer-overflow\n", false},
-      {134, "", false},
+      {"the collapse-angle prompt left without angles", 1,
+       stopped_after(
+           "[FAILANG] side 0 case 1, layer -3.000 to -4.000 -> (no angles)\n[ﾒｯｾｰｼﾞ] 計算を終了します. -> OK"),
+       true},
+      {"no root for Okabe's angle", 1,
+       stopped_after("[error] (ERROR)-修正岡部式μの計算でルートの中がマイナス値になりました. -> OK"), true},
+      {"no equilibrium depth", 1,
+       stopped_after("[error] (ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法つりあい深さが検索出来ませんでした. -> OK"), true},
+      {"a refusal no design can meet", 1,
+       stopped_after("[error] (ERROR)-控え版の地震時主働土圧が計算できません. -> OK"), false},
+      {"a question answered Yes, then a refusal", 1,
+       stopped_after("[waring] 計算を続行しますか？ -> Yes\n[error] (ERROR)-陸側の土層内に海底面がありません. -> OK"),
+       false},
+      {"no box says why", 1,
+       platform::cp932_to_utf8("計算は NEIRE (9 段階の 5 番目) で中止しました: 終了コード 1 で終了しました "
+                               "(理由はそのプログラムのメッセージのとおり)\n"),
+       false},
+      {"a reader refusing a file", 1,
+       stopped_after("[ANCREP] (ERROR)-結果ファイル(HIKAE.SIK)の24行目の断面寸法(0)が範囲を超えています. -> OK"),
+       false},
+      {"a crash", 1,
+       platform::cp932_to_utf8("計算は HIKAE (9 段階の 7 番目) で中止しました: シグナル 11 で終了しました\n"), false},
+      {"a sanitizer report", 1, "==123==ERROR: AddressSanitizer: heap-buffer-overflow\n", false},
+      {"the driver crashed", 134, "", false},
       // The design gives 45 degrees.
-      {1, "[error] 地震時粘性土の崩壊角が0.0のため土圧が計算できません.\n\n崩壊角既定値が0.0の可能性があります. -> OK\n", false},
+      {"a given angle taken for 0", 1,
+       stopped_after(
+           "[error] 地震時粘性土の崩壊角が0.0のため土圧が計算できません.\n\n崩壊角既定値が0.0の可能性があります. -> "
+           "OK"),
+       false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.output);
-    EXPECT_EQ(check_run_end(c.exit_code, c.output, 45.0).empty(), c.sound);
+    SCOPED_TRACE(c.name);
+    const auto findings = check_run_end(c.exit_code, c.output, 45.0);
+    EXPECT_EQ(findings.empty(), c.sound);
   }
+}
+
+TEST(RunChecksTest, AStopNamesTheWholeBoxThatStoppedIt) {
+  const auto findings = check_run_end(
+      1,
+      stopped_after(
+          "[error] (ERROR)-控え版の地震時主働土圧が計算できません.\n\n  控え版の位置を確認してください. -> OK"),
+      0.0);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_NE(
+      findings[0].find("[error] (ERROR)-控え版の地震時主働土圧が計算できません. / 控え版の位置を確認してください."),
+      std::string::npos)
+      << platform::cp932_to_utf8(findings[0]);
+}
+
+TEST(RunChecksTest, TheLogSaysHowARunEnded) {
+  EXPECT_EQ(exit_code_of_log(platform::cp932_to_utf8("計算は完了しました (9 プログラム)。\n")), 0);
+  EXPECT_EQ(exit_code_of_log(stopped_after("[error] x -> OK")), 1);
+  EXPECT_EQ(exit_code_of_log("[開く] -> /tmp/DESIGN.zd2\n"), -1);
 }
 
 TEST(RunChecksTest, ResultFilesHoldOnlyFiniteComputedValues) {
