@@ -83,7 +83,7 @@ void print_plate_earth_pressures(ChapterFile& file, const formats::HikaeSikHeade
   report::print_active_pressure_table(file, pressure, c, active, true, TableLayout::Headed);
   report::print_active_pressure_coefficients(file, pressure, c, active);
   report::print_passive_pressure_table(file, pressure, c, passive, TableLayout::Headed);
-  report::print_passive_pressure_coefficients(file, passive);
+  report::print_passive_pressure_coefficients(file, pressure, c, report::PassiveSlope::AsWritten, passive);
 }
 
 struct side_words {
