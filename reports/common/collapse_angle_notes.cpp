@@ -1,6 +1,6 @@
 #include "reports/common/collapse_angle_notes.h"
 
-#include <cmath>
+#include "engines/common/layer_pressures.h"
 
 namespace report {
 
@@ -84,6 +84,14 @@ bool okabe_passive_angle_found(const formats::EarthPressureBlock& b, int i, engi
   return clay_angle(at, -theta_of(kSeismicCaseIndex, b, i, point), engine::ClayAngleForm::Okabe, -1) >= 0;
 }
 
+// A cohesive passive layer under Okabe's form: where the form fails at
+// either end, the user entered both angles.
+CollapseAngleRule okabe_passive_rule(const formats::EarthPressureBlock& b, int i) {
+  const bool found = okabe_passive_angle_found(b, i, engine::LayerPoint::Top) &&
+                     okabe_passive_angle_found(b, i, engine::LayerPoint::Bottom);
+  return found ? CollapseAngleRule::Formula : CollapseAngleRule::Entered;
+}
+
 struct RuleText {
   std::string_view mark;
   std::string_view note;
@@ -126,9 +134,21 @@ CollapseAngleRule passive_collapse_angle_rule(const pressure_section_settings& s
   // The default angle, where the method takes it, is named by the method
   // text. Where Okabe's form fails at either end, the user entered both.
   if (case_index != kSeismicCaseIndex || s.seismic_passive_angle_method == 0) return CollapseAngleRule::Formula;
-  const bool found = okabe_passive_angle_found(b, i, engine::LayerPoint::Top) &&
-                     okabe_passive_angle_found(b, i, engine::LayerPoint::Bottom);
-  return found ? CollapseAngleRule::Formula : CollapseAngleRule::Entered;
+  return okabe_passive_rule(b, i);
+}
+
+CollapseAngleRule anchorage_collapse_angle_rule(const pressure_section_settings& s, int case_index,
+                                                engine::WallSide side, const formats::EarthPressureBlock& b, int i,
+                                                engine::LayerPoint point) {
+  if (soil_kind_of(b, i) == SoilKind::Sandy) return sand_rule(b.surface_slope_angle, case_index, b, i, point, side);
+  if (case_index != kSeismicCaseIndex) return CollapseAngleRule::Formula;
+  if (side == engine::WallSide::Passive) {
+    return s.seismic_passive_angle_method == 0 ? CollapseAngleRule::Formula : okabe_passive_rule(b, i);
+  }
+  if (s.seismic_clay_formula != 1 && s.seismic_clay_formula != 2) return CollapseAngleRule::Formula;
+  pressure_section_settings pointwise = s;
+  pointwise.seismic_clay_method = engine::kPointwiseSeismicClayMethod;
+  return clay_active_rule(pointwise, b, i, point);
 }
 
 void CollapseAngleNotes::mark(ChapterFile& file, int field, CollapseAngleRule rule) {

@@ -32,6 +32,13 @@ CollapseAngleRule active_collapse_angle_rule(const pressure_section_settings& s,
 CollapseAngleRule passive_collapse_angle_rule(const pressure_section_settings& s, int case_index, PassiveSlope slope,
                                               const formats::EarthPressureBlock& b, int i, engine::LayerPoint point);
 
+// The rule of a collapse angle of the anchorage engine's soil tables, from
+// which its failure planes rise: a layer that is not sandy takes the rules of
+// cohesive soil, each end by its own values (no band below a sea bottom).
+CollapseAngleRule anchorage_collapse_angle_rule(const pressure_section_settings& s, int case_index,
+                                                engine::WallSide side, const formats::EarthPressureBlock& b, int i,
+                                                engine::LayerPoint point);
+
 // The marks of one table: each angle that a rule other than its formula gave
 // gets the rule's mark beside it, and the table closes with one note line for
 // each rule it marked.
