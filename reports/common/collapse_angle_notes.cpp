@@ -98,14 +98,20 @@ struct RuleText {
 };
 
 // By CollapseAngleRule, the formula first.
-constexpr std::array<RuleText, 6> kRuleTexts = {{
+constexpr std::array<RuleText, kCollapseAngleRuleCount> kRuleTexts = {{
     {"", ""},
     {"①", "① 崩壊角の式の√内が負のため、崩壊角を既定値とした点"},
     {"②", "② 崩壊角の式の√内が負のため、崩壊角を岡部の式による α とした点"},
     {"③", "③ 崩壊角の式の√内が負のため、θ＝０、崩壊角を45度とした点"},
     {"④", "④ 崩壊角の式の√内が負のため、崩壊角を0.0度とした点"},
     {"⑤", "⑤ 岡部の式の√内が負のため、崩壊角を入力された値とした点"},
+    {"⑥", "⑥ 粘性土の崩壊角を既定値とした点"},
 }};
+
+// The rule of a cohesive end that takes the default by the method.
+CollapseAngleRule method_default(const pressure_section_settings& s) {
+  return s.marks_default_clay_angles ? CollapseAngleRule::MethodDefault : CollapseAngleRule::Formula;
+}
 
 }  // namespace
 
@@ -118,8 +124,8 @@ CollapseAngleRule active_collapse_angle_rule(const pressure_section_settings& s,
       return CollapseAngleRule::Formula;
     case SoilKind::Cohesive:
       // Outside the seismic case, and under the formula that takes the
-      // default angle, the method text names the default for every end.
-      if (case_index != kSeismicCaseIndex || s.seismic_clay_formula == 3) return CollapseAngleRule::Formula;
+      // default angle, every end takes the default.
+      if (case_index != kSeismicCaseIndex || s.seismic_clay_formula == 3) return method_default(s);
       return clay_active_rule(s, b, i, point);
   }
   return CollapseAngleRule::Formula;
@@ -131,9 +137,7 @@ CollapseAngleRule passive_collapse_angle_rule(const pressure_section_settings& s
     const double beta = slope == PassiveSlope::Reversed ? -b.surface_slope_angle : b.surface_slope_angle;
     return sand_rule(beta, case_index, b, i, point, engine::WallSide::Passive);
   }
-  // The default angle, where the method takes it, is named by the method
-  // text. Where Okabe's form fails at either end, the user entered both.
-  if (case_index != kSeismicCaseIndex || s.seismic_passive_angle_method == 0) return CollapseAngleRule::Formula;
+  if (case_index != kSeismicCaseIndex || s.seismic_passive_angle_method == 0) return method_default(s);
   return okabe_passive_rule(b, i);
 }
 
@@ -158,18 +162,15 @@ void CollapseAngleNotes::mark(ChapterFile& file, int field, CollapseAngleRule ru
   file.field(field, kRuleTexts[k].mark);
 }
 
-int CollapseAngleNotes::line_count() const {
-  int count = 0;
-  for (bool u : used_) count += u;
-  return count;
-}
-
 void CollapseAngleNotes::print(ChapterFile& file) const {
+  bool any = false;
   for (std::size_t k = 0; k < used_.size(); ++k) {
     if (!used_[k]) continue;
     file.place(Placement::Code0, "ZETA_NT.PFM");
     file.field(99, kRuleTexts[k].note);
+    any = true;
   }
+  if (any) file.spacer();
 }
 
 }  // namespace report

@@ -9,6 +9,7 @@
 // carries, by the engines' own formulas.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engines/common/earth_pressure.h"
@@ -19,13 +20,16 @@
 namespace report {
 
 enum class CollapseAngleRule {
-  Formula,              // the layer's own formula, or the default the method text names for the whole layer
+  Formula,              // the layer's own formula, or the default the method page names for the whole layer
   DefaultAngle,         // no root: the default angle of cohesive soil
   OkabeForm,            // no root: Okabe's form
   HalfRightAngle,       // no root: theta 0 and 45 degrees
   ZeroForNegativeRoot,  // a sandy end without a root: 0 degrees
   Entered,              // a cohesive passive end without Okabe's angle: entered by the user
+  MethodDefault,        // a cohesive end that takes the default by the method, where no page says so
 };
+
+inline constexpr std::size_t kCollapseAngleRuleCount = 7;
 
 CollapseAngleRule active_collapse_angle_rule(const pressure_section_settings& s, int case_index,
                                              const formats::EarthPressureBlock& b, int i, engine::LayerPoint point);
@@ -46,19 +50,18 @@ class CollapseAngleNotes {
 public:
   // Writes the mark of `rule` in `field` (nothing for the formula).
   void mark(ChapterFile& file, int field, CollapseAngleRule rule);
-  // The note lines the marks written so far need.
-  int line_count() const;
   void print(ChapterFile& file) const;
 
 private:
-  std::array<bool, 6> used_{};
+  std::array<bool, kCollapseAngleRuleCount> used_{};
 };
 
-// The number of note lines the rules of a table's rows need, before the
-// rows are written (for the table's keep-together count).
+// The number of note lines the rules of a table's rows need (a blank line
+// closes them), before the rows are written (for the table's keep-together
+// count).
 template <typename RuleOf>
 int collapse_angle_note_lines(const formats::EarthPressureBlock& b, RuleOf rule_of) {
-  std::array<bool, 6> used{};
+  std::array<bool, kCollapseAngleRuleCount> used{};
   for (int i = b.ground_top_layer; i < b.layer_count; ++i) {
     for (engine::LayerPoint point : {engine::LayerPoint::Top, engine::LayerPoint::Bottom}) {
       const CollapseAngleRule rule = rule_of(i, point);
@@ -67,7 +70,7 @@ int collapse_angle_note_lines(const formats::EarthPressureBlock& b, RuleOf rule_
   }
   int count = 0;
   for (bool u : used) count += u;
-  return count;
+  return count == 0 ? 0 : count + 1;
 }
 
 }  // namespace report

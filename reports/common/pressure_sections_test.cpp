@@ -397,6 +397,39 @@ TEST(CollapseAngleNotes, AnAngleTakenByARuleSaysWhichBesideItAndUnderTheTable) {
   }
 }
 
+// Tables whose pages explain no method (the anchor plate's) mark the
+// cohesive ends that take the default angle by the method too: every end in
+// the ordinary case, every passive end in the seismic case under the default
+// passive angle. The front wall's tables, whose method pages name the
+// default, mark none of them.
+TEST(CollapseAngleNotes, TablesWithoutMethodPagesMarkTheDefaultAngles) {
+  const std::string note = "99  ⑥ 粘性土の崩壊角を既定値とした点";
+  for (const bool marks : {true, false}) {
+    SCOPED_TRACE(marks);
+    pressure_section_settings s;
+    s.seismic_clay_formula = 1;
+    s.marks_default_clay_angles = marks;
+    const formats::EarthPressureBlock b = two_layers();
+    const Lines expected_marks = marks ? Lines{"16  ⑥", "17  ⑥"} : Lines{};
+    const Lines expected_notes = marks ? Lines{note} : Lines{};
+    const std::function<void(ChapterFile&)> tables[] = {
+        [&](ChapterFile& f) { print_active_pressure_coefficients(f, s, 0, b); },
+        [&](ChapterFile& f) { print_passive_pressure_coefficients(f, s, 0, PassiveSlope::AsWritten, b); },
+        [&](ChapterFile& f) { print_passive_pressure_coefficients(f, s, 1, PassiveSlope::AsWritten, b); },
+    };
+    for (const auto& table : tables) {
+      const Lines lines = section_lines(table);
+      Lines marks_written, notes;
+      for (auto at = lines.begin(); at != lines.end(); ++at) {
+        if (at->starts_with("16  ") || at->starts_with("17  ")) marks_written.push_back(*at);
+        if (*at == "$0  ZETA_NT.PFM" && at + 1 != lines.end()) notes.push_back(*(at + 1));
+      }
+      EXPECT_EQ(marks_written, expected_marks);
+      EXPECT_EQ(notes, expected_notes);
+    }
+  }
+}
+
 // A river design with the bed at -5.0: the clay layer from -2.0 to -12.0 of
 // two_layers() lies in the band, whose values the engine takes at the bed and
 // at -15.0. Each row of the check stands at the level of its values.
