@@ -339,11 +339,11 @@ TEST(CollapseAngleNotes, AnAngleTakenByARuleSaysWhichBesideItAndUnderTheTable) {
     Lines marks;           // the mark fields, in the order written
     Lines notes;           // the note lines under the table
   };
-  const std::string default_note = "99  ① 崩壊角の式の√内が負のため、崩壊角を既定値とした点";
-  const std::string okabe_note = "99  ② 崩壊角の式の√内が負のため、崩壊角を岡部の式による α とした点";
-  const std::string half_right_note = "99  ③ 崩壊角の式の√内が負のため、θ＝０、崩壊角を45度とした点";
-  const std::string zero_note = "99  ④ 崩壊角の式の√内が負のため、崩壊角を0.0度とした点";
-  const std::string entered_note = "99  ⑤ 岡部の式の√内が負のため、崩壊角を入力された値とした点";
+  const std::string default_note = "99  ※ ①印は、崩壊角の式の√内が負のため、崩壊角を既定値とした点";
+  const std::string okabe_note = "99  ※ ②印は、崩壊角の式の√内が負のため、崩壊角を岡部の式による α とした点";
+  const std::string half_right_note = "99  ※ ③印は、崩壊角の式の√内が負のため、θ＝０、崩壊角を45度とした点";
+  const std::string zero_note = "99  ※ ④印は、崩壊角の式の√内が負のため、崩壊角を0.0度とした点";
+  const std::string entered_note = "99  ※ ⑤印は、岡部の式の√内が負のため、崩壊角を入力された値とした点";
   const Case cases[] = {
       // The top of the clay (overburden 200, cohesion 5) has no root; its
       // bottom (overburden 10, cohesion 35) has one.
@@ -403,7 +403,7 @@ TEST(CollapseAngleNotes, AnAngleTakenByARuleSaysWhichBesideItAndUnderTheTable) {
 // passive angle. The front wall's tables, whose method pages name the
 // default, mark none of them.
 TEST(CollapseAngleNotes, TablesWithoutMethodPagesMarkTheDefaultAngles) {
-  const std::string note = "99  ⑥ 粘性土の崩壊角を既定値とした点";
+  const std::string note = "99  ※ ⑥印は、粘性土の崩壊角を既定値とした点";
   for (const bool marks : {true, false}) {
     SCOPED_TRACE(marks);
     pressure_section_settings s;
