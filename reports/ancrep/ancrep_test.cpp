@@ -525,8 +525,8 @@ TEST(CollapseAngles, OrdinaryTableOfOnePrintedLayer) {
 
 // The anchorage's collapse-angle tables mark an angle that a rule other than
 // its formula gave, and say under the table which rule. A layer that is not
-// sandy takes the cohesive rules there, a c-phi layer too; the ordinary
-// table marks the mean where an end took a rule.
+// sandy takes the cohesive rules there, a c-phi layer too. The ordinary
+// table, of level ground where every formula has its root, marks none.
 TEST(CollapseAngles, AnAngleTakenByARuleIsMarkedAndNamedUnderTheTable) {
   struct Case {
     const char* name;
@@ -564,14 +564,15 @@ TEST(CollapseAngles, AnAngleTakenByARuleIsMarkedAndNamedUnderTheTable) {
        0.0,
        {"16  ⑤", "17  ⑤"},
        "99  ※ ⑤印は、岡部の式の√内が負のため、崩壊角を入力された値とした点"},
-      {"ordinary passive sand under a steep slope",
+      {"seismic passive sand under a steep slope",
        1,
-       kOrdinaryCase,
+       kSeismicCase,
        kPassiveSide,
        -35.0,
        0.0,
-       {"16  ④"},
+       {"16  ④", "17  ④"},
        "99  ※ ④印は、崩壊角の式の√内が負のため、崩壊角を0.0度とした点"},
+      {"the ordinary table prints the mean alone, unmarked", 1, kOrdinaryCase, kPassiveSide, -35.0, 0.0, {}, nullptr},
       {"ordinary clay: the default the method text names", 2, kOrdinaryCase, kActiveSide, 0.0, 5.0, {}, nullptr},
   };
   for (const Case& c : cases) {

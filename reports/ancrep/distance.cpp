@@ -111,35 +111,33 @@ engine::WallSide wall_side(int side) {
   return side == kActiveSide ? engine::WallSide::Active : engine::WallSide::Passive;
 }
 
-// The rule of each end of a row; the ordinary table prints the mean alone and
-// marks it with the rule of an end that took one.
+// The rules of the two ends of a row. Only the seismic table marks them: the
+// anchorage's ground is level, so that outside the seismic case every formula
+// has its root, and a cohesive layer takes the default its method page names.
 struct RowRules {
   report::CollapseAngleRule top, bottom;
-  report::CollapseAngleRule either() const { return top != report::CollapseAngleRule::Formula ? top : bottom; }
 };
 
-RowRules row_rules(const report::pressure_section_settings& s, const formats::EarthPressureBlock& b, int i,
-                   int case_index, int side) {
-  return {report::anchorage_collapse_angle_rule(s, case_index, wall_side(side), b, i, engine::LayerPoint::Top),
-          report::anchorage_collapse_angle_rule(s, case_index, wall_side(side), b, i, engine::LayerPoint::Bottom)};
+RowRules row_rules(const report::pressure_section_settings& s, const formats::EarthPressureBlock& b, int i, int side) {
+  return {report::anchorage_collapse_angle_rule(s, kSeismicCase, wall_side(side), b, i, engine::LayerPoint::Top),
+          report::anchorage_collapse_angle_rule(s, kSeismicCase, wall_side(side), b, i, engine::LayerPoint::Bottom)};
 }
 
 void collapse_row(ChapterFile& file, const report::pressure_section_settings& s, const formats::EarthPressureBlock& b,
                   int i, int case_index, int side, report::CollapseAngleNotes& notes) {
   const bool seismic = case_index == kSeismicCase;
-  const RowRules rules = row_rules(s, b, i, case_index, side);
   file.place(Placement::Code0, seismic ? "JS_ZITA2.PFM" : "JO_ZITA2.PFM");
   report::layer_load_fields(file, b, i);
-  if (seismic) {
-    file.number(6, "%6.1lf", b.collapse_angle_top[i]);
-    file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
-    file.number(8, "%6.1lf", mean_angle(s.rounding(), b, i));
-    notes.mark(file, 16, rules.top);
-    notes.mark(file, 17, rules.bottom);
-  } else {
+  if (!seismic) {
     file.number(6, "%6.1lf", mean_angle(s.rounding(), b, i));
-    notes.mark(file, 16, rules.either());
+    return;
   }
+  const RowRules rules = row_rules(s, b, i, side);
+  file.number(6, "%6.1lf", b.collapse_angle_top[i]);
+  file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
+  file.number(8, "%6.1lf", mean_angle(s.rounding(), b, i));
+  notes.mark(file, 16, rules.top);
+  notes.mark(file, 17, rules.bottom);
 }
 
 void table_end(ChapterFile& file) {
@@ -211,11 +209,10 @@ void print_collapse_angle_method(ChapterFile& file, const formats::HikaeSikHeade
 void print_collapse_angle_table(ChapterFile& file, const report::pressure_section_settings& s,
                                 const formats::EarthPressureBlock& b, int case_index, int part, int side) {
   report::CollapseAngleNotes notes;
-  const int note_lines = report::collapse_angle_note_lines(b, [&](int i, engine::LayerPoint point) {
-    const RowRules rules = row_rules(s, b, i, case_index, side);
-    if (case_index != kSeismicCase) return rules.either();
-    return point == engine::LayerPoint::Top ? rules.top : rules.bottom;
-  });
+  const int note_lines =
+      case_index != kSeismicCase ? 0 : report::collapse_angle_note_lines(b, [&](int i, engine::LayerPoint point) {
+        return report::anchorage_collapse_angle_rule(s, kSeismicCase, wall_side(side), b, i, point);
+      });
   file.block_size(collapse_table_height(b, part) + note_lines);
   if (part == kMainSoilPart) file.place(Placement::Code0, "JJ_ZITAT.PFM");
   const bool seismic = case_index == kSeismicCase;
