@@ -93,19 +93,27 @@ TEST(EarthPressureBlocks, ALoneMinusReadsAsZeroForTheRestOfItsLine) {
   EXPECT_DOUBLE_EQ(block->thickness[0], 0.06);  // the next line reads normally
 }
 
-// Where the seismic formula of a cohesive layer has no root at one of its
-// ends, the earth-pressure engine writes the negative value under the root
-// (in degrees, of any size) for that end's collapse angle: it reads as
-// written. An angle past a full turn is refused.
-TEST(EarthPressureBlocks, ACollapseAngleWithoutARootReadsAsWritten) {
+// A layer end's collapse angle is the angle the end took, within a right
+// angle of the horizontal either way (a passive plane under a sea bottom that
+// slopes down from the wall may fall). The value under a negative root, kept
+// once as a "no root" mark, is no angle: a file that holds one, or any value
+// beyond a right angle, is refused, naming the file, the line and the value.
+TEST(EarthPressureBlocks, ALayerCollapseAngleIsAnAngleOfAPlane) {
   struct Case {
     const char* top;
     const char* bottom;
-    bool read;
+    const char* refused;  // the value the refusal names, or null
   };
-  const Case cases[] = {{"-57.300000", "-772.800000", true},
-                        {"30.000000", "-155000.000000", true},
-                        {"30.000000", "400.000000", false}};
+  const Case cases[] = {{"52.100000", "44.600000", nullptr},
+                        {"-6.700000", "0.000000", nullptr},
+                        {"89.900000", "-89.900000", nullptr},
+                        {"-90.100000", "30.000000", "-90.1"},
+                        {"30.000000", "-772.800000", "-772.8"},
+                        {"-1000000000000.000000", "30.000000", "-1000000000000"},
+                        {"-999999999999.000000", "30.000000", "-999999999999"},
+                        {"30.000000", "90.000000", "90"},
+                        {"-90.000000", "30.000000", "-90"},
+                        {"30.000000", "400.000000", "400"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.top) + " " + c.bottom);
     std::string layer = layer_lines(0);
@@ -120,10 +128,12 @@ TEST(EarthPressureBlocks, ACollapseAngleWithoutARootReadsAsWritten) {
     auto file = file_with("1 0 0 15.0 0.0\r\n" + layer);
     ResultFile result(file.get(), "DOATSU.SIK");
     auto block = std::make_unique<EarthPressureBlock>();
-    if (!c.read) {
+    if (c.refused != nullptr) {
       EXPECT_EQ(exit_code_of([&] { read_earth_pressure_block(result, *block); }), 1);
       ASSERT_EQ(boxes.boxes.size(), 1U);
-      EXPECT_NE(boxes.boxes[0].text.find("7行目の崩壊角(400)が範囲(360以下)を超えています"), std::string::npos) << boxes.boxes[0].text;
+      const std::string expected = std::string("7行目の崩壊角(") + c.refused + ")が範囲(-90を超え90未満)を超えています";
+      EXPECT_NE(boxes.boxes[0].text.find(expected), std::string::npos) << boxes.boxes[0].text;
+      EXPECT_NE(boxes.boxes[0].text.find("DOATSU.SIK"), std::string::npos) << boxes.boxes[0].text;
       continue;
     }
     read_earth_pressure_block(result, *block);

@@ -15,9 +15,8 @@ std::string number_text(double value) {
 }  // namespace
 
 std::string domain_text(const ValueDomain& domain) {
-  const std::string upper = number_text(domain.high) + (domain.high_bound == Bound::Closed ? "以下" : "未満");
-  if (domain.low == kNoLowerBound) return upper;
-  return number_text(domain.low) + (domain.low_bound == Bound::Closed ? "以上" : "を超え") + upper;
+  return number_text(domain.low) + (domain.low_bound == Bound::Closed ? "以上" : "を超え") + number_text(domain.high) +
+         (domain.high_bound == Bound::Closed ? "以下" : "未満");
 }
 
 std::string outside_domain(const ValueDomain& domain, double value) {

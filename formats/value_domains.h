@@ -9,7 +9,6 @@
 // reduction of a sheet pile; levels, loads, moments and wall friction angles
 // may be negative.
 
-#include <limits>
 #include <string>
 
 #include "formats/switch_domains.h"
@@ -29,9 +28,6 @@ struct ValueDomain {
   const char* what;
 };
 
-// The low end of a domain bounded above only.
-inline constexpr double kNoLowerBound = std::numeric_limits<double>::lowest();
-
 // True when `value` lies within `domain` (never for a NaN).
 constexpr bool holds(const ValueDomain& domain, double value) {
   const bool above = domain.low_bound == Bound::Closed ? value >= domain.low : value > domain.low;
@@ -39,8 +35,7 @@ constexpr bool holds(const ValueDomain& domain, double value) {
   return above && below;
 }
 
-// The domain as the messages write it: "0以上90未満", or "360以下" for one
-// bounded above only.
+// The domain as the messages write it: "0以上90未満".
 std::string domain_text(const ValueDomain& domain);
 
 // What a refusal says of `value` outside `domain`:
@@ -223,11 +218,13 @@ inline constexpr double kLargestResultQuantity = 1e6;
 // angle, the inclination of a plane): within a full turn either way.
 inline constexpr ValueDomain kComputedAngleDomain{-360, Bound::Closed, 360, Bound::Closed, "角度"};
 
-// A layer end's collapse angle in degrees as the earth-pressure engine writes
-// it: where the seismic formula of a cohesive layer has no root there, the
-// negative value under the root stands in its place (in degrees, of any
-// size), and the layer takes the default angle.
-inline constexpr ValueDomain kLayerCollapseAngleDomain{kNoLowerBound, Bound::Closed, 360, Bound::Closed, "崩壊角"};
+// A layer end's collapse angle in degrees as the engines write it: the angle
+// the end takes, from its formula or by the rule that stands in where the
+// formula gives none (a default, Okabe's form, 45 degrees, 0 degrees, an angle
+// entered by the user). A plane through the soil lies within a right angle of
+// the horizontal either way: on a sea bottom sloping down from the wall a
+// passive plane may fall.
+inline constexpr ValueDomain kLayerCollapseAngleDomain{-90, Bound::Open, 90, Bound::Open, "崩壊角"};
 
 // A section property as the embedment engine hands it on (the pitch, I and
 // Z of a pile and per metre of wall, corroded or not, the corrosion

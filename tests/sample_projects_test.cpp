@@ -400,6 +400,19 @@ void embed(app::ProjectData& p) {
   }
 }
 
+// The anchor plate in rising clay whose top 1.5 m have no cohesion, where no
+// formula gives a seismic collapse angle: each end of that layer takes the
+// default angle.
+void plate_on_clay_without_cohesion(app::ProjectData& p) {
+  plate_in_rising_clay(p, -1.0);
+  auto& layers = p.soil_layers.active_layers;
+  std::copy_backward(layers.begin() + 1, layers.end() - 1, layers.end());
+  layers[1].top_level = 0.5;
+  layers[1].strength = {0.0, 0.0, 0.0, 0.0};
+  p.seismic_conditions.negative_root_method = 0;
+  app::recount_soil_layers(p.soil_layers);
+}
+
 const DesignVariant kDesignVariants[] = {
     {"deflection curve, moments at given depths", "SAMPLE_CHANG.zd2",
      [](app::ProjectData& p) {
@@ -465,6 +478,8 @@ const DesignVariant kDesignVariants[] = {
        p.anchor_pile_group.group_kh_method = kKhGivenDirectly;
        p.anchor_pile_group.group_kh_direct = 30000.0;
      }},
+    {"a river anchor plate on clay without cohesion, seismic, the default angle where no root", "SAMPLE_PLATE.zd2",
+     [](app::ProjectData& p) { plate_on_clay_without_cohesion(p); }},
     {"coupled embedded piles", "SAMPLE_GROUP.zd2", [](app::ProjectData& p) { embed(p); }},
     {"coupled embedded piles, negative skin friction", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) {

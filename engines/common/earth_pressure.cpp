@@ -59,11 +59,18 @@ void show_negative_clay_root(ClayAngleForm form, double level) {
 
 }  // namespace
 
+double sand_collapse_root(double beta, double phi, double delta, double psi, double theta, WallSide side) {
+  if (side == WallSide::Active) {
+    return std::sin(phi + delta) * std::cos(psi + delta + theta) /
+           (std::sin(phi - beta - theta) * std::cos(psi - beta));
+  }
+  return std::sin(phi - delta) * std::cos(psi + delta - theta) / (std::sin(phi + beta - theta) * std::cos(psi - beta));
+}
+
 double sand_collapse_angle(double beta, double phi, double delta, double psi, double theta,
                            WallSide side) {
+  const double r = sand_collapse_root(beta, phi, delta, psi, theta, side);
   if (side == WallSide::Active) {
-    const double r = std::sin(phi + delta) * std::cos(psi + delta + theta) /
-                     (std::sin(phi - beta - theta) * std::cos(psi - beta));
     if (r < 0) {
       ask_or_end("砂質土主働崩壊角計算式の√内が負の値になりました．\n\n"
                  "        主働崩壊角を0.0として計算を続行しますか？");
@@ -72,8 +79,6 @@ double sand_collapse_angle(double beta, double phi, double delta, double psi, do
     const double a = phi + delta + psi - beta;
     return beta + std::atan(1.0 / (std::sqrt(r) / std::cos(a) - std::tan(a)));
   }
-  const double r = std::sin(phi - delta) * std::cos(psi + delta - theta) /
-                   (std::sin(phi + beta - theta) * std::cos(psi - beta));
   if (r < 0) {
     ask_or_end("砂質土受働崩壊角計算式の√内が負の値になりました．\n\n"
                "        受働崩壊角を0.0として計算を続行しますか？");

@@ -25,9 +25,13 @@ enum class LayerPoint { Top = 0, Bottom = 1 };
 // Marker of a cohesive pressure candidate that was not formed.
 inline constexpr double kNoCandidate = -99999.9;
 
-// Collapse angle of a sandy layer (beta ground slope, phi internal friction,
-// delta wall friction, psi wall angle, theta seismic angle). A negative root
-// asks whether to go on with 0.
+// The value under the root of a sandy layer's collapse-angle formula (beta
+// ground slope, phi internal friction, delta wall friction, psi wall angle,
+// theta seismic angle): the formula has no angle where it is negative.
+double sand_collapse_root(double beta, double phi, double delta, double psi, double theta, WallSide side);
+
+// Collapse angle of a sandy layer, with the angles named as above. A negative
+// root asks whether to go on with 0.
 double sand_collapse_angle(double beta, double phi, double delta, double psi, double theta,
                            WallSide side);
 

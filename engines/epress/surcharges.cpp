@@ -65,6 +65,12 @@ void sand_angles(engine::Rounding rounding, engine::active_layer_row& row) {
   row.collapse_angle_used = to_seconds(rounding, bottom);
 }
 
+// The angle an end of a cohesive layer takes: the one found, or the default
+// seismic angle where no formula gave one (the layer's mean takes it too).
+double angle_taken(const EpressState& state, double found) {
+  return found >= 0 ? found : radians(state.settings.active_clay_collapse_angle[kSeismicCase]);
+}
+
 void clay_angles(const EpressState& state, engine::active_layer_row& row) {
   const engine::Rounding rounding = state.rounding();
   const formats::CalDatSettings& s = state.settings;
@@ -74,19 +80,20 @@ void clay_angles(const EpressState& state, engine::active_layer_row& row) {
   const double bottom = top - row.thickness;
 
   const bool top_in_band = method == 4 && band_top < top && top < state.dsb;
-  row.collapse_angle[0] = to_seconds(
+  const double top_found = to_seconds(
       rounding, clay_end_angle(state, top, top_in_band ? row.band_overburden[0] : row.overburden[0], row.surcharge[0],
                                top_in_band ? row.band_cohesion[0] : row.cohesion[0], row.theta[0]));
 
   const bool bottom_in_band = (method == 1 || method == 4) && band_top < bottom && bottom < state.dsb;
-  row.collapse_angle[1] =
+  const double bottom_found =
       to_seconds(rounding, clay_end_angle(state, bottom, bottom_in_band ? row.band_overburden[1] : row.overburden[1],
                                           row.surcharge[1], bottom_in_band ? row.band_cohesion[1] : row.cohesion[1],
                                           row.theta[1]));
 
-  row.collapse_angle_used = average_clay_angles(row.collapse_angle[0], row.collapse_angle[1],
-                                                s.active_clay_collapse_angle[kSeismicCase],
-                                                row.clay_angle_code);
+  row.collapse_angle_used =
+      average_clay_angles(top_found, bottom_found, s.active_clay_collapse_angle[kSeismicCase], row.clay_angle_code);
+  row.collapse_angle[0] = to_seconds(rounding, angle_taken(state, top_found));
+  row.collapse_angle[1] = to_seconds(rounding, angle_taken(state, bottom_found));
 }
 
 }  // namespace

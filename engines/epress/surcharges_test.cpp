@@ -110,10 +110,13 @@ TEST(Surcharges, CohesiveLayerWithoutCohesionFallsBackByTheNegativeRootMethod) {
     double top, bottom, used;
     int code;
   };
-  // No cohesion: no angle at either end. Method 0 keeps none (the default
-  // seismic angle 40 degrees is used, code 0); 2 and 3 take pi/4 at both ends.
+  // No cohesion: no angle at either end. Methods 0 and 1 (Okabe's form has
+  // no root without cohesion either) find none, and both ends take the
+  // default seismic angle of 40 degrees, code 0; 2 and 3 take pi/4 at both
+  // ends.
   const Case cases[] = {
-      {0, -1.0, -1.0, 40.0 * kDegree, 0},
+      {0, 40.0 * kDegree, 40.0 * kDegree, 40.0 * kDegree, 0},
+      {1, 40.0 * kDegree, 40.0 * kDegree, 40.0 * kDegree, 0},
       {2, kPi / 4.0, kPi / 4.0, kPi / 4.0, 3},
       {3, kPi / 4.0, kPi / 4.0, kPi / 4.0, 3},
   };

@@ -514,12 +514,103 @@ TEST(CollapseAngles, OrdinaryTableOfOnePrintedLayer) {
   block->overburden_bottom[1] = 90.0;
   block->collapse_angle_top[1] = 56.0;
   block->collapse_angle_bottom[1] = 57.1;
+  const report::pressure_section_settings half_to_even{};  // rounding switch 0
   EXPECT_EQ(section_lines([&](report::ChapterFile& file) {
-              print_collapse_angle_table(file, test_support::kHalfToEven, *block, kOrdinaryCase, 0);
+              print_collapse_angle_table(file, half_to_even, *block, kOrdinaryCase, 0, kActiveSide);
             }),
             (Lines{"$R  8", "$0  JJ_ZITAT.PFM", "$0  JO_ZITA1.PFM", "$H  JO_ZITA1.PFM", "$0  JO_ZITA2.PFM",
                    "00    2.00", "01   -3.00", "02     0.000", "03    90.000", "04     0.000", "05     0.000",
                    "06    56.6", "$0  1行.PFM", "$H", "$F"}));
+}
+
+// The anchorage's collapse-angle tables mark an angle that a rule other than
+// its formula gave, and say under the table which rule. A layer that is not
+// sandy takes the cohesive rules there, a c-phi layer too. The ordinary
+// table, of level ground where every formula has its root, marks none.
+TEST(CollapseAngles, AnAngleTakenByARuleIsMarkedAndNamedUnderTheTable) {
+  struct Case {
+    const char* name;
+    int soil_kind;  // 1 sandy, 2 cohesive, 3 c-phi
+    int case_index;
+    int side;
+    double slope;
+    double cohesion;
+    Lines marks;
+    const char* note;  // the note line under the table, or null
+  };
+  const Case cases[] = {
+      {"seismic clay without a root",
+       2,
+       kSeismicCase,
+       kActiveSide,
+       0.0,
+       5.0,
+       {"16  ①", "17  ①"},
+       "99  ※ ①印は、崩壊角の式の√内が負のため、崩壊角を既定値とした点"},
+      {"seismic c-phi soil without a root",
+       3,
+       kSeismicCase,
+       kActiveSide,
+       0.0,
+       5.0,
+       {"16  ①", "17  ①"},
+       "99  ※ ①印は、崩壊角の式の√内が負のため、崩壊角を既定値とした点"},
+      {"seismic clay with a root", 2, kSeismicCase, kActiveSide, 0.0, 500.0, {}, nullptr},
+      {"seismic passive clay without Okabe's angle",
+       2,
+       kSeismicCase,
+       kPassiveSide,
+       0.0,
+       0.0,
+       {"16  ⑤", "17  ⑤"},
+       "99  ※ ⑤印は、岡部の式の√内が負のため、崩壊角を入力された値とした点"},
+      {"seismic passive sand under a steep slope",
+       1,
+       kSeismicCase,
+       kPassiveSide,
+       -35.0,
+       0.0,
+       {"16  ④", "17  ④"},
+       "99  ※ ④印は、崩壊角の式の√内が負のため、崩壊角を0.0度とした点"},
+      {"the ordinary table prints the mean alone, unmarked", 1, kOrdinaryCase, kPassiveSide, -35.0, 0.0, {}, nullptr},
+      {"ordinary clay: the default the method text names", 2, kOrdinaryCase, kActiveSide, 0.0, 5.0, {}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    auto block = report::allocate_record<formats::EarthPressureBlock>("test");
+    block->layer_count = 2;
+    block->ground_top_layer = 1;
+    block->surface_slope_angle = c.slope;
+    block->wall_friction_angle = c.side == kActiveSide ? 15.0 : -15.0;
+    block->soil_kind[1] = c.soil_kind;
+    block->friction_angle[1] = c.soil_kind == 1 ? 30.0 : 0.0;
+    block->level_top[1] = 2.0;
+    block->level_bottom[1] = -3.0;
+    block->overburden_top[1] = 200.0;
+    block->overburden_bottom[1] = 290.0;
+    block->cohesion_top[1] = block->cohesion_bottom[1] = c.cohesion;
+    block->seismic_angle_top[1] = block->seismic_angle_bottom[1] = 8.5;
+    block->collapse_angle_top[1] = block->collapse_angle_bottom[1] = 45.0;
+    report::pressure_section_settings s;
+    s.seismic_clay_formula = 1;
+    s.seismic_passive_angle_method = 1;
+    const Lines lines = section_lines(
+        [&](report::ChapterFile& file) { print_collapse_angle_table(file, s, *block, c.case_index, 0, c.side); });
+    Lines marks;
+    for (const std::string& line : lines) {
+      if (line.starts_with("16  ") || line.starts_with("17  ")) marks.push_back(line);
+    }
+    EXPECT_EQ(marks, c.marks);
+    const auto note = std::find(lines.begin(), lines.end(), "$0  ZETA_NT.PFM");
+    if (c.note == nullptr) {
+      EXPECT_EQ(note, lines.end());
+    } else {
+      ASSERT_NE(note, lines.end());
+      ASSERT_NE(note + 1, lines.end());
+      EXPECT_EQ(*(note + 1), c.note);
+    }
+  }
 }
 
 struct MethodCase {

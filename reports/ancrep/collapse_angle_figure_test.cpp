@@ -388,7 +388,9 @@ TEST(CollapseAngleFigure, MeanAngleOfTheLayerFollowsTheRoundingSwitch) {
   for (const auto& [rule, mean] : {std::pair{0, "06    45.2"}, std::pair{1, "06    45.3"}}) {
     {
       report::ChapterFile chapter("RQDX3040.PDT", "t", formats::JobHeader{});
-      print_collapse_angle_table(chapter, engine::Rounding::from_switch(rule), *f.active, kOrdinaryCase, 0);
+      report::pressure_section_settings settings;
+      settings.rounding_switch = rule;
+      print_collapse_angle_table(chapter, settings, *f.active, kOrdinaryCase, 0, kActiveSide);
       chapter.close();
     }
     EXPECT_TRUE(holds(read_crlf_lines("RQDX3040.PDT"), mean)) << rule;

@@ -5,6 +5,7 @@
 
 #include "engines/common/rounding.h"
 #include "formats/anchorage_types.h"
+#include "reports/common/collapse_angle_notes.h"
 #include "reports/common/number_text.h"
 #include "reports/common/pressure_sections.h"
 
@@ -106,17 +107,37 @@ int collapse_table_height(const formats::EarthPressureBlock& b, int part) {
   return 3 * (b.layer_count - b.ground_top_layer) + (part == kMainSoilPart ? 5 : 3);
 }
 
-void collapse_row(ChapterFile& file, engine::Rounding rounding, const formats::EarthPressureBlock& b, int i,
-                  bool seismic) {
+engine::WallSide wall_side(int side) {
+  return side == kActiveSide ? engine::WallSide::Active : engine::WallSide::Passive;
+}
+
+// The rules of the two ends of a row. Only the seismic table marks them: the
+// anchorage's ground is level, so that outside the seismic case every formula
+// has its root, and a cohesive layer takes the default its method page names.
+struct RowRules {
+  report::CollapseAngleRule top, bottom;
+};
+
+RowRules row_rules(const report::pressure_section_settings& s, const formats::EarthPressureBlock& b, int i, int side) {
+  return {report::anchorage_collapse_angle_rule(s, kSeismicCase, wall_side(side), b, i, engine::LayerPoint::Top),
+          report::anchorage_collapse_angle_rule(s, kSeismicCase, wall_side(side), b, i, engine::LayerPoint::Bottom)};
+}
+
+void collapse_row(ChapterFile& file, const report::pressure_section_settings& s, const formats::EarthPressureBlock& b,
+                  int i, int case_index, int side, report::CollapseAngleNotes& notes) {
+  const bool seismic = case_index == kSeismicCase;
   file.place(Placement::Code0, seismic ? "JS_ZITA2.PFM" : "JO_ZITA2.PFM");
   report::layer_load_fields(file, b, i);
-  if (seismic) {
-    file.number(6, "%6.1lf", b.collapse_angle_top[i]);
-    file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
-    file.number(8, "%6.1lf", mean_angle(rounding, b, i));
-  } else {
-    file.number(6, "%6.1lf", mean_angle(rounding, b, i));
+  if (!seismic) {
+    file.number(6, "%6.1lf", mean_angle(s.rounding(), b, i));
+    return;
   }
+  const RowRules rules = row_rules(s, b, i, side);
+  file.number(6, "%6.1lf", b.collapse_angle_top[i]);
+  file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
+  file.number(8, "%6.1lf", mean_angle(s.rounding(), b, i));
+  notes.mark(file, 16, rules.top);
+  notes.mark(file, 17, rules.bottom);
 }
 
 void table_end(ChapterFile& file) {
@@ -185,16 +206,22 @@ void print_collapse_angle_method(ChapterFile& file, const formats::HikaeSikHeade
   }
 }
 
-void print_collapse_angle_table(ChapterFile& file, engine::Rounding rounding, const formats::EarthPressureBlock& b,
-                                int case_index, int part) {
-  file.block_size(collapse_table_height(b, part));
+void print_collapse_angle_table(ChapterFile& file, const report::pressure_section_settings& s,
+                                const formats::EarthPressureBlock& b, int case_index, int part, int side) {
+  report::CollapseAngleNotes notes;
+  const int note_lines =
+      case_index != kSeismicCase ? 0 : report::collapse_angle_note_lines(b, [&](int i, engine::LayerPoint point) {
+        return report::anchorage_collapse_angle_rule(s, kSeismicCase, wall_side(side), b, i, point);
+      });
+  file.block_size(collapse_table_height(b, part) + note_lines);
   if (part == kMainSoilPart) file.place(Placement::Code0, "JJ_ZITAT.PFM");
   const bool seismic = case_index == kSeismicCase;
   const char* head = seismic ? "JS_ZITA1.PFM" : "JO_ZITA1.PFM";
   file.place(Placement::Code0, head);
   file.table_header(head);
-  for (int i = b.ground_top_layer; i < b.layer_count; ++i) collapse_row(file, rounding, b, i, seismic);
+  for (int i = b.ground_top_layer; i < b.layer_count; ++i) collapse_row(file, s, b, i, case_index, side, notes);
   table_end(file);
+  notes.print(file);
 }
 
 void print_given_collapse_angle_table(ChapterFile& file, engine::Rounding rounding,

@@ -10,6 +10,7 @@
 #include "formats/result_sections.h"
 #include "reports/ancrep/load_cases.h"
 #include "reports/common/chapter_file.h"
+#include "reports/common/pressure_sections.h"
 
 namespace ancrep {
 
@@ -35,9 +36,11 @@ inline constexpr int kPlateChapterPart = 2;  // the seismic table of the anchor-
 // 1 the replacement soil.
 void print_collapse_angle_method(report::ChapterFile& file, const formats::HikaeSikHeader& header, int case_index,
                                  int side);
-// The tables print each layer's mean angle rounded by `rounding`, the run's rule.
-void print_collapse_angle_table(report::ChapterFile& file, engine::Rounding rounding,
-                                const formats::EarthPressureBlock& block, int case_index, int part);
+// The tables print each layer's mean angle rounded by the run's rule, and
+// mark an angle that a rule other than its formula gave, saying under the
+// table which rule.
+void print_collapse_angle_table(report::ChapterFile& file, const report::pressure_section_settings& s,
+                                const formats::EarthPressureBlock& block, int case_index, int part, int side);
 void print_given_collapse_angle_table(report::ChapterFile& file, engine::Rounding rounding,
                                       const formats::EarthPressureBlock& block, int part, int side);
 void print_distance_computation(report::ChapterFile& file, const formats::HikaeSikHeader& header,

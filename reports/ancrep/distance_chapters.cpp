@@ -59,15 +59,15 @@ void computed_collapse_angles(ChapterFile& file, const AncrepRun& run, int c, co
   if (replacement) {
     print_active_pressure_table(file, s, c, r.replacement_active, kAllCoefficients, TableLayout::Following);
   }
-  print_collapse_angle_table(file, s.rounding(), r.active, c, kMainSoilPart);
-  if (replacement) print_collapse_angle_table(file, s.rounding(), r.replacement_active, c, kReplacementSoilPart);
+  print_collapse_angle_table(file, s, r.active, c, kMainSoilPart, kActiveSide);
+  if (replacement) print_collapse_angle_table(file, s, r.replacement_active, c, kReplacementSoilPart, kActiveSide);
   if (!passive_side_applies(run)) return;
   print_collapse_angle_method(file, run.header, c, kPassiveSide);
   c_phi_as_cohesive_note(file, r.passive, r.replacement_passive, replacement);
   print_passive_pressure_table(file, s, c, r.passive, TableLayout::Preface);
   if (replacement) print_passive_pressure_table(file, s, c, r.replacement_passive, TableLayout::Following);
-  print_collapse_angle_table(file, s.rounding(), r.passive, c, kMainSoilPart);
-  if (replacement) print_collapse_angle_table(file, s.rounding(), r.replacement_passive, c, kReplacementSoilPart);
+  print_collapse_angle_table(file, s, r.passive, c, kMainSoilPart, kPassiveSide);
+  if (replacement) print_collapse_angle_table(file, s, r.replacement_passive, c, kReplacementSoilPart, kPassiveSide);
 }
 
 // The collapse angles of user-given earth pressures.

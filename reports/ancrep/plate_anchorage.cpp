@@ -54,11 +54,13 @@ void print_plate_conditions(ChapterFile& file, const formats::PlateSafetySection
 
 // The run's settings as the plate's tables were computed: every cohesive
 // point by its own seismic coefficient, the ordinary strength from 10 m below
-// the level of 0 on, which the seismic table marks.
+// the level of 0 on, which the seismic table marks, as it marks the default
+// collapse angles (no page of the plate explains the methods).
 report::pressure_section_settings plate_pressure_settings(const report::pressure_section_settings& run) {
   report::pressure_section_settings plate = run;
   plate.seismic_clay_method = engine::kPointwiseSeismicClayMethod;
   plate.marks_ordinary_clay_points = true;
+  plate.marks_default_clay_angles = true;
   return plate;
 }
 
@@ -83,7 +85,7 @@ void print_plate_earth_pressures(ChapterFile& file, const formats::HikaeSikHeade
   report::print_active_pressure_table(file, pressure, c, active, true, TableLayout::Headed);
   report::print_active_pressure_coefficients(file, pressure, c, active);
   report::print_passive_pressure_table(file, pressure, c, passive, TableLayout::Headed);
-  report::print_passive_pressure_coefficients(file, passive);
+  report::print_passive_pressure_coefficients(file, pressure, c, report::PassiveSlope::AsWritten, passive);
 }
 
 struct side_words {

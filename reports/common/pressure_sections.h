@@ -46,6 +46,10 @@ struct pressure_section_settings {
   // is the ordinary S - 2c (from 10 m below the sea-bottom level on) and says
   // so under the table: for a table whose pages do not explain the methods.
   bool marks_ordinary_clay_points = false;
+  // The coefficient tables mark each cohesive end that takes the default
+  // collapse angle by the method and say so under the table: for tables
+  // whose pages do not explain the methods.
+  bool marks_default_clay_angles = false;
 
   // The rule the sections round derived values by: the run's.
   engine::Rounding rounding() const { return engine::Rounding::from_switch(rounding_switch); }
@@ -134,8 +138,16 @@ void print_residual_water_pressure(ChapterFile& file, const pressure_section_set
 void print_passive_pressure_method(ChapterFile& file, const pressure_section_settings& s, int case_index);
 void print_passive_pressure_table(ChapterFile& file, const pressure_section_settings& s, int case_index,
                                   const formats::EarthPressureBlock& block, TableLayout layout);
-// Closes with the note on c-phi layers, which the passive side computes as cohesive ones.
-void print_passive_pressure_coefficients(ChapterFile& file, const formats::EarthPressureBlock& block);
+// How the engine that wrote a passive block took the slope of the ground in
+// front of the wall: the earth-pressure engine reverses the sea bottom's
+// slope, the anchorage engine takes the ground's as written.
+enum class PassiveSlope { Reversed, AsWritten };
+
+// A collapse angle that a rule other than its formula gave is marked, and
+// the table says under it which rule; it closes with the note on c-phi
+// layers, which the passive side computes as cohesive ones.
+void print_passive_pressure_coefficients(ChapterFile& file, const pressure_section_settings& s, int case_index,
+                                         PassiveSlope slope, const formats::EarthPressureBlock& block);
 void print_arbitrary_pressure_table(ChapterFile& file, int case_index, const formats::EarthPressureBlock& block,
                                     int side);
 void print_seismic_coefficient_method(ChapterFile& file, const pressure_section_settings& s);

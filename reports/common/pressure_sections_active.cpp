@@ -4,6 +4,7 @@
 #include "engines/common/earth_pressure.h"
 #include "engines/common/rounding.h"
 #include "formats/load_cases.h"
+#include "reports/common/collapse_angle_notes.h"
 #include "reports/common/pressure_sections.h"
 
 namespace report {
@@ -151,9 +152,23 @@ bool has_marked_ordinary_points(const pressure_section_settings& s, int case_ind
   return false;
 }
 
+// The marks beside the collapse angles of a row (fields 16 and 17) that a
+// rule other than their formula gave.
+void mark_active_angles(ChapterFile& file, const pressure_section_settings& s, int case_index,
+                        const formats::EarthPressureBlock& b, int i, CollapseAngleNotes& notes) {
+  notes.mark(file, 16, active_collapse_angle_rule(s, case_index, b, i, engine::LayerPoint::Top));
+  notes.mark(file, 17, active_collapse_angle_rule(s, case_index, b, i, engine::LayerPoint::Bottom));
+}
+
+int active_angle_note_lines(const pressure_section_settings& s, int case_index, const formats::EarthPressureBlock& b) {
+  return collapse_angle_note_lines(
+      b, [&](int i, engine::LayerPoint point) { return active_collapse_angle_rule(s, case_index, b, i, point); });
+}
+
 void seismic_coefficient_row(ChapterFile& file, const pressure_section_settings& s, int case_index,
-                             const formats::EarthPressureBlock& b, int i) {
+                             const formats::EarthPressureBlock& b, int i, CollapseAngleNotes& notes) {
   layer_load_fields(file, b, i);
+  mark_active_angles(file, s, case_index, b, i, notes);
   const int c = case_slot(case_index);
   const SoilKind kind = soil_kind_of(b, i);
   if (kind == SoilKind::Sandy) {
@@ -197,9 +212,10 @@ void seismic_coefficient_row(ChapterFile& file, const pressure_section_settings&
   file.number(15, "%8.3lf", b.pressure_bottom[i]);
 }
 
-void ordinary_coefficient_row(ChapterFile& file, const pressure_section_settings& s,
-                              const formats::EarthPressureBlock& b, int i) {
+void ordinary_coefficient_row(ChapterFile& file, const pressure_section_settings& s, int case_index,
+                              const formats::EarthPressureBlock& b, int i, CollapseAngleNotes& notes) {
   layer_load_fields(file, b, i);
+  mark_active_angles(file, s, case_index, b, i, notes);
   file.number(14, "%6.1lf", b.collapse_angle_top[i]);
   file.number(15, "%6.1lf", b.collapse_angle_bottom[i]);
   const SoilKind kind = soil_kind_of(b, i);
@@ -431,25 +447,29 @@ void print_active_pressure_table(ChapterFile& file, const pressure_section_setti
 void print_active_pressure_coefficients(ChapterFile& file, const pressure_section_settings& s, int case_index,
                                         const formats::EarthPressureBlock& block) {
   const int n = printed_layers(block);
+  const int angle_notes = active_angle_note_lines(s, case_index, block);
+  CollapseAngleNotes notes;
   if (!seismic(case_index)) {
-    coefficients_head(file, 2 * n + 5, "JO_DTK1.PFM");
+    coefficients_head(file, 2 * n + 5 + angle_notes, "JO_DTK1.PFM");
     for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
       file.place(Placement::Code0, "JO_DTK2.PFM");
-      ordinary_coefficient_row(file, s, block, i);
+      ordinary_coefficient_row(file, s, case_index, block, i, notes);
     }
     close_table(file);
+    notes.print(file);
     sign_change_table(file, block);
     return;
   }
   const int band = s.seismic_clay_method != 2 ? seabed_band_count(s, case_index, block) : 0;
   const bool extra = (s.seismic_clay_method == 1 || s.seismic_clay_method == 4) && band > 0;
   const bool ordinary_note = has_marked_ordinary_points(s, case_index, block);
-  coefficients_head(file, 2 * n + 5 + (extra ? 2 : 0) + (ordinary_note ? 2 : 0), "JS_DTK1.PFM");
+  coefficients_head(file, 2 * n + 5 + (extra ? 2 : 0) + (ordinary_note ? 2 : 0) + angle_notes, "JS_DTK1.PFM");
   for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
     file.place(Placement::Code0, "JS_DTK2.PFM");
-    seismic_coefficient_row(file, s, case_index, block, i);
+    seismic_coefficient_row(file, s, case_index, block, i, notes);
   }
   close_table(file);
+  notes.print(file);
   if (ordinary_note) {
     file.place(Placement::Code0, "JS_DTKJO.PFM");
     file.spacer();

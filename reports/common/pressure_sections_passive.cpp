@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engines/common/rounding.h"
+#include "reports/common/collapse_angle_notes.h"
 #include "reports/common/pressure_sections.h"
 
 namespace report {
@@ -265,12 +266,17 @@ void print_passive_pressure_table(ChapterFile& file, const pressure_section_sett
   close_table(file);
 }
 
-void print_passive_pressure_coefficients(ChapterFile& file, const formats::EarthPressureBlock& block) {
-  file.block_size(2 * printed_layers(block) + 5);
+void print_passive_pressure_coefficients(ChapterFile& file, const pressure_section_settings& s, int case_index,
+                                         PassiveSlope slope, const formats::EarthPressureBlock& block) {
+  const auto rule = [&](int i, engine::LayerPoint point) {
+    return passive_collapse_angle_rule(s, case_index, slope, block, i, point);
+  };
+  file.block_size(2 * printed_layers(block) + 5 + collapse_angle_note_lines(block, rule));
   file.place(Placement::Code0, "ETCMDS.PFM");
   file.field(99, "  2) 土圧係数及び、土圧強度の算定");
   file.place(Placement::Code0, "JU_DTP1.PFM");
   file.table_header("JU_DTP1.PFM");
+  CollapseAngleNotes notes;
   for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
     const bool sandy = soil_kind_of(block, i) == SoilKind::Sandy;
     file.place(Placement::Code0, "JU_DTP2.PFM");
@@ -282,12 +288,15 @@ void print_passive_pressure_coefficients(ChapterFile& file, const formats::Earth
     file.number(11, "%8.3lf", block.surcharge_bottom[i]);
     file.number(8, "%6.1lf", block.collapse_angle_top[i]);
     file.number(9, "%6.1lf", block.collapse_angle_bottom[i]);
+    notes.mark(file, 16, rule(i, engine::LayerPoint::Top));
+    notes.mark(file, 17, rule(i, engine::LayerPoint::Bottom));
     file.number(4, "%8.4lf", shown(!sandy, block.pressure_coef_top[i]));
     file.number(5, "%8.4lf", shown(!sandy, block.pressure_coef_bottom[i]));
     file.number(6, "%8.3lf", block.pressure_top[i]);
     file.number(7, "%8.3lf", block.pressure_bottom[i]);
   }
   close_table(file);
+  notes.print(file);
   if (has_c_phi_layers(block)) file.place(Placement::Code0, "JU_DTCP.PFM");
 }
 

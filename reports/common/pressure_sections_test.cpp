@@ -315,10 +315,119 @@ TEST(CPhiLayers, ShowFrictionCohesionTheModifiedOkabeFormulaAndItsTwoParts) {
 TEST(CPhiLayers, ThePassiveSideSaysTheyAreComputedAsCohesiveLayers) {
   pressure_section_settings s;
   const formats::EarthPressureBlock b = c_phi_layer_in_the_band(s);
-  const Lines with = section_lines([&](ChapterFile& f) { print_passive_pressure_coefficients(f, b); });
+  const Lines with =
+      section_lines([&](ChapterFile& f) { print_passive_pressure_coefficients(f, s, 0, PassiveSlope::Reversed, b); });
   EXPECT_NE(std::find(with.begin(), with.end(), "$0  JU_DTCP.PFM"), with.end());
-  const Lines without = section_lines([&](ChapterFile& f) { print_passive_pressure_coefficients(f, two_layers()); });
+  const Lines without = section_lines(
+      [&](ChapterFile& f) { print_passive_pressure_coefficients(f, s, 0, PassiveSlope::Reversed, two_layers()); });
   EXPECT_EQ(std::find(without.begin(), without.end(), "$0  JU_DTCP.PFM"), without.end());
+}
+
+// A collapse angle that a rule other than its formula gave carries the rule's
+// mark beside it (fields 16 and 17: top and bottom of the layer), and the
+// table says under it what each mark it uses means. In two_layers() the sandy
+// layer from 3.0 to -2.0 is row 1, the cohesive one from -2.0 to -12.0 row 2
+// (seismic angle 8.5 degrees at both ends).
+TEST(CollapseAngleNotes, AnAngleTakenByARuleSaysWhichBesideItAndUnderTheTable) {
+  struct Case {
+    const char* name;
+    bool passive;
+    int negative_root_method;
+    int passive_angle_method;
+    double slope;          // of the ground or the sea bottom, as written
+    double clay_cohesion;  // at the cohesive layer's top
+    Lines marks;           // the mark fields, in the order written
+    Lines notes;           // the note lines under the table
+  };
+  const std::string default_note = "99  ※ ①印は、崩壊角の式の√内が負のため、崩壊角を既定値とした点";
+  const std::string okabe_note = "99  ※ ②印は、崩壊角の式の√内が負のため、崩壊角を岡部の式による α とした点";
+  const std::string half_right_note = "99  ※ ③印は、崩壊角の式の√内が負のため、θ＝０、崩壊角を45度とした点";
+  const std::string zero_note = "99  ※ ④印は、崩壊角の式の√内が負のため、崩壊角を0.0度とした点";
+  const std::string entered_note = "99  ※ ⑤印は、岡部の式の√内が負のため、崩壊角を入力された値とした点";
+  const Case cases[] = {
+      // The top of the clay (overburden 200, cohesion 5) has no root; its
+      // bottom (overburden 10, cohesion 35) has one.
+      {"no root, the default angle", false, 0, 0, 5.0, 5.0, {"16  ①"}, {default_note}},
+      {"no root, Okabe's form", false, 1, 0, 5.0, 5.0, {"16  ②"}, {okabe_note}},
+      {"no root, 45 degrees", false, 2, 0, 5.0, 5.0, {"16  ③"}, {half_right_note}},
+      {"a root at every end", false, 0, 0, 5.0, 50.0, {}, {}},
+      // The passive sand under a bed falling 25 degrees from the wall has no
+      // root at either end; a clay without cohesion has no Okabe angle, so
+      // the user entered both of its angles.
+      {"passive sand without a root", true, 0, 0, 25.0, 5.0, {"16  ④", "17  ④"}, {zero_note}},
+      {"passive clay without Okabe's angle", true, 0, 1, 5.0, 0.0, {"16  ⑤", "17  ⑤"}, {entered_note}},
+      {"passive, both", true, 0, 1, 25.0, 0.0, {"16  ④", "17  ④", "16  ⑤", "17  ⑤"}, {zero_note, entered_note}},
+      {"passive with every angle found", true, 0, 1, 5.0, 100.0, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pressure_section_settings s;
+    s.seismic_clay_formula = 1;
+    s.negative_root_method = c.negative_root_method;
+    s.seismic_passive_angle_method = c.passive_angle_method;
+    formats::EarthPressureBlock b = two_layers();
+    b.surface_slope_angle = c.slope;
+    b.overburden_top[2] = 200.0;
+    b.overburden_bottom[2] = 10.0;
+    b.cohesion_top[2] = c.clay_cohesion;
+    if (c.passive && c.clay_cohesion == 0.0) b.cohesion_bottom[2] = 0.0;
+    const Lines lines = section_lines([&](ChapterFile& f) {
+      if (c.passive) {
+        print_passive_pressure_coefficients(f, s, 1, PassiveSlope::Reversed, b);
+      } else {
+        print_active_pressure_coefficients(f, s, 1, b);
+      }
+    });
+    Lines marks;
+    for (const std::string& line : lines) {
+      if (line.starts_with("16  ") || line.starts_with("17  ")) marks.push_back(line);
+    }
+    EXPECT_EQ(marks, c.marks);
+    Lines notes;
+    for (auto at = lines.begin(); at != lines.end(); ++at) {
+      if (*at == "$0  ZETA_NT.PFM" && at + 1 != lines.end()) notes.push_back(*(at + 1));
+    }
+    EXPECT_EQ(notes, c.notes);
+    // The notes follow the table's close and are kept with its rows.
+    if (!c.notes.empty()) {
+      const auto close = std::find(lines.begin(), lines.end(), "$F");
+      const auto first_note = std::find(lines.begin(), lines.end(), "$0  ZETA_NT.PFM");
+      EXPECT_LT(close, first_note);
+    }
+  }
+}
+
+// Tables whose pages explain no method (the anchor plate's) mark the
+// cohesive ends that take the default angle by the method too: every end in
+// the ordinary case, every passive end in the seismic case under the default
+// passive angle. The front wall's tables, whose method pages name the
+// default, mark none of them.
+TEST(CollapseAngleNotes, TablesWithoutMethodPagesMarkTheDefaultAngles) {
+  const std::string note = "99  ※ ⑥印は、粘性土の崩壊角を既定値とした点";
+  for (const bool marks : {true, false}) {
+    SCOPED_TRACE(marks);
+    pressure_section_settings s;
+    s.seismic_clay_formula = 1;
+    s.marks_default_clay_angles = marks;
+    const formats::EarthPressureBlock b = two_layers();
+    const Lines expected_marks = marks ? Lines{"16  ⑥", "17  ⑥"} : Lines{};
+    const Lines expected_notes = marks ? Lines{note} : Lines{};
+    const std::function<void(ChapterFile&)> tables[] = {
+        [&](ChapterFile& f) { print_active_pressure_coefficients(f, s, 0, b); },
+        [&](ChapterFile& f) { print_passive_pressure_coefficients(f, s, 0, PassiveSlope::AsWritten, b); },
+        [&](ChapterFile& f) { print_passive_pressure_coefficients(f, s, 1, PassiveSlope::AsWritten, b); },
+    };
+    for (const auto& table : tables) {
+      const Lines lines = section_lines(table);
+      Lines marks_written, notes;
+      for (auto at = lines.begin(); at != lines.end(); ++at) {
+        if (at->starts_with("16  ") || at->starts_with("17  ")) marks_written.push_back(*at);
+        if (*at == "$0  ZETA_NT.PFM" && at + 1 != lines.end()) notes.push_back(*(at + 1));
+      }
+      EXPECT_EQ(marks_written, expected_marks);
+      EXPECT_EQ(notes, expected_notes);
+    }
+  }
 }
 
 // A river design with the bed at -5.0: the clay layer from -2.0 to -12.0 of

@@ -26,7 +26,7 @@ void computed_pressures(ChapterFile& file, PresrepRun& run, int case_index, int&
   report::print_passive_pressure_method(file, s, case_index);
   ++counter;
   report::print_passive_pressure_table(file, s, case_index, passive, TableLayout::Preface);
-  report::print_passive_pressure_coefficients(file, passive);
+  report::print_passive_pressure_coefficients(file, s, case_index, report::PassiveSlope::Reversed, passive);
 }
 
 // The sections of user-given pressures.
