@@ -124,6 +124,24 @@ TEST(CorrodedSectionFigure, NamesItsLinesClearOfEveryLine) {
   EXPECT_TRUE(test_support::no_line_runs_through_a_text("FHKE.PZK"));
 }
 
+// A design point whose lines run where the lines' names would stand at the
+// lines' ends: each name stands clear of every line, the design's included,
+// and of the design point's label. (The Z36-700 of the shipped table, its Z
+// and its slopes from the catalog, with a long service life.)
+TEST(CorrodedSectionFigure, NamesItsLinesClearOfTheDesignPointsLines) {
+  ScratchFolder folder;
+  fs::copy_file(test_support::source_folder() / "data" / "YAITA.FDM", "YAITA.FDM");
+  corroded_section s = steel(21);
+  s.z_before = 3590;
+  s.slopes = {239.3, 299.2, 359, 418.8, 478.7};
+  s.allowance = 10.2;
+  s.z_design = 3590 - 263.26 * 10.2;
+  s.z_after = 905;
+  figure_setup setup;
+  ASSERT_TRUE(write_corroded_section_figure(s, CorrodedFigure::FrontWall, setup));
+  EXPECT_TRUE(test_support::no_line_runs_through_a_text("FYAITA.PZK"));
+}
+
 TEST(CorrodedSectionFigure, CaptionsTheZSectionsByTheirNameAlone) {
   ScratchFolder folder;
   test_support::write_file("YAITA.FDM", kTable);
