@@ -307,7 +307,7 @@ DesignMark design_mark(const chart_row& row, const Chart& chart, const corroded_
 
 // Each line is that of one ratio t2/t1; its slope is the coefficient alpha.
 // Its name keeps clear of the other lines, the frame, the design point's
-// lines and label and the names placed before it.
+// lines, its label and the names placed before it.
 void draw_coefficient_lines(FigureFile& figure, const chart_row& row, const Chart& chart,
                             const corroded_section& section, const DesignMark& design) {
   const FigurePoint start = chart.at(row.t_left, section.z_before);
@@ -321,16 +321,22 @@ void draw_coefficient_lines(FigureFile& figure, const chart_row& row, const Char
                                               {high_left, low},
                                               {design.on_t_axis, design.point},
                                               {design.on_z_axis, design.point}};
-  std::vector<TextBox> names;
+  // The design point's label stands where its writer put it unless one of
+  // the lines runs through it there: then it moves, and the names need not
+  // give way to it.
+  const TextBox design_label = design.label_box();
+  const bool design_label_stays = std::none_of(
+      ends.begin(), ends.end(), [&](FigurePoint end) { return segment_crosses_box(start, end, design_label, 0); });
+  std::vector<TextBox> texts;
+  if (design_label_stays) texts.push_back(design_label);
   for (int k = 0; k < kCorrosionCoefficients; ++k) {
     line(figure, start, ends[k], kThickPen);
-    NameObstacles obstacles{frame_and_design, names};
+    NameObstacles obstacles{frame_and_design, texts};
     for (int other = 0; other < kCorrosionCoefficients; ++other) {
       if (other != k) obstacles.lines.push_back({start, ends[other]});
     }
-    obstacles.texts.push_back(design.label_box());
     const std::string text = format_number(k % 2 == 0 ? "t\\D2/t\\D1=%1.1lf" : "t\\D2/t\\D1=%1.2lf", 0.25 * k);
-    names.push_back(name_line(figure, start, ends[k], text, obstacles));
+    texts.push_back(name_line(figure, start, ends[k], text, obstacles));
   }
 }
 
