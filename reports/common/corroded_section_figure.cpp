@@ -229,6 +229,9 @@ bool clear_of(const TextBox& name, const NameObstacles& obstacles) {
   return true;
 }
 
+// How far along its line a name reaches back from the point it ends at.
+double name_reach(const std::string& text) { return bytes(text) * kLabelSize / 2.0; }
+
 // A line's name where it ends `back` short of the end of its line: the
 // place of its record and its box as the viewer draws it.
 struct NamePlace {
@@ -245,7 +248,7 @@ NamePlace name_place(FigurePoint start, FigurePoint end, double back, const std:
   const double theta = std::atan2(end.y - start.y, end.x - start.x);
   const double degrees = std::round(-theta * 180.0 / std::numbers::pi);
   const double length = label_width(text) * kLabelSize / 2.0;
-  const double from_end = bytes(text) * kLabelSize / 2.0 + back;
+  const double from_end = name_reach(text) + back;
   const double turn = std::abs(degrees + theta * 180.0 / std::numbers::pi) * std::numbers::pi / 180.0;
   const double lift = formats::kSubDrop * kLabelSize + kLineNameClearance + turn * length;
   const FigurePoint at{end.x - from_end * std::cos(theta) + lift * std::sin(theta),
@@ -261,9 +264,8 @@ NamePlace name_place(FigurePoint start, FigurePoint end, double back, const std:
 TextBox name_line(FigureFile& figure, FigurePoint start, FigurePoint end, const std::string& text,
                   const NameObstacles& obstacles) {
   const double line_length = std::hypot(end.x - start.x, end.y - start.y);
-  const double name_length = bytes(text) * kLabelSize / 2.0;
   NamePlace place = name_place(start, end, 0, text);
-  for (double back = 0; back + name_length <= line_length; back += kNameStep) {
+  for (double back = 0; back + name_reach(text) <= line_length; back += kNameStep) {
     const NamePlace tried = name_place(start, end, back, text);
     if (clear_of(tried.box, obstacles)) {
       place = tried;
