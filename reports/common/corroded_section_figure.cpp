@@ -6,6 +6,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engines/common/shell.h"
 #include "formats/anchorage_types.h"
@@ -40,6 +41,8 @@ constexpr double kPercentUnitRise = 45;
 // Room between the foot of a line name's lowered characters and the middle of
 // its line: half the thick pen's ink and a gap as wide again.
 constexpr double kLineNameClearance = 10;
+// A line's name that has to move back up its line tries places this far apart.
+constexpr double kNameStep = kLabelSize / 4.0;
 // A widened axis keeps at most this many labelled steps, taking a coarser step.
 constexpr int kMostLabelledSteps = 10;
 constexpr int kCoarserSteps[] = {1, 2, 5, 10, 20, 50, 100};
@@ -207,49 +210,145 @@ void draw_percent_scale(FigureFile& figure, const chart_row& row, const Chart& c
   figure.end_label();
 }
 
-// The name of a line stands above its end, parallel to it, its lowered
-// characters clear of the line's ink. The text turns by whole degrees: it
-// stands high enough that the line, turned a little more or less, stays clear
-// of it along its whole length.
-void name_line(FigureFile& figure, FigurePoint start, FigurePoint end, const std::string& text) {
+using Segment = std::array<FigurePoint, 2>;
+
+// What the name of a line keeps clear of: the chart's other drawn lines and
+// its frame, and the texts standing in the chart.
+struct NameObstacles {
+  std::vector<Segment> lines;
+  std::vector<TextBox> texts;
+};
+
+bool clear_of(const TextBox& name, const NameObstacles& obstacles) {
+  for (const auto& [from, to] : obstacles.lines) {
+    if (segment_crosses_box(from, to, name, -kLineNameClearance)) return false;
+  }
+  for (const TextBox& text : obstacles.texts) {
+    if (boxes_meet(name, text, kWordGap * kLabelSize)) return false;
+  }
+  return true;
+}
+
+// How far along its line a name reaches back from the point it ends at.
+double name_reach(const std::string& text) { return bytes(text) * kLabelSize / 2.0; }
+
+// A line's name where it ends `back` short of the end of its line: the
+// place of its record and its box as the viewer draws it.
+struct NamePlace {
+  FigurePoint at;
+  int degrees = 0;
+  TextBox box;
+};
+
+// The name stands parallel to its line, above it, its lowered characters
+// clear of the line's ink. The text turns by whole degrees: it stands high
+// enough that the line, turned a little more or less, stays clear of it
+// along its whole length.
+NamePlace name_place(FigurePoint start, FigurePoint end, double back, const std::string& text) {
   const double theta = std::atan2(end.y - start.y, end.x - start.x);
   const double degrees = std::round(-theta * 180.0 / std::numbers::pi);
   const double length = label_width(text) * kLabelSize / 2.0;
-  const double from_end = bytes(text) * kLabelSize / 2.0;
+  const double from_end = name_reach(text) + back;
   const double turn = std::abs(degrees + theta * 180.0 / std::numbers::pi) * std::numbers::pi / 180.0;
   const double lift = formats::kSubDrop * kLabelSize + kLineNameClearance + turn * length;
-  label(figure, end.x - from_end * std::cos(theta) + lift * std::sin(theta),
-        end.y - from_end * std::sin(theta) - lift * std::cos(theta), kLabelSize, text, static_cast<int>(degrees));
+  const FigurePoint at{end.x - from_end * std::cos(theta) + lift * std::sin(theta),
+                       end.y - from_end * std::sin(theta) - lift * std::cos(theta)};
+  const int angle = static_cast<int>(degrees);
+  return {at, angle, drawn_text_box(at, kLabelSize, kLabelSize, angle, text)};
 }
 
+// The name of a line stands above its end. Where another line of the chart
+// (the design point's lines among them) or a text is in the way there, it
+// moves back up its line to the first place clear of them; a line with no
+// such place keeps its name at its end. Returns the name's box.
+TextBox name_line(FigureFile& figure, FigurePoint start, FigurePoint end, const std::string& text,
+                  const NameObstacles& obstacles) {
+  const double line_length = std::hypot(end.x - start.x, end.y - start.y);
+  NamePlace place = name_place(start, end, 0, text);
+  for (double back = 0; back + name_reach(text) <= line_length; back += kNameStep) {
+    const NamePlace tried = name_place(start, end, back, text);
+    if (clear_of(tried.box, obstacles)) {
+      place = tried;
+      break;
+    }
+  }
+  label(figure, place.at.x, place.at.y, kLabelSize, text, place.degrees);
+  return place.box;
+}
+
+FigurePoint coefficient_line_end(const chart_row& row, const Chart& chart, const corroded_section& section, int k) {
+  const double end_t = row.line_end[k];
+  return chart.at(end_t, section.z_before - section.slopes[k] * end_t);
+}
+
+// The design point: Z at the allowance t1, marked by a line up from the t1
+// axis and one across from the Z axis, and labelled with both values.
+struct DesignMark {
+  FigurePoint point, on_t_axis, on_z_axis;
+  std::string text;
+  FigurePoint label_at;  // where its writer puts the label
+  TextBox label_box() const { return drawn_text_box(label_at, kLabelSize, kLabelSize, 0, text); }
+};
+
+DesignMark design_mark(const chart_row& row, const Chart& chart, const corroded_section& s) {
+  DesignMark mark;
+  mark.point = chart.at(s.allowance, s.z_design);
+  mark.on_t_axis = chart.at(s.allowance, row.z_bottom);
+  mark.on_z_axis = chart.at(row.t_left, s.z_design);
+  char text[64];
+  std::snprintf(text, sizeof text, "(%1.1lf,%1.0lf)", s.allowance, s.z_after);
+  mark.text = text;
+  // The label stands right of and above the point, or where the chart has
+  // room for it: left of a point near the right edge, under one near the top.
+  const FigurePoint& design = mark.point;
+  const double width = bytes(mark.text) * kLabelSize / 2.0;
+  mark.label_at = {design.x + width > kChartRight ? design.x - width - kLabelSize / 2.0 : design.x,
+                   design.y - kLabelSize < kChartTop ? design.y + kLabelSize + kLabelSize / 4.0 : design.y};
+  return mark;
+}
+
+// Each line is that of one ratio t2/t1; its slope is the coefficient alpha.
+// Its name keeps clear of the other lines, the frame, the design point's
+// lines, its label and the names placed before it.
 void draw_coefficient_lines(FigureFile& figure, const chart_row& row, const Chart& chart,
-                            const corroded_section& section) {
+                            const corroded_section& section, const DesignMark& design) {
   const FigurePoint start = chart.at(row.t_left, section.z_before);
+  std::array<FigurePoint, kCorrosionCoefficients> ends;
+  for (int k = 0; k < kCorrosionCoefficients; ++k) ends[k] = coefficient_line_end(row, chart, section, k);
+  const FigurePoint low = chart.at(row.t_left, row.z_bottom), high = chart.at(row.t_right, row.z_top);
+  const FigurePoint low_right{high.x, low.y}, high_left{low.x, high.y};
+  const std::vector<Segment> frame_and_design{{low, low_right},
+                                              {low_right, high},
+                                              {high, high_left},
+                                              {high_left, low},
+                                              {design.on_t_axis, design.point},
+                                              {design.on_z_axis, design.point}};
+  // The design point's label stands where its writer put it unless one of
+  // the lines runs through it there: then it moves, and the names need not
+  // give way to it.
+  const TextBox design_label = design.label_box();
+  const bool design_label_stays = std::none_of(
+      ends.begin(), ends.end(), [&](FigurePoint end) { return segment_crosses_box(start, end, design_label, 0); });
+  std::vector<TextBox> texts;
+  if (design_label_stays) texts.push_back(design_label);
   for (int k = 0; k < kCorrosionCoefficients; ++k) {
-    const double end_t = row.line_end[k];
-    const FigurePoint end = chart.at(end_t, section.z_before - section.slopes[k] * end_t);
-    line(figure, start, end, kThickPen);
-    // Each line is that of one ratio t2/t1; its slope is the coefficient alpha.
+    line(figure, start, ends[k], kThickPen);
+    NameObstacles obstacles{frame_and_design, texts};
+    for (int other = 0; other < kCorrosionCoefficients; ++other) {
+      if (other != k) obstacles.lines.push_back({start, ends[other]});
+    }
     const std::string text = format_number(k % 2 == 0 ? "t\\D2/t\\D1=%1.1lf" : "t\\D2/t\\D1=%1.2lf", 0.25 * k);
-    name_line(figure, start, end, text);
+    texts.push_back(name_line(figure, start, ends[k], text, obstacles));
   }
 }
 
-void draw_design_point(FigureFile& figure, const chart_row& row, const Chart& chart, const corroded_section& s) {
-  const FigurePoint design = chart.at(s.allowance, s.z_design);
-  line(figure, chart.at(s.allowance, row.z_bottom), design, kThickPen);
-  line(figure, chart.at(row.t_left, s.z_design), design, kThickPen);
-  char text[64];
-  std::snprintf(text, sizeof text, "(%1.1lf,%1.0lf)", s.allowance, s.z_after);
-  // The label stands right of and above the point, or where the chart has
-  // room for it: left of a point near the right edge, under one near the top.
-  const double width = bytes(text) * kLabelSize / 2.0;
-  const double x = design.x + width > kChartRight ? design.x - width - kLabelSize / 2.0 : design.x;
-  const double y = design.y - kLabelSize < kChartTop ? design.y + kLabelSize + kLabelSize / 4.0 : design.y;
+void draw_design_point(FigureFile& figure, const DesignMark& mark) {
+  line(figure, mark.on_t_axis, mark.point, kThickPen);
+  line(figure, mark.on_z_axis, mark.point, kThickPen);
   // The label names the design point: moved off its place, its leader runs
   // from the point itself.
-  figure.begin_label(design);
-  label(figure, x, y, kLabelSize, text);
+  figure.begin_label(mark.point);
+  label(figure, mark.label_at.x, mark.label_at.y, kLabelSize, mark.text);
   figure.end_label();
 }
 
@@ -280,8 +379,9 @@ bool write_corroded_section_figure(const corroded_section& section, CorrodedFigu
   label(figure, 2150 - 3 * kTitleSize, kChartBottom + 100 + kTitleSize, kTitleSize, "ｔ\\D1( mm )");
   label(figure, kChartLeft - 200, kChartTop - 100, kTitleSize, "Ｚ(cm\\U3/m)");
   draw_percent_scale(figure, row, chart, section.z_before);
-  draw_coefficient_lines(figure, row, chart, section);
-  draw_design_point(figure, row, chart, section);
+  const DesignMark design = design_mark(row, chart, section);
+  draw_coefficient_lines(figure, row, chart, section, design);
+  draw_design_point(figure, design);
   figure.close();
   return true;
 }

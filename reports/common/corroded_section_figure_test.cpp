@@ -124,6 +124,39 @@ TEST(CorrodedSectionFigure, NamesItsLinesClearOfEveryLine) {
   EXPECT_TRUE(test_support::no_line_runs_through_a_text("FHKE.PZK"));
 }
 
+// Design points whose lines run where the lines' names would stand at the
+// lines' ends (long service lives): each name stands clear of every line,
+// the design's included, and of every text. Sections of the shipped table,
+// their Z and slopes from the catalogs.
+TEST(CorrodedSectionFigure, NamesItsLinesClearOfTheDesignPointsLines) {
+  struct Case {
+    const char* section;
+    int number;
+    double z_before;
+    std::array<double, kCorrosionCoefficients> slopes;
+    double allowance, alpha, z_after;
+  };
+  const Case cases[] = {
+      {"Z36-700", 21, 3590, {239.3, 299.2, 359, 418.8, 478.7}, 10.2, 263.26, 905},
+      {"IVw", 17, 2700, {150, 187.5, 225, 262.5, 300}, 7.8, 169.5, 1370},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    ScratchFolder folder;
+    fs::copy_file(test_support::source_folder() / "data" / "YAITA.FDM", "YAITA.FDM");
+    corroded_section s = steel(c.number);
+    s.z_before = c.z_before;
+    s.slopes = c.slopes;
+    s.allowance = c.allowance;
+    s.z_design = c.z_before - c.alpha * c.allowance;
+    s.z_after = c.z_after;
+    figure_setup setup;
+    ASSERT_TRUE(write_corroded_section_figure(s, CorrodedFigure::FrontWall, setup));
+    EXPECT_TRUE(test_support::no_line_runs_through_a_text("FYAITA.PZK"));
+    EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("FYAITA.PZK"));
+  }
+}
+
 TEST(CorrodedSectionFigure, CaptionsTheZSectionsByTheirNameAlone) {
   ScratchFolder folder;
   test_support::write_file("YAITA.FDM", kTable);

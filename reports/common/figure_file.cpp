@@ -229,20 +229,20 @@ std::vector<std::array<FigurePoint, 2>> pieces_clear_of_texts(FigurePoint a, Fig
 
 }  // namespace
 
-// A text record moved by `shift`, as far down as the viewer draws it: its
-// lowered characters ("t\\D1") reach below the base line.
-TextBox FigureFile::drawn_box(const Record& text, FigurePoint shift) {
-  TextBox box{{text.at[0] + shift.x, text.at[1] + shift.y},
-              label_width(text.text) * text.width / 2.0,
-              static_cast<double>(text.height),
-              static_cast<double>(text.angle)};
-  if (text.text.find("\\D") == std::string::npos) return box;
+TextBox drawn_text_box(FigurePoint at, int height, int width, int angle, std::string_view text) {
+  TextBox box{at, label_width(text) * width / 2.0, static_cast<double>(height), static_cast<double>(angle)};
+  if (text.find("\\D") == std::string_view::npos) return box;
   const double drop = formats::kSubDrop * box.height;
   const double radians = box.angle * std::numbers::pi / 180.0;
   box.origin.x += drop * std::sin(radians);
   box.origin.y += drop * std::cos(radians);
   box.height += drop;
   return box;
+}
+
+// A text record moved by `shift`, as the viewer draws it.
+TextBox FigureFile::drawn_box(const Record& text, FigurePoint shift) {
+  return drawn_text_box({text.at[0] + shift.x, text.at[1] + shift.y}, text.height, text.width, text.angle, text.text);
 }
 
 void FigureFile::write_laid_out_records() {

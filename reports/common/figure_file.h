@@ -85,6 +85,10 @@ inline constexpr double kLargestFigureCoordinate = 100000;
 // the error box naming the figure, instead of drawing a damaged value.
 int recorded_coordinate(double value, std::string_view figure);
 
+// The box of a text record ("K x y height width angle") as far as the viewer
+// draws it: its lowered characters ("t\\D1") reach below the base line.
+TextBox drawn_text_box(FigurePoint at, int height, int width, int angle, std::string_view text);
+
 // How the angle of a text record is written: right-aligned in four columns,
 // or bare (the title box).
 enum class AngleField { Padded, Bare };
