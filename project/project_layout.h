@@ -55,6 +55,7 @@ inline constexpr CodeRange kBoredTipMethods{1, 6};
 inline constexpr CodeRange kBarGrades{0, 5};             // SR235 .. SD390
 inline constexpr CodeRange kBarSizes{0, 13};             // chosen automatically, D6 .. D51
 inline constexpr CodeRange kSeismicDigits{2, 3};
+inline constexpr CodeRange kAnchorageTypeCodes{formats::kFirstAnchorageType, formats::kLastAnchorageType};
 
 // A code item: its field and its values.
 struct Code {
@@ -437,7 +438,7 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
   block(
       io,
       [&] {
-        record(io, code(b.anchorage_type, kThreeChoices));
+        record(io, code(b.anchorage_type, kAnchorageTypeCodes));
         fields(io, pl.plate_top_level, pl.plate_bottom_level, pl.plate_tie_level, pl.plate_safety_factor[0],
                pl.plate_safety_factor[1]);
         if (version >= 7) {

@@ -25,7 +25,6 @@ constexpr int kTabStripHeight = 360;
 constexpr int kBasicConditionsPage = 0;
 constexpr int kAnchorPlatePage = 9;
 constexpr int kAnchorPlateButton = 6;
-constexpr int kLastAnchorageOption = anchorage_option(formats::kAnchorPileGroup);
 constexpr int kAnchorPlateOption = anchorage_option(formats::kAnchorPlate);
 
 struct PageLayout {
@@ -292,8 +291,10 @@ void MainWindow::hook_events() {
   form_.on(Event::Click, "opt_menu", [this](Control& button) { navigate(button.index()); });
   form_.on(Event::Click, "tab_gm", [this](Control& page_control) { sub_tab_changed(page_control.index()); });
   form_.on(Event::Click, "opt_gm1", [this](Control& option) {
-    if (option.index() >= kFirstAnchorageOption && option.index() <= kLastAnchorageOption)
-      enable_anchor_plate_check(option.index() == kAnchorPlateOption);
+    for (const formats::AnchorageTypeEntry& type : formats::kAnchorageTypes) {
+      if (option.index() == anchorage_option(type.type))
+        enable_anchor_plate_check(option.index() == kAnchorPlateOption);
+    }
   });
   form_.on(Event::Click, "Toolbar1", [this](Control& button) {
     if (!form_.validate_focused()) return;
