@@ -27,6 +27,7 @@
 #include <string>
 
 #include "formats/anchorage_types.h"
+#include "formats/tie_rod_steels.h"
 #include "project/catalog_tables.h"
 #include "project/project_data.h"
 
@@ -48,7 +49,7 @@ inline constexpr CodeRange kSubgradeMethods{0, 6};       // given, six ways from
 inline constexpr CodeRange kFrontDesignations{0, 6};     // U, Z, steel list, pipe, three PC
 inline constexpr CodeRange kAnchorDesignations{0, 8};    // as the front wall, then H and pipe piles
 inline constexpr CodeRange kPipeJoints{0, 5};            // given spacing, five joint types
-inline constexpr CodeRange kTieSteels{0, 5};             // SS400 .. high-tensile steel 740
+inline constexpr CodeRange kTieSteels{0, formats::kLastTieRodSteelIndex};  // SS400 .. high-tensile steel 740
 inline constexpr CodeRange kHydrodynamicPressure{1, 2};  // acts, does not act
 inline constexpr CodeRange kDrivingMethods{1, 4};        // driven, bored, embedded, cast in place
 inline constexpr CodeRange kBoredTipMethods{1, 6};

@@ -1,6 +1,7 @@
 // Chapters of the front wall, the sections chosen one by one, the tie members
 // and the wales.
 #include "formats/anchorage_types.h"
+#include "formats/tie_rod_steels.h"
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
 #include "reports/verilist/member_catalogs.h"
@@ -82,13 +83,17 @@ void pipe_sheet_piles(WorkFile& out, const DesignConditions& dc) {
   }
 }
 
-const char* tie_kind_word(const DesignConditions& dc) {
+// A tie rod is named with its grade; a grade beyond the table takes the last.
+const formats::TieRodSteel& tie_rod_steel(const app::TieAndWale& tie) {
+  const int index = tie.tie_material >= 0 && tie.tie_material < formats::kLastTieRodSteelIndex
+                        ? tie.tie_material
+                        : formats::kLastTieRodSteelIndex;
+  return formats::kTieRodSteels[static_cast<std::size_t>(index)];
+}
+
+std::string tie_kind_word(const DesignConditions& dc) {
   const app::TieAndWale& tie = dc.project.tie_and_wale;
-  if (tie.tie_kind == formats::kTieRodIndex) {
-    return word_for(tie.tie_material,
-                    {"タイロッド(SS400)", "タイロッド(SS490)", "タイロッド(高張力鋼490)", "タイロッド(高張力鋼590)",
-                     "タイロッド(高張力鋼690)", "タイロッド(高張力鋼740)"});
-  }
+  if (tie.tie_kind == formats::kTieRodIndex) return std::string("タイロッド(") + tie_rod_steel(tie).name + ")";
   return word_for(tie.tie_kind, {"", "タイブル", "タイケーブル", "タイロープ"});
 }
 
@@ -97,7 +102,7 @@ void tie_rod_stresses(WorkFile& out, const DesignConditions& dc) {
   const app::BasicConditions& basic = dc.project.basic_conditions;
   const app::TieAndWale& tie = dc.project.tie_and_wale;
   out.text(" ◎ タイロッドの許容応力度(N/mm$U2$Z)\n");
-  const bool two_classes = tie.tie_material == 0 || tie.tie_material == 1;
+  const bool two_classes = formats::has_diameter_classes(tie_rod_steel(tie));
   struct Case {
     bool listed;
     const char* caption;
@@ -261,7 +266,7 @@ int list_chosen_wall_sections(WorkFile& out, const DesignConditions& dc) {
 int list_tie_conditions(WorkFile& out, const DesignConditions& dc) {
   const app::TieAndWale& tie = dc.project.tie_and_wale;
   out.text("@-8\n【タイ材条件】\n\n");
-  out.printf(" ◎ タイ材の種類              %s\n", tie_kind_word(dc));
+  out.printf(" ◎ タイ材の種類              %s\n", tie_kind_word(dc).c_str());
   if (tie.tie_kind == formats::kTieRodIndex) {
     tie_rod_stresses(out, dc);
   } else {
