@@ -1,6 +1,7 @@
 // Chapters of the front wall, the sections chosen one by one, the tie members
 // and the wales.
 #include "formats/anchorage_types.h"
+#include "formats/cal_nir.h"
 #include "formats/tie_rod_steels.h"
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
@@ -215,8 +216,11 @@ int list_front_wall_conditions(WorkFile& out, const DesignConditions& dc) {
   }
   out.printf(" ◎ ヤング係数(kN/mm$U2$Z)        %16.1lf\n", wall.front_young_modulus);
   out.text(" ◎ ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法根入れ安全率 \n");
-  out.text(wall.front_safety_factor_switch == 0 ? "  ◇                          砂質土 F=1.5\n"
-                                                : "  ◇                          粘性土 F=1.2\n");
+  if (wall.front_safety_factor_switch == 0) {
+    out.printf("  ◇                          砂質土 F=%.1lf\n", formats::kFreeEarthSandyOrdinarySafetyFactor);
+  } else {
+    out.printf("  ◇                          粘性土 F=%.1lf\n", formats::kFreeEarthSafetyFactor);
+  }
   out.printf("  ◇ 常  時                   %16.1lf\n", wall.free_support_safety_factor[0]);
   if (basic.case_seismic == 1) out.printf("  ◇ 地震時                   %16.1lf\n", wall.free_support_safety_factor[1]);
   if (basic.embedment_method == kDeflectionCurve) {
