@@ -14,7 +14,7 @@ namespace {
 
 using app::ProjectData;
 
-constexpr int kPage = 2;
+constexpr int kPage = ui::kFrontSheetPilePage;
 constexpr int kSteelListTab = 1;
 constexpr int kPipePileTab = 2;
 constexpr int kPcListTab = 3;

@@ -22,8 +22,6 @@ constexpr char kVersionPrefix[] = "ﾊﾞｰｼﾞｮﾝ ";
 constexpr int kToolbarHeight = 420;
 constexpr Rect kPageRect{120, 1020, 11655, 6915};
 constexpr int kTabStripHeight = 360;
-constexpr int kBasicConditionsPage = 0;
-constexpr int kAnchorPlatePage = 9;
 constexpr int kAnchorPlateButton = 6;
 constexpr int kAnchorPlateOption = anchorage_option(formats::kAnchorPlate);
 
@@ -100,11 +98,11 @@ int anchorage_page(formats::AnchorageType anchorage_type) {
     case formats::kAnchorPile:
       break;
     case formats::kAnchorPlate:
-      return 9;
+      return kAnchorPlatePage;
     case formats::kAnchorPileGroup:
-      return 10;
+      return kPileGroupPage;
   }
-  return 4;
+  return kAnchoragePage;
 }
 
 }  // namespace
