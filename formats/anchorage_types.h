@@ -3,6 +3,9 @@
 // chain numbers them: the project file, CAL_NIR.DAT, CAL_HKE.DAT, NEIRE.SIK,
 // HIKAE.SIK and the trial files.
 
+#include <array>
+#include <cstddef>
+
 namespace formats {
 
 // Anchorage types ("$控え工形式"), numbered as the files number them. Switches
@@ -14,6 +17,7 @@ enum class AnchorageType : int {
   kAnchorPileGroup = 2,  // coupled piles: a push-in and a pull-out pile
 };
 using enum AnchorageType;
+// The codes of the first and the last type.
 inline constexpr int kFirstAnchorageType = static_cast<int>(kAnchorPile);
 inline constexpr int kLastAnchorageType = static_cast<int>(kAnchorPileGroup);
 
@@ -21,6 +25,36 @@ inline constexpr int kLastAnchorageType = static_cast<int>(kAnchorPileGroup);
 constexpr int anchorage_code(AnchorageType type) { return static_cast<int>(type); }
 // The type of a number a reader has checked against the range above.
 constexpr AnchorageType anchorage_type_of(int code) { return static_cast<AnchorageType>(code); }
+
+// A type and the name the basic-conditions page and the check list give it.
+struct AnchorageTypeEntry {
+  AnchorageType type;
+  const char* name;
+};
+
+// Every anchorage type, in the order of its code: the readers, the pages and
+// the tests go through this table.
+inline constexpr std::array<AnchorageTypeEntry, kLastAnchorageType - kFirstAnchorageType + 1> kAnchorageTypes{{
+    {kAnchorPile, "控え矢板・直杭"},
+    {kAnchorPlate, "控え版"},
+    {kAnchorPileGroup, "控え組杭"},
+}};
+
+// A type added to the enumeration (and to its last code above) needs its
+// entry here, at the place of its code.
+constexpr bool anchorage_table_in_code_order() {
+  for (std::size_t i = 0; i < kAnchorageTypes.size(); ++i) {
+    const AnchorageTypeEntry& entry = kAnchorageTypes[i];
+    if (anchorage_code(entry.type) != kFirstAnchorageType + static_cast<int>(i) || entry.name == nullptr) return false;
+  }
+  return true;
+}
+static_assert(anchorage_table_in_code_order(), "every anchorage type has its entry, in the order of the codes");
+
+// The name of a type.
+constexpr const char* anchorage_name(AnchorageType type) {
+  return kAnchorageTypes[static_cast<std::size_t>(anchorage_code(type) - kFirstAnchorageType)].name;
+}
 
 // Member kinds ("$矢板の指定方法", "$控え矢板の指定方法"): how the candidate
 // sections of a front wall or an anchor sheet pile / pile are chosen.

@@ -524,7 +524,7 @@ TEST(CalHke, OnlyTheAnchorageTypeInUseHasItsValuesCheckedAgainstTheirDomains) {
       {"the divisor of qu = N/X", kAnchorPileGroup, [](CalHke& f) { f.values.qu_divisor = -1.0; }},
   };
   for (const auto& c : cases) {
-    for (const AnchorageType type : {kAnchorPile, kAnchorPlate, kAnchorPileGroup}) {
+    for (const auto& [type, name] : kAnchorageTypes) {
       SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(anchorage_code(type)));
       ScratchFolder folder;
       CalHke file = distinct_file();

@@ -12,9 +12,6 @@ namespace formats {
 
 namespace {
 
-constexpr double kDefaultSafetyFactor = 1.2;
-constexpr double kSandyOrdinaryFactor = 1.5;
-
 // The title of this file ends in the two characters backslash and n.
 constexpr std::string_view kNirProgramTitle = "$プログラム名:Traskel\\n";
 
@@ -225,11 +222,12 @@ bool write_cal_nir(const std::filesystem::path& path, const CalNir& file) {
 
 double required_free_earth_safety_factor(double given, bool sandy_ground, int case_index) {
   if (given >= kSmallestGivenSafetyFactor) return given;
-  return sandy_ground && case_index == formats::kOrdinaryCase ? kSandyOrdinaryFactor : kDefaultSafetyFactor;
+  return sandy_ground && case_index == formats::kOrdinaryCase ? kFreeEarthSandyOrdinarySafetyFactor
+                                                              : kFreeEarthSafetyFactor;
 }
 
 double required_deflection_safety_factor(double given) {
-  return given >= kSmallestGivenSafetyFactor ? given : kDefaultSafetyFactor;
+  return given >= kSmallestGivenSafetyFactor ? given : kDeflectionSafetyFactor;
 }
 
 }  // namespace formats

@@ -120,10 +120,16 @@ std::vector<std::string> cal_nir_lines(const CalNir& file);
 // The value of safety_factor_switch for sandy ground.
 inline constexpr int kSandyGround = 1;
 
+// The safety factors of the embedment taken when none is given: by the
+// free-earth-support method in the ordinary case on sandy ground, by that
+// method otherwise (clay, and the seismic case), by the deflection curve.
+inline constexpr double kFreeEarthSandyOrdinarySafetyFactor = 1.5;
+inline constexpr double kFreeEarthSafetyFactor = 1.2;
+inline constexpr double kDeflectionSafetyFactor = 1.2;
+
 // The safety factor an embedment must reach in a case: the one given when it
 // is at least kSmallestGivenSafetyFactor (a smaller one counts as not given),
-// else the default: by the free-earth-support method 1.5 for the ordinary case
-// on sandy ground and 1.2 otherwise, by the deflection curve 1.2.
+// else the default of its method above.
 inline constexpr double kSmallestGivenSafetyFactor = 0.001;
 double required_free_earth_safety_factor(double given, bool sandy_ground, int case_index);
 double required_deflection_safety_factor(double given);

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "formats/anchorage_types.h"
+#include "formats/tie_rod_steels.h"
 
 namespace formats {
 
@@ -42,8 +43,8 @@ inline constexpr SwitchDomain kClayComparisonDomain{kCheckBoxDomain.low, kCheckB
 // HIKAE passes on in HIKAE.SIK, named as CAL_HKE.DAT names them.
 inline constexpr SwitchDomain kAnchorageCaseDomain{1, 2, "検討SW"};  // ordinary only, with seismic
 inline constexpr SwitchDomain kTowingFlagDomain{0, 1, "けん引時フラグ"};
-// SS400, SS490 and the high-tensile steels 490, 590, 690 and 740.
-inline constexpr SwitchDomain kTieSteelDomain{1, 6, "タイ材材質"};
+// The codes of the tie-rod steels.
+inline constexpr SwitchDomain kTieSteelDomain{tie_steel_code(0), tie_steel_code(kLastTieRodSteelIndex), "タイ材材質"};
 // The ties sharing the towing force, a count the main program keeps in a
 // 16-bit field; it divides the force only when the tie is towed.
 inline constexpr SwitchDomain kTowingTieCountDomain{std::numeric_limits<std::int16_t>::min(),

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "project/rounding.h"
+#include "formats/rounding.h"
 
 namespace app {
 
@@ -20,13 +20,13 @@ constexpr std::int16_t kHydrodynamicPressureOff = 2;
 
 // Young's modulus stored as mantissa x 10^exponent kgf/cm2, to kN/mm2. The
 // moduli of steel (2.1e6) and of concrete (3.5e5) take their standard SI values.
-void convert_young_modulus(double& mantissa, std::int16_t& exponent, Rounding rounded) {
+void convert_young_modulus(double& mantissa, std::int16_t& exponent, formats::Rounding rounded) {
   if (mantissa == 2.1) {
     mantissa = 200.0;
   } else if (mantissa == 3.5) {
     mantissa = 35.0;
   } else {
-    mantissa = rounded(std::pow(10.0, exponent) * mantissa * kGravityFine / 1.0e5, 1);
+    mantissa = rounded.round_to_decimals(std::pow(10.0, exponent) * mantissa * kGravityFine / 1.0e5, 1);
   }
   exponent = 0;
 }
@@ -34,7 +34,7 @@ void convert_young_modulus(double& mantissa, std::int16_t& exponent, Rounding ro
 // An allowable stress in kgf/cm2 to N/mm2: the common steel values map to the
 // standard SI values (each pair normal and seismic, the second 1.5 times the
 // first), any other value converts arithmetically.
-double convert_allowable_stress(double old_value, Rounding rounded) {
+double convert_allowable_stress(double old_value, formats::Rounding rounded) {
   struct Mapping {
     double old_value;
     double new_value;
@@ -46,7 +46,7 @@ double convert_allowable_stress(double old_value, Rounding rounded) {
   for (const Mapping& mapping : kStandardStresses) {
     if (old_value == mapping.old_value) return mapping.new_value;
   }
-  return rounded(old_value * kGravityFine / 100.0, 1);
+  return rounded.round_to_decimals(old_value * kGravityFine / 100.0, 1);
 }
 
 // Subgrade reaction coefficient kh, kgf/cm3 to kN/m3.
@@ -67,15 +67,15 @@ double convert_lateral_constant(double value, std::int16_t embedment_method) {
   }
 }
 
-void convert_soil_rows(std::array<SoilLayerRow, 16>& layers, Rounding rounded) {
+void convert_soil_rows(std::array<SoilLayerRow, 16>& layers, formats::Rounding rounded) {
   for (int r = 0; r < kSoilRowsStored; ++r) {
     SoilLayerRow& row = layers[r];
     for (int i = 0; i < 2; ++i) {
-      row.unit_weight[i] = row.soil_kind == 0 ? rounded(row.unit_weight[i] * kGravityCoarse, 0)
-                                              : rounded(row.unit_weight[i] * kGravityStandard, 3);
+      row.unit_weight[i] = row.soil_kind == 0 ? rounded.round_to_decimals(row.unit_weight[i] * kGravityCoarse, 0)
+                                              : rounded.round_to_decimals(row.unit_weight[i] * kGravityStandard, 3);
     }
-    row.strength[1] = rounded(row.strength[1] * kGravityStandard, 3);
-    row.strength[2] = rounded(row.strength[2] * kGravityStandard, 3);
+    row.strength[1] = rounded.round_to_decimals(row.strength[1] * kGravityStandard, 3);
+    row.strength[2] = rounded.round_to_decimals(row.strength[2] * kGravityStandard, 3);
   }
 }
 
@@ -92,10 +92,10 @@ bool needs_old_unit_conversion(std::int16_t data_version) {
 
 void chg_tani_jk(ProjectData& project, TaiZaiTable& ties, HroksTable& wales) {
   BasicConditions& basic = project.basic_conditions;
-  const Rounding rounded{basic.rounding_rule};
-  basic.water_unit_weight = rounded(basic.water_unit_weight * kGravity, 1);
+  const auto rounded = formats::Rounding::of_main_program(basic.rounding_rule);
+  basic.water_unit_weight = rounded.round_to_decimals(basic.water_unit_weight * kGravity, 1);
   for (int c = 0; c < 2; ++c) {
-    basic.surcharge_active[c] = rounded(basic.surcharge_active[c] * kGravity, 2);
+    basic.surcharge_active[c] = rounded.round_to_decimals(basic.surcharge_active[c] * kGravity, 2);
   }
 
   project.seismic_conditions.kh_rounding = 1;
@@ -122,10 +122,10 @@ void chg_tani_jk(ProjectData& project, TaiZaiTable& ties, HroksTable& wales) {
   SoilLayers& soil = project.soil_layers;
   for (int i = 0; i < 2; ++i) {
     soil.replacement_soil_properties[i] =
-        rounded(soil.replacement_soil_properties[i] * kGravityCoarse, 0);
+        rounded.round_to_decimals(soil.replacement_soil_properties[i] * kGravityCoarse, 0);
   }
   for (int c = 0; c < 2; ++c) {
-    soil.replacement_surcharge[c] = rounded(soil.replacement_surcharge[c] * kGravityFine, 3);
+    soil.replacement_surcharge[c] = rounded.round_to_decimals(soil.replacement_surcharge[c] * kGravityFine, 3);
   }
   convert_soil_rows(soil.active_layers, rounded);
   convert_soil_rows(soil.passive_layers, rounded);
@@ -133,7 +133,7 @@ void chg_tani_jk(ProjectData& project, TaiZaiTable& ties, HroksTable& wales) {
   OtherForces& forces = project.other_forces;
   for (int r = 0; r < kForceRowsStored; ++r) {
     for (OtherForceRow* row : {&forces.normal_forces[r], &forces.seismic_forces[r]}) {
-      row->horizontal_force = rounded(row->horizontal_force * kGravityStandard, 3);
+      row->horizontal_force = rounded.round_to_decimals(row->horizontal_force * kGravityStandard, 3);
     }
   }
 

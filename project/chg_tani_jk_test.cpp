@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "project/rounding.h"
-
 namespace app {
 namespace {
 

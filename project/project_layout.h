@@ -27,6 +27,7 @@
 #include <string>
 
 #include "formats/anchorage_types.h"
+#include "formats/tie_rod_steels.h"
 #include "project/catalog_tables.h"
 #include "project/project_data.h"
 
@@ -48,13 +49,14 @@ inline constexpr CodeRange kSubgradeMethods{0, 6};       // given, six ways from
 inline constexpr CodeRange kFrontDesignations{0, 6};     // U, Z, steel list, pipe, three PC
 inline constexpr CodeRange kAnchorDesignations{0, 8};    // as the front wall, then H and pipe piles
 inline constexpr CodeRange kPipeJoints{0, 5};            // given spacing, five joint types
-inline constexpr CodeRange kTieSteels{0, 5};             // SS400 .. high-tensile steel 740
+inline constexpr CodeRange kTieSteels{0, formats::kLastTieRodSteelIndex};  // SS400 .. high-tensile steel 740
 inline constexpr CodeRange kHydrodynamicPressure{1, 2};  // acts, does not act
 inline constexpr CodeRange kDrivingMethods{1, 4};        // driven, bored, embedded, cast in place
 inline constexpr CodeRange kBoredTipMethods{1, 6};
 inline constexpr CodeRange kBarGrades{0, 5};             // SR235 .. SD390
 inline constexpr CodeRange kBarSizes{0, 13};             // chosen automatically, D6 .. D51
 inline constexpr CodeRange kSeismicDigits{2, 3};
+inline constexpr CodeRange kAnchorageTypeCodes{formats::kFirstAnchorageType, formats::kLastAnchorageType};
 
 // A code item: its field and its values.
 struct Code {
@@ -437,7 +439,7 @@ void appended_blocks_1_to_12(Io& io, ProjectData& p, TaiZaiTable& ties, HroksTab
   block(
       io,
       [&] {
-        record(io, code(b.anchorage_type, kThreeChoices));
+        record(io, code(b.anchorage_type, kAnchorageTypeCodes));
         fields(io, pl.plate_top_level, pl.plate_bottom_level, pl.plate_tie_level, pl.plate_safety_factor[0],
                pl.plate_safety_factor[1]);
         if (version >= 7) {

@@ -21,6 +21,7 @@
 #include "app/anchorplate/plate_result_window.h"
 #include "formats/anchorage_types.h"
 #include "platform/text.h"
+#include "tools/driver_arguments.h"
 #include "tools/headless_session.h"
 #include "tools/result_table.h"
 
@@ -94,34 +95,22 @@ struct Call {
 // The call's arguments; nullopt after a wrong call or the help, with the exit
 // code in `exit_code`.
 std::optional<Call> read_call(int argc, char** argv, int& exit_code) {
-  Call call;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (argument == "--help" || argument == "-h") {
-      print_help();
-      exit_code = kCompleted;
-      return std::nullopt;
-    }
-    if (argument == "--program-folder" || argument == "--answers") {
-      if (i + 1 == argc) {
-        exit_code = wrong_call(argument + " の後にフォルダまたはファイルを指定してください。");
-        return std::nullopt;
-      }
-      (argument == "--answers" ? call.answers_file : call.program_folder) = argv[++i];
-    } else if (argument.starts_with("-")) {
-      exit_code = wrong_call("知らないオプションです: " + argument);
-      return std::nullopt;
-    } else if (!call.project_file.empty()) {
-      exit_code = wrong_call("プロジェクトファイルは 1 つだけ指定してください。");
-      return std::nullopt;
-    } else {
-      call.project_file = argument;
-    }
-  }
-  if (call.project_file.empty()) {
-    exit_code = wrong_call("プロジェクトファイルを指定してください。");
+  const tools::DriverArguments read = tools::read_driver_arguments(
+      argc, argv, "プロジェクトファイル",
+      {{"--program-folder", "フォルダまたはファイル"}, {"--answers", "フォルダまたはファイル"}});
+  if (read.help) {
+    print_help();
+    exit_code = kCompleted;
     return std::nullopt;
   }
+  if (!read.wrong.empty()) {
+    exit_code = wrong_call(read.wrong);
+    return std::nullopt;
+  }
+  Call call;
+  call.project_file = read.file;
+  if (read.values.contains("--program-folder")) call.program_folder = read.values.at("--program-folder");
+  if (read.values.contains("--answers")) call.answers_file = read.values.at("--answers");
   // Start-up makes the program folder the current folder.
   call.project_file = fs::absolute(call.project_file);
   call.program_folder = fs::absolute(call.program_folder);

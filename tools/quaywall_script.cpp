@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "tools/driver_arguments.h"
 #include "tools/headless_session.h"
 #include "tools/page_script.h"
 
@@ -82,34 +83,20 @@ struct Call {
 // The call's arguments; nullopt after a wrong call or the help, with the exit
 // code in `exit_code`.
 std::optional<Call> read_call(int argc, char** argv, int& exit_code) {
-  Call call;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (argument == "--help" || argument == "-h") {
-      print_help();
-      exit_code = tools::kScriptDone;
-      return std::nullopt;
-    }
-    if (argument == "--program-folder") {
-      if (i + 1 == argc) {
-        exit_code = wrong_call(argument + " の後にフォルダを指定してください。");
-        return std::nullopt;
-      }
-      call.program_folder = argv[++i];
-    } else if (argument.starts_with("-")) {
-      exit_code = wrong_call("知らないオプションです: " + argument);
-      return std::nullopt;
-    } else if (!call.script_file.empty()) {
-      exit_code = wrong_call("スクリプトは 1 つだけ指定してください。");
-      return std::nullopt;
-    } else {
-      call.script_file = argument;
-    }
-  }
-  if (call.script_file.empty()) {
-    exit_code = wrong_call("スクリプトを指定してください。");
+  const tools::DriverArguments read =
+      tools::read_driver_arguments(argc, argv, "スクリプト", {{"--program-folder", "フォルダ"}});
+  if (read.help) {
+    print_help();
+    exit_code = tools::kScriptDone;
     return std::nullopt;
   }
+  if (!read.wrong.empty()) {
+    exit_code = wrong_call(read.wrong);
+    return std::nullopt;
+  }
+  Call call;
+  call.script_file = read.file;
+  if (read.values.contains("--program-folder")) call.program_folder = read.values.at("--program-folder");
   return call;
 }
 

@@ -58,18 +58,18 @@ bool CCalBanGanma::SetGanma(int inTksyu, double inEc, double inEs, double infdck
   m.fyk = given_or(infyk, grade.fyk);
   m.fdck = infdck;
   for (int s : {kUltimate, kServiceability}) {
-    m.fyd[s] = round_(m.fyk / Gnms[s], 2);
-    m.fdcd[s] = round_(m.fdck / Gnmc[s], 2);
+    m.fyd[s] = round_.round_to_decimals(m.fyk / Gnms[s], 2);
+    m.fdcd[s] = round_.round_to_decimals(m.fdck / Gnmc[s], 2);
   }
   m.k1 = grade.k1;
-  m.k2 = round_(15.0 / (m.fdcd[kServiceability] + 20.0) + 0.7, 3);
-  m.k3 = round_(5.0 * (kTensionLayers + 2.0) / (7.0 * kTensionLayers + 8.0), 3);
+  m.k2 = round_.round_to_decimals(15.0 / (m.fdcd[kServiceability] + 20.0) + 0.7, 3);
+  m.k3 = round_.round_to_decimals(5.0 * (kTensionLayers + 2.0) / (7.0 * kTensionLayers + 8.0), 3);
   return true;
 }
 
 int CCalBanGanma::CalGanma(int inCase, int inUseTk) {
   Results& r = results_;
-  r.Nn = round_(materials_.Es / materials_.Ec, 2);
+  r.Nn = round_.round_to_decimals(materials_.Es / materials_.Ec, 2);
   const StripDimensions strip = strip_dimensions(BanAtsu, Kaburi, Tenba, Katan);
   r.Be = strip.Be;
   for (int s : {kUltimate, kServiceability})
@@ -93,40 +93,39 @@ void CCalBanGanma::compute_bar(int direction, int bar, const StripDimensions& st
   r.k = section.k;
   r.j = section.j;
   for (int s : {kUltimate, kServiceability}) {
-    r.Md[s] = round_(strip_moment(direction, r.TGnmf[s], tlen, strip), 3);
-    r.Vd[s] = round_(strip_shear(direction, r.TGnmf[s], tlen, strip), 3);
+    r.Md[s] = round_.round_to_decimals(strip_moment(direction, r.TGnmf[s], tlen, strip), 3);
+    r.Vd[s] = round_.round_to_decimals(strip_shear(direction, r.TGnmf[s], tlen, strip), 3);
   }
 
   // Bending capacity As fyd d (1 - p fyd / (1.7 f'cd)) / γb, with As in m2,
   // fyd in kN/m2 and d in m.
   const double fyd = m.fyd[kUltimate];
-  r.Mud = round_(r.TAs / 10000.0 * fyd * 1000.0 * strip.d / 100.0 *
-                     (1.0 - r.p / 1.7 * fyd * 1000.0 / m.fdcd[kUltimate] / 1000.0) /
-                     Gnmb[kBendingCapacity][kUltimate],
-                 3);
-  r.ans[0] = round_(Gnmi[kUltimate] * r.Md[kUltimate] / r.Mud, 2);
+  r.Mud = round_.round_to_decimals(r.TAs / 10000.0 * fyd * 1000.0 * strip.d / 100.0 *
+                                       (1.0 - r.p / 1.7 * fyd * 1000.0 / m.fdcd[kUltimate] / 1000.0) /
+                                       Gnmb[kBendingCapacity][kUltimate],
+                                   3);
+  r.ans[0] = round_.round_to_decimals(Gnmi[kUltimate] * r.Md[kUltimate] / r.Mud, 2);
 
   // Shear capacity βd βp βn f'vcd bw d / γb, with bw = 100 cm, d in cm and
   // f'vcd in N/cm2.
-  r.Betad = std::min(round_(std::pow(100.0 / strip.d, 1.0 / 4.0), 3), kBetaCap);
-  r.Betap = std::min(round_(std::pow(100.0 * r.p, 1.0 / 3.0), 3), kBetaCap);
+  r.Betad = std::min(round_.round_to_decimals(std::pow(100.0 / strip.d, 1.0 / 4.0), 3), kBetaCap);
+  r.Betap = std::min(round_.round_to_decimals(std::pow(100.0 * r.p, 1.0 / 3.0), 3), kBetaCap);
   r.Betan = 1.0;
   const auto shear_capacity = [&](double fvcd, int limit_state) {
-    return round_(r.Betad * r.Betap * r.Betan * fvcd * 100.0 * 100.0 * strip.d / 1000.0 /
-                      Gnmb[kShearCapacity][limit_state],
-                  3);
+    return round_.round_to_decimals(
+        r.Betad * r.Betap * r.Betan * fvcd * 100.0 * 100.0 * strip.d / 1000.0 / Gnmb[kShearCapacity][limit_state], 3);
   };
-  r.fvcd[kUltimate] = round_(0.2 * std::pow(m.fdcd[kUltimate], 1.0 / 3.0), 2);
+  r.fvcd[kUltimate] = round_.round_to_decimals(0.2 * std::pow(m.fdcd[kUltimate], 1.0 / 3.0), 2);
   r.Vyd = shear_capacity(r.fvcd[kUltimate], kUltimate);
-  r.ans[1] = round_(Gnmi[kUltimate] * r.Vd[kUltimate] / r.Vyd, 2);
+  r.ans[1] = round_.round_to_decimals(Gnmi[kUltimate] * r.Vd[kUltimate] / r.Vyd, 2);
 
-  r.Sigmas = round_(bar_stress(r.Md[kServiceability], r.TAs, r.j, strip.d), 2);
-  r.ans[2] = round_(crack_width(deformed), 6);
-  r.Wlim = round_(Wlimk * Kaburi, 6);
+  r.Sigmas = round_.round_to_decimals(bar_stress(r.Md[kServiceability], r.TAs, r.j, strip.d), 2);
+  r.ans[2] = round_.round_to_decimals(crack_width(deformed), 6);
+  r.Wlim = round_.round_to_decimals(Wlimk * Kaburi, 6);
 
   r.fvcd[kServiceability] = 0.2 * std::pow(m.fdcd[kServiceability], 1.0 / 3.0);
   r.Vcd = shear_capacity(r.fvcd[kServiceability], kServiceability);
-  r.ans[3] = round_(Gnmi[kServiceability] * r.Vd[kServiceability] / r.Vcd / kServiceShareOfVcd, 2);
+  r.ans[3] = round_.round_to_decimals(Gnmi[kServiceability] * r.Vd[kServiceability] / r.Vcd / kServiceShareOfVcd, 2);
 
   r.TekKei = deformed.name;
   r.TekD = deformed.diameter;

@@ -34,7 +34,7 @@ using PerKindAndLimitState = std::array<PerLimitState, 2>;
 
 class CCalBanGanma {
 public:
-  explicit CCalBanGanma(std::int16_t rounding_rule) : round_{rounding_rule} {}
+  explicit CCalBanGanma(std::int16_t rounding_rule) : round_(formats::Rounding::of_main_program(rounding_rule)) {}
 
   // The plate: thickness (m), cover (cm), bottom and top level (m), bar
   // pitch (mm), tie spacing (m).

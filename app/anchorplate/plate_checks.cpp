@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engines/hikae/plate_heights.h"
-#include "project/rounding.h"
+#include "formats/rounding.h"
 
 namespace anchorplate {
 
@@ -146,7 +146,7 @@ std::optional<PlateRefusal> refuse_plate_input(const PlateLoads& loads, const ap
 }
 
 double towing_per_tie(const PlateLoads& loads, std::int16_t rounding_rule) {
-  return app::RoundToDecimals(loads.towing_force / loads.tie_count, 3, rounding_rule);
+  return formats::Rounding::of_main_program(rounding_rule).round_to_decimals(loads.towing_force / loads.tie_count, 3);
 }
 
 std::variant<PlateChecks, PlateRefusal> check_plate_sections(const PlateLoads& loads, const app::AnchorPlate& plate,

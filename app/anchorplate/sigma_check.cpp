@@ -78,12 +78,12 @@ void CCalBanSigma::compute_bar(int direction, int bar, const StripDimensions& st
   r.p = section.p;
   r.k = section.k;
   r.j = section.j;
-  r.M = round_(strip_moment(direction, Ten, tlen, strip), 3);
-  r.S = round_(strip_shear(direction, Ten, tlen, strip), 3);
-  r.Sigmas = round_(bar_stress(r.M, r.TAs, r.j, strip.d), 2);
-  r.Sigmac = round_(2.0 * r.M * 1e6 / r.k / r.j / kStripWidth / strip.d / 10.0 / strip.d / 10.0, 2);
-  r.Tau = round_(r.S * 1000.0 / kStripWidth / r.j / strip.d / 10.0, 2);
-  r.Tauzero = round_(r.S * 1000.0 / r.U / 10.0 / r.j / strip.d / 10.0, 2);
+  r.M = round_.round_to_decimals(strip_moment(direction, Ten, tlen, strip), 3);
+  r.S = round_.round_to_decimals(strip_shear(direction, Ten, tlen, strip), 3);
+  r.Sigmas = round_.round_to_decimals(bar_stress(r.M, r.TAs, r.j, strip.d), 2);
+  r.Sigmac = round_.round_to_decimals(2.0 * r.M * 1e6 / r.k / r.j / kStripWidth / strip.d / 10.0 / strip.d / 10.0, 2);
+  r.Tau = round_.round_to_decimals(r.S * 1000.0 / kStripWidth / r.j / strip.d / 10.0, 2);
+  r.Tauzero = round_.round_to_decimals(r.S * 1000.0 / r.U / 10.0 / r.j / strip.d / 10.0, 2);
 }
 
 std::array<bool, 4> CCalBanSigma::within_allowables() const {

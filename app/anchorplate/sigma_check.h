@@ -18,7 +18,7 @@ namespace anchorplate {
 
 class CCalBanSigma {
 public:
-  explicit CCalBanSigma(std::int16_t rounding_rule) : round_{rounding_rule} {}
+  explicit CCalBanSigma(std::int16_t rounding_rule) : round_(formats::Rounding::of_main_program(rounding_rule)) {}
 
   // Allowable stresses (N/mm2): σsa of the bars, σca of the concrete, shear
   // τa and bond τ0a. A value below 0.0001 is not given: SetSigma fills it.

@@ -18,14 +18,14 @@ StripDimensions strip_dimensions(double BanAtsu, double Kaburi, double Tenba, do
 BarLayer bar_layer(const DeformedBar& bar, double Pit, Rounding round) {
   const double area = kPi * bar.diameter * bar.diameter / 4.0 * kStripWidth / Pit / 100.0;
   const double perimeters = bar.perimeter * 10.0 * kStripWidth / Pit / 10.0;
-  return {round(area, 2), round(perimeters, 1)};
+  return {round.round_to_decimals(area, 2), round.round_to_decimals(perimeters, 1)};
 }
 
 CrackedSection cracked_section(double TAs, double d, double n, int p_decimals, Rounding round) {
-  const double p = round(TAs / 100.0 / d, p_decimals);
+  const double p = round.round_to_decimals(TAs / 100.0 / d, p_decimals);
   const double np = n * p;
-  const double k = round(std::sqrt(2.0 * np + np * np) - np, 3);
-  return {p, k, round(1.0 - k / 3.0, 3)};
+  const double k = round.round_to_decimals(std::sqrt(2.0 * np + np * np) - np, 3);
+  return {p, k, round.round_to_decimals(1.0 - k / 3.0, 3)};
 }
 
 // Horizontal bars: a continuous beam over the ties, M = T L / 12 over the

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "project/rounding.h"
+#include "formats/rounding.h"
 
 namespace anchorplate {
 
@@ -60,7 +60,7 @@ int search_bars(int bar_index, PassesWith passes_with) {
   return tried;
 }
 
-using app::Rounding;
+using formats::Rounding;
 
 // Be = 2 x thickness (m), effective depth d = thickness - cover (cm), plate
 // height h = top - bottom (m); none rounded.

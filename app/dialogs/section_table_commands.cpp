@@ -1,14 +1,6 @@
 #include "app/dialogs/section_table_commands.h"
 
 namespace dialogs {
-namespace {
-
-// The input pages whose lists show the sections of a table.
-constexpr int kFrontSheetPilePage = 2;
-constexpr int kTieWalePage = 3;
-constexpr int kAnchoragePage = 4;
-
-}  // namespace
 
 SectionTableCommands::SectionTableCommands(ui::MainWindow& window, const pages::SectionTables& tables)
     : window_(window),
@@ -16,12 +8,14 @@ SectionTableCommands::SectionTableCommands(ui::MainWindow& window, const pages::
       pc_(make_pc_sheet_pile_dialog(window.desktop(), tables.pc_sheet_piles)),
       wales_(make_wale_dialog(window.desktop(), tables.wales)) {}
 
-void SectionTableCommands::add_steel_sheet_piles() { run(*steel_, {kFrontSheetPilePage, kAnchoragePage}); }
+void SectionTableCommands::add_steel_sheet_piles() { run(*steel_, {ui::kFrontSheetPilePage, ui::kAnchoragePage}); }
 
-void SectionTableCommands::add_pc_sheet_piles() { run(*pc_, {kFrontSheetPilePage, kAnchoragePage}); }
+void SectionTableCommands::add_pc_sheet_piles() { run(*pc_, {ui::kFrontSheetPilePage, ui::kAnchoragePage}); }
 
-void SectionTableCommands::add_wales() { run(*wales_, {kTieWalePage}); }
+void SectionTableCommands::add_wales() { run(*wales_, {ui::kTieWalePage}); }
 
+// The input pages whose lists show the sections of the table are committed
+// before the dialog and shown again after it.
 void SectionTableCommands::run(SectionDialog& dialog, std::initializer_list<int> pages) {
   for (int page : pages) window_.run_put(page);
   dialog.SetPath(window_.program_folder());

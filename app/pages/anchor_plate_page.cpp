@@ -14,7 +14,7 @@ namespace {
 
 using app::ProjectData;
 
-constexpr int kPage = 9;
+constexpr int kPage = ui::kAnchorPlatePage;
 constexpr int kFactorsTab = 1;  // "安全係数"
 
 // opt_gm20 indexes with a rule.

@@ -17,7 +17,7 @@ namespace {
 
 using app::ProjectData;
 
-constexpr int kPage = 4;
+constexpr int kPage = ui::kAnchoragePage;
 constexpr int kFirstTab = 0;
 constexpr int kSecondTab = 1;
 constexpr int kSteelListTab = 2;

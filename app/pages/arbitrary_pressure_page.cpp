@@ -8,7 +8,7 @@ namespace pages {
 
 namespace {
 
-constexpr int kPage = 11;
+constexpr int kPage = ui::kArbitraryPressurePage;
 constexpr int kTables = app::kArbitraryTableCount;
 constexpr int kLandTable = 0;
 constexpr int kSeaTable = 1;

@@ -22,11 +22,10 @@ constexpr int kAnchorPlateButton = 6;
 // opt_gm1 indexes with a rule.
 constexpr int kComputedPressures = 4;
 constexpr int kGivenPressures = 5;
-constexpr int kAnchorPileOption = ui::anchorage_option(formats::kAnchorPile);
-constexpr int kAnchorPlateOption = ui::anchorage_option(formats::kAnchorPlate);
-constexpr int kPileGroupOption = ui::anchorage_option(formats::kAnchorPileGroup);
 
-// The anchorage frames and sketches share one place on "高さ条件2".
+// The anchorage frames and sketches share one place on "高さ条件2": the
+// frame of a type is fra_gm2(4 + its code), its sketch img_gm1(its code).
+constexpr int kFirstAnchorageFrame = 4;
 constexpr ui::Rect kAnchorageFramePlace{300, 2100, 0, 0};
 constexpr ui::Rect kSketchPlace{5580, 300, 0, 0};
 constexpr int kSketchWidth = 375;  // pixels of the sketches as drawn
@@ -50,9 +49,12 @@ const std::vector<ControlSpec>& design_tab() {
       {OptionButton, "opt_gm1", 3, "fra_gm1", 1, 112, 18, 94, 18, "たわみ曲線法"},
       {OptionButton, "opt_gm1", 9, "fra_gm1", 1, 210, 18, 84, 18, "ロウの方法"},
       {Frame, "fra_gm1", 2, "fra_sgm1", 0, 496, 34, 266, 42, "控え工の形式"},
-      {OptionButton, "opt_gm1", 12, "fra_gm1", 2, 8, 18, 106, 18, "控え矢板・直杭"},
-      {OptionButton, "opt_gm1", 13, "fra_gm1", 2, 118, 18, 60, 18, "控え版"},
-      {OptionButton, "opt_gm1", 14, "fra_gm1", 2, 182, 18, 74, 18, "控え組杭"},
+      {OptionButton, "opt_gm1", ui::anchorage_option(formats::kAnchorPile), "fra_gm1", 2, 8, 18, 106, 18,
+       formats::anchorage_name(formats::kAnchorPile)},
+      {OptionButton, "opt_gm1", ui::anchorage_option(formats::kAnchorPlate), "fra_gm1", 2, 118, 18, 60, 18,
+       formats::anchorage_name(formats::kAnchorPlate)},
+      {OptionButton, "opt_gm1", ui::anchorage_option(formats::kAnchorPileGroup), "fra_gm1", 2, 182, 18, 74, 18,
+       formats::anchorage_name(formats::kAnchorPileGroup)},
       {Frame, "fra_gm1", 10, "fra_sgm1", 0, 8, 80, 266, 42, "土圧強度の設定方法"},
       {OptionButton, "opt_gm1", 4, "fra_gm1", 10, 8, 18, 130, 18, "土圧計算により算定"},
       {OptionButton, "opt_gm1", 5, "fra_gm1", 10, 142, 18, 118, 18, "入力値により設定"},
@@ -189,11 +191,20 @@ const std::vector<ControlSpec>& anchorage_levels_tab() {
       {TextBox, "txt_gm2", 17, "fra_gm2", 6, 262, 84, 70, 20},
       {Label, "lbl_gm2", 17, "fra_gm2", 6, 8, 107, 250, 18, "h：控え工の天端からタイ材までの長さ(m)"},
       {TextBox, "txt_gm2", 18, "fra_gm2", 6, 262, 106, 70, 20},
-
-      {Picture, "img_gm1", 0, "fra_sgm1", 2, 372, 20, kSketchWidth, kSketchHeight},
-      {Picture, "img_gm1", 1, "fra_sgm1", 2, 372, 20, kSketchWidth, kSketchHeight},
-      {Picture, "img_gm1", 2, "fra_sgm1", 2, 372, 20, kSketchWidth, kSketchHeight},
   };
+  return specs;
+}
+
+// One sketch per anchorage type, each in the same place of "高さ条件2".
+const std::vector<ControlSpec>& anchorage_sketches() {
+  static const std::vector<ControlSpec> specs = [] {
+    std::vector<ControlSpec> sketches;
+    for (const formats::AnchorageTypeEntry& type : formats::kAnchorageTypes) {
+      sketches.push_back({ui::Kind::Picture, "img_gm1", formats::anchorage_code(type.type), "fra_sgm1", 2, 372, 20,
+                          kSketchWidth, kSketchHeight});
+    }
+    return sketches;
+  }();
   return specs;
 }
 
@@ -287,12 +298,17 @@ const OptionGroup kDesignStandard{
 const OptionGroup kEmbedmentMethod{
     "opt_gm1", {{0, 2}, {1, 3}, {2, 9, false}}, kNoButton, 2,
     [](ProjectData& p) -> std::int16_t& { return p.basic_conditions.embedment_method; }};
-const OptionGroup kAnchorageType{"opt_gm1",
-                                 {{formats::anchorage_code(formats::kAnchorPile), kAnchorPileOption},
-                                  {formats::anchorage_code(formats::kAnchorPlate), kAnchorPlateOption},
-                                  {formats::anchorage_code(formats::kAnchorPileGroup), kPileGroupOption, false}},
-                                 kNoButton,
-                                 formats::kLastAnchorageType,
+// One option per anchorage type; the last type is stored when no other
+// option is chosen.
+std::vector<OptionChoice> anchorage_choices() {
+  std::vector<OptionChoice> choices;
+  for (const formats::AnchorageTypeEntry& type : formats::kAnchorageTypes) {
+    choices.push_back({formats::anchorage_code(type.type), ui::anchorage_option(type.type)});
+  }
+  choices.back().tested = false;
+  return choices;
+}
+const OptionGroup kAnchorageType{"opt_gm1", anchorage_choices(), kNoButton, formats::kLastAnchorageType,
                                  [](ProjectData& p) -> std::int16_t& { return p.basic_conditions.anchorage_type; }};
 const OptionGroup kPressureSource{
     "opt_gm1", {{0, kComputedPressures}, {1, kGivenPressures, false}}, kGivenPressures, 1,
@@ -341,13 +357,16 @@ BasicPage::BasicPage(ui::MainWindow& window, app::ProjectData& data) : Page(wind
   build_controls(form_, design_tab());
   build_controls(form_, levels_tab());
   build_controls(form_, anchorage_levels_tab());
-  for (int sketch = 0; sketch < 3; ++sketch) form_("img_gm1", sketch).set_scale(kSketchWidth, kSketchHeight);
+  build_controls(form_, anchorage_sketches());
+  for (const formats::AnchorageTypeEntry& type : formats::kAnchorageTypes) {
+    form_("img_gm1", formats::anchorage_code(type.type)).set_scale(kSketchWidth, kSketchHeight);
+  }
   form_("txt_gm1", 0).set_max_length(static_cast<int>(app::kJobTitleChars));
   form_.on(ui::Event::Click, "opt_gm1", [this](ui::Control& option) { option_clicked(option.index()); });
   form_.on(ui::Event::Click, "chk_gm1", [this](ui::Control& check) { case_clicked(check.index()); });
   form_.on(ui::Event::Click, "opt_gm2", [this](ui::Control&) { water_or_tie_clicked(); });
   form_.on_paint("img_gm1", [](ui::Control& picture, ui::Canvas& canvas) {
-    draw_anchorage_sketch(picture.index(), canvas);
+    draw_anchorage_sketch(formats::anchorage_type_of(picture.index()), canvas);
   });
 }
 
@@ -403,6 +422,9 @@ void BasicPage::put() {
 }
 
 void BasicPage::option_clicked(int index) {
+  for (const formats::AnchorageTypeEntry& type : formats::kAnchorageTypes) {
+    if (index == ui::anchorage_option(type.type)) show_anchorage(type.type);
+  }
   switch (index) {
     case kComputedPressures:
       set_enabled(form_, kNormalPressureInputs, true);
@@ -414,15 +436,6 @@ void BasicPage::option_clicked(int index) {
       set_enabled(form_, kNormalPressureInputs, false);
       set_enabled(form_, kSeismicPressureInputs, false);
       break;
-    case kAnchorPileOption:
-      show_anchorage(4, 0);
-      break;
-    case kAnchorPlateOption:
-      show_anchorage(5, 1);
-      break;
-    case kPileGroupOption:
-      show_anchorage(6, 2);
-      break;
     default: break;
   }
 }
@@ -433,19 +446,21 @@ void BasicPage::enable_seismic_inputs_by_case() {
   window_.set_item_enabled(kSeismicItem, seismic);
 }
 
-void BasicPage::show_anchorage(int frame_index, int sketch_index) {
-  const bool plate = frame_index == 5;
+void BasicPage::show_anchorage(formats::AnchorageType shown) {
+  const bool plate = shown == formats::kAnchorPlate;
   form_("Toolbar1", kAnchorPlateButton).set_enabled(plate);
   form_("mnuCalHkeBan").set_enabled(plate);
-  for (int frame = 4; frame <= 6; ++frame) {
-    ui::Control& control = form_("fra_gm2", frame);
-    if (frame == frame_index) control.move(kAnchorageFramePlace.left, kAnchorageFramePlace.top);
-    control.set_visible(frame == frame_index);
-  }
-  for (int sketch = 0; sketch < 3; ++sketch) {
-    ui::Control& control = form_("img_gm1", sketch);
-    if (sketch == sketch_index) control.move(kSketchPlace.left, kSketchPlace.top);
-    control.set_visible(sketch == sketch_index);
+  for (const formats::AnchorageTypeEntry& type : formats::kAnchorageTypes) {
+    const int code = formats::anchorage_code(type.type);
+    const bool visible = type.type == shown;
+    ui::Control& frame = form_("fra_gm2", kFirstAnchorageFrame + code);
+    ui::Control& sketch = form_("img_gm1", code);
+    if (visible) {
+      frame.move(kAnchorageFramePlace.left, kAnchorageFramePlace.top);
+      sketch.move(kSketchPlace.left, kSketchPlace.top);
+    }
+    frame.set_visible(visible);
+    sketch.set_visible(visible);
   }
 }
 

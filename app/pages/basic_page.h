@@ -6,6 +6,7 @@
 // with the sketch of the chosen anchorage.
 
 #include "app/pages/page.h"
+#include "formats/anchorage_types.h"
 
 namespace pages {
 
@@ -21,7 +22,7 @@ private:
   void option_clicked(int index);
   void case_clicked(int index);
   void water_or_tie_clicked();
-  void show_anchorage(int frame_index, int sketch_index);
+  void show_anchorage(formats::AnchorageType shown);
   void enable_seismic_inputs_by_case();
 };
 

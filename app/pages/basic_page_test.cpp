@@ -153,21 +153,25 @@ TEST(BasicPage, TowingInputsFollowTheirCase) {
 }
 
 TEST(BasicPage, TheAnchorageTypeShowsItsLevelsAndSketchAndTheAnchorPlateCommand) {
-  for (int type = 0; type <= 2; ++type) {
-    SCOPED_TRACE(type);
+  for (const auto& [chosen, name] : formats::kAnchorageTypes) {
+    SCOPED_TRACE(name);
+    const int type = formats::anchorage_code(chosen);
     app::ProjectData project = testing::sample_project();
     project.basic_conditions.anchorage_type = static_cast<std::int16_t>(type);
     PageWindow w(project);
     w.load();
-    for (int k = 0; k <= 2; ++k) {
+    EXPECT_EQ(w("opt_gm1", ui::anchorage_option(chosen)).caption(), name);
+    EXPECT_EQ(w("opt_gm1", ui::anchorage_option(chosen)).value(), 1);
+    for (const auto& [other, other_name] : formats::kAnchorageTypes) {
+      const int k = formats::anchorage_code(other);
       EXPECT_EQ(w("fra_gm2", 4 + k).visible(), k == type);
       EXPECT_EQ(w("img_gm1", k).visible(), k == type);
     }
     EXPECT_EQ(w("fra_gm2", 4 + type).geometry().left, 300);
     EXPECT_EQ(w("fra_gm2", 4 + type).geometry().top, 2100);
     EXPECT_EQ(w("img_gm1", type).geometry().left, 5580);
-    EXPECT_EQ(w("Toolbar1", 6).enabled(), type == 1);
-    EXPECT_EQ(w("mnuCalHkeBan").enabled(), type == 1);
+    EXPECT_EQ(w("Toolbar1", 6).enabled(), chosen == formats::kAnchorPlate);
+    EXPECT_EQ(w("mnuCalHkeBan").enabled(), chosen == formats::kAnchorPlate);
   }
 }
 

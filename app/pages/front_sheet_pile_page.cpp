@@ -6,6 +6,8 @@
 #include "app/pages/grid_setup.h"
 #include "app/pages/layout.h"
 #include "app/pages/pipe_pile_grid.h"
+#include "app/ui/format.h"
+#include "formats/cal_nir.h"
 
 namespace pages {
 
@@ -13,7 +15,7 @@ namespace {
 
 using app::ProjectData;
 
-constexpr int kPage = 2;
+constexpr int kPage = ui::kFrontSheetPilePage;
 constexpr int kSteelListTab = 1;
 constexpr int kPipePileTab = 2;
 constexpr int kPcListTab = 3;
@@ -48,6 +50,18 @@ constexpr const char* kFromTieLevel = "※ タイ材取付位置を基準とし�
 
 // ---- Layout -------------------------------------------------------------
 
+// The soil options of the free-earth-support method name the default safety
+// factor each takes.
+const std::string& sandy_soil_caption() {
+  static const std::string caption =
+      "砂質土 Ｆ=" + ui::format_decimals(formats::kFreeEarthSandyOrdinarySafetyFactor, 1);
+  return caption;
+}
+const std::string& clay_caption() {
+  static const std::string caption = "粘性土 Ｆ=" + ui::format_decimals(formats::kFreeEarthSafetyFactor, 1);
+  return caption;
+}
+
 const std::vector<ControlSpec>& wall_tab() {
   using enum ui::Kind;
   static const std::vector<ControlSpec> specs = {
@@ -75,8 +89,8 @@ const std::vector<ControlSpec>& wall_tab() {
 
       {Frame, "fra_gm4", 5, "fra_sgm2", 0, 256, 8, 250, 134, "根入れ安全率"},
       {Frame, "fra_gm4", 13, "fra_gm4", 5, 8, 16, 234, 64, "フリーアースサポート法"},
-      {OptionButton, "opt_gm4", 11, "fra_gm4", 13, 8, 16, 104, 18, "砂質土 Ｆ=1.5"},
-      {OptionButton, "opt_gm4", 12, "fra_gm4", 13, 120, 16, 104, 18, "粘性土 Ｆ=1.2"},
+      {OptionButton, "opt_gm4", 11, "fra_gm4", 13, 8, 16, 104, 18, sandy_soil_caption().c_str()},
+      {OptionButton, "opt_gm4", 12, "fra_gm4", 13, 120, 16, 104, 18, clay_caption().c_str()},
       {Label, "lbl_gm4", 11, "fra_gm4", 13, 8, 41, 26, 18, "常時"},
       {TextBox, "txt_gm4", 9, "fra_gm4", 13, 38, 40, 64, 20},
       {Label, "lbl_gm4", 12, "fra_gm4", 13, 112, 41, 38, 18, "地震時"},

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/ui/field_table.h"
+#include "app/ui/format.h"
+#include "formats/cal_nir.h"
 
 namespace pages {
 
@@ -12,8 +14,6 @@ constexpr const char* kMaterialStress = "0.0を指定すれば､指定した材
 constexpr const char* kMaterialStress15 = "0.0を指定すれば､指定した材質の許容応力度を1.5倍した値を使用します｡";
 constexpr const char* kSheetPileYoung =
     "0.0を指定すれば､指定した矢板のヤング係数を使用します｡ （鋼矢板/鋼管矢板 E=200.0 kN/mm2 PC矢板 E=35.0 kN/mm2）";
-constexpr const char* kFactor12 = "0.0ならF=1.2を設定します.";
-constexpr const char* kFactor15 = "0.0ならF=1.5を設定します.";
 constexpr const char* kWaleStress = "0.0を指定すれば､SS400の許容応力度を使用します｡";
 constexpr const char* kWaleStress15 = "0.0を指定すれば､SS400の許容応力度を1.5倍した値を使用します｡";
 constexpr const char* kProjection = "0又は負の値の場合、杭の突出はなしとします。";
@@ -36,9 +36,14 @@ constexpr const char* kGroundWidth =
 constexpr const char* kAnchorageWidth =
     "0を指定すればタイ材間隔を使用します。同時に地盤の項目が0又はタイ材間隔であれば、壁幅１ｍ当たりで計算します。";
 
+// The hint of a safety factor whose 0.0 takes `factor`.
+std::string default_factor_hint(double factor) {
+  return "0.0ならF=" + ui::format_decimals(factor, 1) + "を設定します.";
+}
+
 struct Hint {
   const char* group;
-  const char* text;
+  std::string text;
   std::vector<int> indexes;
 };
 
@@ -48,7 +53,8 @@ const std::vector<Hint>& hints() {
       {"txt_gm4", kMaterialStress, {0}},
       {"txt_gm4", kMaterialStress15, {1}},
       {"txt_gm4", kSheetPileYoung, {2, 3}},
-      {"txt_gm4", kFactor12, {10, 11, 12}},
+      {"txt_gm4", default_factor_hint(formats::kFreeEarthSafetyFactor), {10}},
+      {"txt_gm4", default_factor_hint(formats::kDeflectionSafetyFactor), {11, 12}},
       // Page 3, tie member and wales.
       {"txt_gm8", kMaterialStress, {4, 8}},
       {"txt_gm8", kMaterialStress15, {5, 9, 13, 14}},
@@ -95,14 +101,15 @@ const std::vector<Hint>& hints() {
 // names the default of the soil chosen beside it.
 std::string free_support_hint(const ui::Form& form) {
   const ui::Control* sand = form.find("opt_gm4", 11);
-  return sand && sand->value() == 1 ? kFactor15 : kFactor12;
+  return default_factor_hint(sand && sand->value() == 1 ? formats::kFreeEarthSandyOrdinarySafetyFactor
+                                                        : formats::kFreeEarthSafetyFactor);
 }
 
 }  // namespace
 
 std::optional<std::string> field_hint(const ui::Form& form, std::string_view group, int index) {
   if (group == "txt_gm4" && index == 9) return free_support_hint(form);
-  if (const Hint* hint = ui::row_of_field(hints(), group, index)) return std::string(hint->text);
+  if (const Hint* hint = ui::row_of_field(hints(), group, index)) return hint->text;
   return std::nullopt;
 }
 

@@ -7,19 +7,6 @@ namespace pages {
 
 namespace {
 
-constexpr int kBasicPage = 0;
-constexpr int kSeismicPage = 1;
-constexpr int kFrontSheetPilePage = 2;
-constexpr int kTieWalePage = 3;
-constexpr int kAnchoragePage = 4;
-constexpr int kCorrosionPage = 5;
-constexpr int kSoilLayerPage = 6;
-constexpr int kOtherForcesPage = 7;
-constexpr int kSchematicPage = 8;
-constexpr int kAnchorPlatePage = 9;
-constexpr int kPileGroupPage = 10;
-constexpr int kArbitraryPressurePage = 11;
-
 void bind(ui::MainWindow& window, int page_number, Page& page) {
   window.bind_page(page_number, [&page] { page.set(); }, [&page] { page.put(); });
 }
@@ -37,18 +24,18 @@ InputPages::InputPages(ui::MainWindow& window, app::ProjectData& data, const Sec
       anchor_plate_(window, data),
       pile_group_(window, data),
       arbitrary_pressure_(window, data) {
-  bind(window, kBasicPage, basic_);
-  bind(window, kSeismicPage, seismic_);
-  bind(window, kFrontSheetPilePage, front_sheet_pile_);
-  bind(window, kTieWalePage, tie_wale_);
-  bind(window, kAnchoragePage, anchorage_);
-  bind(window, kCorrosionPage, corrosion_);
-  bind(window, kSoilLayerPage, soil_layers_);
-  bind(window, kOtherForcesPage, other_forces_);
-  bind(window, kSchematicPage, schematic_);
-  bind(window, kAnchorPlatePage, anchor_plate_);
-  bind(window, kPileGroupPage, pile_group_);
-  bind(window, kArbitraryPressurePage, arbitrary_pressure_);
+  bind(window, ui::kBasicConditionsPage, basic_);
+  bind(window, ui::kSeismicPage, seismic_);
+  bind(window, ui::kFrontSheetPilePage, front_sheet_pile_);
+  bind(window, ui::kTieWalePage, tie_wale_);
+  bind(window, ui::kAnchoragePage, anchorage_);
+  bind(window, ui::kCorrosionPage, corrosion_);
+  bind(window, ui::kSoilLayerPage, soil_layers_);
+  bind(window, ui::kOtherForcesPage, other_forces_);
+  bind(window, ui::kSchematicPage, schematic_);
+  bind(window, ui::kAnchorPlatePage, anchor_plate_);
+  bind(window, ui::kPileGroupPage, pile_group_);
+  bind(window, ui::kArbitraryPressurePage, arbitrary_pressure_);
   ui::tell_refused_cells(window.form(), window.desktop());
   // The commands keep the chosen mode; the pages turn their captions and inputs.
   window.form().on(ui::Event::Click, "mode_menu",

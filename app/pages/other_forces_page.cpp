@@ -13,7 +13,7 @@ namespace pages {
 
 namespace {
 
-constexpr int kPage = 7;
+constexpr int kPage = ui::kOtherForcesPage;
 constexpr int kGridRows = 4;  // the header row and three forces
 constexpr int kForceRows = 3;
 constexpr int kHeaderHeight = 800;  // twips

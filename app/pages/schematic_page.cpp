@@ -7,7 +7,7 @@ namespace pages {
 
 namespace {
 
-constexpr int kPage = 8;
+constexpr int kPage = ui::kSchematicPage;
 using formats::kOrdinaryCase;
 using formats::kSeismicCase;
 constexpr int kZoomIn = 0;

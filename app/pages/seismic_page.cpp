@@ -12,7 +12,7 @@ namespace {
 
 using app::ProjectData;
 
-constexpr int kPage = 1;
+constexpr int kPage = ui::kSeismicPage;
 constexpr int kSecondSubTab = 1;
 constexpr int kFishingPortStandard = 1;
 constexpr int kDirectDesignKh = 0;    // opt_gm3(0)

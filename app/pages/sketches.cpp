@@ -163,13 +163,18 @@ void backfill_values(Canvas& canvas) {
 
 }  // namespace
 
-void draw_anchorage_sketch(int sketch, Canvas& canvas) {
+void draw_anchorage_sketch(formats::AnchorageType type, Canvas& canvas) {
   front_wall(canvas);
-  switch (sketch) {
-    case 0: anchor_pile(canvas); break;
-    case 1: anchor_plate(canvas); break;
-    case 2: pile_cap(canvas); break;
-    default: break;
+  switch (type) {
+    case formats::kAnchorPile:
+      anchor_pile(canvas);
+      break;
+    case formats::kAnchorPlate:
+      anchor_plate(canvas);
+      break;
+    case formats::kAnchorPileGroup:
+      pile_cap(canvas);
+      break;
   }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using app::ProjectData;
 
-constexpr int kPage = 6;
+constexpr int kPage = ui::kSoilLayerPage;
 constexpr int kLandTab = 0;
 constexpr int kSeaTab = 1;
 constexpr int kBackfillTab = 2;

@@ -6,6 +6,7 @@
 #include "app/pages/coded_fields.h"
 #include "app/pages/layout.h"
 #include "formats/anchorage_types.h"
+#include "formats/tie_rod_steels.h"
 #include "project/section_catalogs.h"
 
 namespace pages {
@@ -17,18 +18,13 @@ using app::ProjectData;
 constexpr int kTieTab = 0;
 constexpr int kWaleTab = 1;
 
-// Items of the kind combo cbo_gm8(0): the six tie-rod steels, then the
-// other kinds 1 to 3 as items 6 to 8.
+// Items of the kind combo cbo_gm8(0): the tie-rod steels, then the other
+// kinds 1 to 3 (items 6 to 8).
 constexpr int kKindCombo = 0;
-constexpr int kLastSteelItem = 5;
-constexpr int kKindItemOffset = 5;  // item of kind k (k > 0): k + 5
-constexpr int kLastTwoColumnItem = 1;  // SS400 and SS490 have a value per diameter range
-constexpr int kLastKindItem = 8;
-const std::array<const char*, 9> kKindItems = {
-    "タイロッド（SS４００）",       "タイロッド（SS４９０）",       "タイロッド（高張力鋼４９０）",
-    "タイロッド（高張力鋼５９０）", "タイロッド（高張力鋼６９０）", "タイロッド（高張力鋼７４０）",
-    "タイブル",                     "タイケーブル",                 "タイロープ",
-};
+constexpr int kLastSteelItem = formats::kLastTieRodSteelIndex;
+constexpr int kKindItemOffset = kLastSteelItem;  // item of kind k (k > 0): k + the last steel item
+const std::array<const char*, formats::kTieKindCount - 1> kOtherKindItems = {"タイブル", "タイケーブル", "タイロープ"};
+constexpr int kLastKindItem = kKindItemOffset + formats::kTieRopeIndex;
 // The caption of the list frame by kind.
 const std::array<const char*, formats::kTieKindCount> kKindCaptions = {"タイロッド", "タイブル", "タイケーブル",
                                                                        "タイロープ"};
@@ -247,7 +243,9 @@ TieWalePage::TieWalePage(ui::MainWindow& window, app::ProjectData& data, const S
   build_controls(form_, tie_tab());
   build_controls(form_, wale_tab());
   form_("lbl_gm8", 7).set_caption(app::HroksListHead().substr(kWaleHeadSkip));
-  for (const char* item : kKindItems) form_("cbo_gm8", kKindCombo).add_item(item);
+  for (const formats::TieRodSteel& steel : formats::kTieRodSteels)
+    form_("cbo_gm8", kKindCombo).add_item(steel.list_item);
+  for (const char* item : kOtherKindItems) form_("cbo_gm8", kKindCombo).add_item(item);
   for (const ListField& combo : tension_handling()) {
     for (const char* item : kHandlingItems) form_(combo.name, combo.index).add_item(item);
   }
@@ -360,7 +358,7 @@ void TieWalePage::enable_stress_inputs(int item) {
     set_enabled(form_, kHandlingRows[c], !tie_rod && flags[c] != 0);
   }
   if (!tie_rod) return;
-  const bool two_columns = item <= kLastTwoColumnItem;
+  const bool two_columns = formats::has_diameter_classes(formats::kTieRodSteels[static_cast<std::size_t>(item)]);
   set_visible(form_, kRangeControls, two_columns);
   place_tie_rod_stresses(two_columns);
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/pages/page_test_window.h"
+#include "formats/anchorage_types.h"
+#include "formats/tie_rod_steels.h"
 
 namespace pages {
 namespace {
@@ -81,6 +83,28 @@ TEST(TieWalePage, OnlySs400AndSs490ShowTheStressesAbove40mm) {
   w.choose("cbo_gm8", 0, 0);
   EXPECT_TRUE(w("txt_gm8", 14).visible());
   EXPECT_EQ(w("txt_gm8", 13).geometry().top, 1530);
+}
+
+// Every steel of the table is an item of the kind combo, read from and
+// stored to the project as its index, with the stresses above 40 mm shown
+// when its allowable stress depends on the diameter.
+TEST(TieWalePage, EverySteelIsAnItemWithItsDiameterClasses) {
+  for (int steel = 0; steel <= formats::kLastTieRodSteelIndex; ++steel) {
+    const formats::TieRodSteel& grade = formats::kTieRodSteels[static_cast<std::size_t>(steel)];
+    SCOPED_TRACE(grade.name);
+    PageWindow w(tie_project(formats::kTieRodIndex, steel));
+    w.load();
+    w.page(kPage);
+    EXPECT_EQ(w("cbo_gm8", 0).list_index(), steel);
+    EXPECT_EQ(w("cbo_gm8", 0).text(), grade.list_item);
+    EXPECT_EQ(w("txt_gm8", 8).visible(), formats::has_diameter_classes(grade));
+    EXPECT_EQ(w("lbl_gm8", 13).visible(), formats::has_diameter_classes(grade));
+    w.choose("cbo_gm8", 0, steel == 0 ? formats::kLastTieRodSteelIndex : 0);
+    w.choose("cbo_gm8", 0, steel);
+    w.page(0);
+    EXPECT_EQ(w.data.tie_and_wale.tie_kind, formats::kTieRodIndex);
+    EXPECT_EQ(w.data.tie_and_wale.tie_material, steel);
+  }
 }
 
 TEST(TieWalePage, ACaseNotComputedKeepsItsStressesAndHandlingClosed) {

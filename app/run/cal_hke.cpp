@@ -9,6 +9,7 @@
 #include "app/run/engine_inputs.h"
 #include "app/run/engine_values.h"
 #include "formats/anchorage_types.h"
+#include "formats/tie_rod_steels.h"
 
 namespace run {
 
@@ -78,7 +79,7 @@ void fill_tie_member(formats::CalHkeValues& v, const app::ProjectData& p) {
   v.tie_angle_section = tie.tie_angle_section;
   v.tie_angle_plan = tie.tie_angle_plan;
   v.tie_kind = formats::tie_kind_code(tie.tie_kind);
-  v.tie_steel = tie.tie_material + 1;
+  v.tie_steel = formats::tie_steel_code(tie.tie_material);
   v.tie_life = corrosion.member_service_life[0];
   v.tie_corrosion_rate = corrosion.member_corrosion_speed[0];
   v.tie_corrosion_allowance = corrosion.member_corrosion_allowance[0];

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "project/rounding.h"
+#include "formats/rounding.h"
 
 namespace run {
 
@@ -13,7 +13,8 @@ double residual_water_level(const app::ProjectData& project) {
   switch (basic.residual_water_method) {
     case 0: {
       const double two_thirds = 2.0 / 3.0;
-      return app::RoundToDecimals(two_thirds * (high - low) + low, 2, basic.rounding_rule);
+      return formats::Rounding::of_main_program(basic.rounding_rule)
+          .round_to_decimals(two_thirds * (high - low) + low, 2);
     }
     case 1:
       return (high - low) + low;
@@ -50,10 +51,10 @@ double design_seismic_coefficient(const app::ProjectData& project) {
   const double k =
       seismic.regional_kh_factors[0] * seismic.regional_kh_factors[1] * seismic.regional_kh_factors[2];
   const int digits = kh_decimals(project);
-  const app::Rounding rounded{project.basic_conditions.rounding_rule};
-  if (seismic.kh_rounding == 0) return rounded(k, digits);
+  const auto rounding = formats::Rounding::of_main_program(project.basic_conditions.rounding_rule);
+  if (seismic.kh_rounding == 0) return rounding.round_to_decimals(k, digits);
   // Half units of the last decimal: the last digit ends in 0 or 5.
-  return rounded(k + k, digits - 1) * 0.5;
+  return rounding.round_to_decimals(k + k, digits - 1) * 0.5;
 }
 
 double effective_unit_weight(std::int16_t cal_mode, const app::SoilLayerRow& row) {

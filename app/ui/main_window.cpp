@@ -22,10 +22,7 @@ constexpr char kVersionPrefix[] = "ﾊﾞｰｼﾞｮﾝ ";
 constexpr int kToolbarHeight = 420;
 constexpr Rect kPageRect{120, 1020, 11655, 6915};
 constexpr int kTabStripHeight = 360;
-constexpr int kBasicConditionsPage = 0;
-constexpr int kAnchorPlatePage = 9;
 constexpr int kAnchorPlateButton = 6;
-constexpr int kLastAnchorageOption = anchorage_option(formats::kAnchorPileGroup);
 constexpr int kAnchorPlateOption = anchorage_option(formats::kAnchorPlate);
 
 struct PageLayout {
@@ -101,11 +98,11 @@ int anchorage_page(formats::AnchorageType anchorage_type) {
     case formats::kAnchorPile:
       break;
     case formats::kAnchorPlate:
-      return 9;
+      return kAnchorPlatePage;
     case formats::kAnchorPileGroup:
-      return 10;
+      return kPileGroupPage;
   }
-  return 4;
+  return kAnchoragePage;
 }
 
 }  // namespace
@@ -292,8 +289,10 @@ void MainWindow::hook_events() {
   form_.on(Event::Click, "opt_menu", [this](Control& button) { navigate(button.index()); });
   form_.on(Event::Click, "tab_gm", [this](Control& page_control) { sub_tab_changed(page_control.index()); });
   form_.on(Event::Click, "opt_gm1", [this](Control& option) {
-    if (option.index() >= kFirstAnchorageOption && option.index() <= kLastAnchorageOption)
-      enable_anchor_plate_check(option.index() == kAnchorPlateOption);
+    for (const formats::AnchorageTypeEntry& type : formats::kAnchorageTypes) {
+      if (option.index() == anchorage_option(type.type))
+        enable_anchor_plate_check(option.index() == kAnchorPlateOption);
+    }
   });
   form_.on(Event::Click, "Toolbar1", [this](Control& button) {
     if (!form_.validate_focused()) return;

@@ -24,9 +24,22 @@
 namespace ui {
 
 inline constexpr int kPageCount = 13;    // tab_gm(0) to tab_gm(12)
-inline constexpr int kLastInputPage = 11;  // Form1.tabs
 inline constexpr int kItemCount = 10;    // opt_menu(0..9), inp_menu(0..9)
+
+// The input pages by number (tab_gm(n)).
+inline constexpr int kBasicConditionsPage = 0;
+inline constexpr int kSeismicPage = 1;
+inline constexpr int kFrontSheetPilePage = 2;
+inline constexpr int kTieWalePage = 3;
+inline constexpr int kAnchoragePage = 4;
+inline constexpr int kCorrosionPage = 5;
+inline constexpr int kSoilLayerPage = 6;
+inline constexpr int kOtherForcesPage = 7;
 inline constexpr int kSchematicPage = 8;
+inline constexpr int kAnchorPlatePage = 9;
+inline constexpr int kPileGroupPage = 10;
+inline constexpr int kArbitraryPressurePage = 11;
+inline constexpr int kLastInputPage = kArbitraryPressurePage;  // Form1.tabs
 
 // opt_gm1(12) to (14) of the basic-conditions page: the options of the
 // anchorage types, in the order of their codes.

@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int kSeismicPage = 1;
 constexpr int kResidualWaterFrame = 3;  // fra_gm3(3): its picture is shown on the second sub-tab
 constexpr int kAnchorageItem = 4;
 constexpr int kAnchorPlateOption = ui::anchorage_option(formats::kAnchorPlate);  // the anchorages of pages 9 and 10
@@ -109,7 +108,7 @@ int main(int argc, char** argv) {
         page.set_current_tab(tab);
         window.sub_tab_changed(p);
       }
-      if (p == kSeismicPage) form.user_mouse_move(form("fra_gm3", kResidualWaterFrame), {});
+      if (p == ui::kSeismicPage) form.user_mouse_move(form("fra_gm3", kResidualWaterFrame), {});
       const std::string name = prefix + std::to_string(p) + "_" + std::to_string(tab) + ".png";
       saved = save(view, output / name) && saved;
     }

@@ -1,33 +1,15 @@
 #pragma once
 // Rounding by the run's rule and the small numeric helpers the engines share.
 
+#include "formats/rounding.h"
+
 namespace engine {
 
-inline constexpr double kPi = 3.141592653589793;
-
-// The rule a run rounds by, named by the input file's rounding switch: 0 rule
-// A (a half goes to the even neighbour), anything else rule B (a half rounds
-// away from zero). Every calculation is given the rule of its run.
-class Rounding {
-public:
-  static constexpr Rounding from_switch(int code) { return Rounding(code == 0); }
-  static constexpr Rounding half_to_even() { return Rounding(true); }
-  static constexpr Rounding half_away_from_zero() { return Rounding(false); }
-
-  // `value` rounded to `decimals` decimals (negative: to tens, hundreds, ...).
-  double round_to_decimals(double value, int decimals) const;
-
-  // An angle in radians rounded on the degree scale: decimals 0 to whole
-  // seconds of arc, otherwise to that many decimals of a degree.
-  double round_angle(double radians, int decimals) const;
-
-private:
-  explicit constexpr Rounding(bool half_to_even) : half_to_even_(half_to_even) {}
-  bool half_to_even_;
-};
-
-// base to a whole-number power (negative: the reciprocal).
-double int_power(double base, int exponent);
+// The rounding by the run's switch, pi and whole-number powers, which the
+// main program shares.
+using formats::int_power;
+using formats::kPi;
+using formats::Rounding;
 
 // result = y1 + (x - x1)(y2 - y1)/(x2 - x1). A zero-length interval shows the
 // error box, leaves result unchanged and the run goes on.

@@ -10,6 +10,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "formats/readers.h"
+#include "formats/tie_rod_steels.h"
 #include "formats/trial_files.h"
 #include "platform/text.h"
 
@@ -17,25 +18,8 @@ namespace hikae {
 
 namespace {
 
-constexpr double kLargeRodDiameter = 40.0;  // mm; heavier rods of steels 1 and 2 have lower allowables
 constexpr int kRiverMode = 1;
 constexpr int kExtraordinary = 1;
-
-struct SteelGrade {
-  const char* name;
-  std::array<double, kCaseCount> up_to_40;
-  std::array<double, kCaseCount> over_40;  // zeros: one set for every diameter
-  bool has_large_set;
-};
-
-constexpr std::array<SteelGrade, 6> kSteelGrades = {{
-    {"SS400", {94, 141, 141}, {86, 129, 129}, true},
-    {"SS490", {110, 165, 165}, {102, 153, 153}, true},
-    {"高張力鋼490", {130, 195, 195}, {}, false},
-    {"高張力鋼590", {156, 234, 234}, {}, false},
-    {"高張力鋼690", {176, 264, 264}, {}, false},
-    {"高張力鋼740", {216, 324, 324}, {}, false},
-}};
 
 struct StrandKind {
   formats::MemberCatalogFile file;
@@ -215,19 +199,19 @@ TieLoads tie_loads_of(const hikae_input& input, double ordinary_reaction, double
 }
 
 std::string_view tie_rod_steel_name(int steel) {
-  if (steel < 1 || steel > static_cast<int>(kSteelGrades.size())) return "";
-  return kSteelGrades[static_cast<std::size_t>(steel - 1)].name;
+  const formats::TieRodSteel* grade = formats::tie_rod_steel_of_code(steel);
+  return grade == nullptr ? "" : grade->name;
 }
 
 void design_tie_rod(formats::OutputFile& trl, tie_rod_design& r, const hikae_input& input) {
   const engine::Rounding rounding = input.rounding();
   std::vector<TieCandidate> rows = read_rod_catalog();
   flag_rows(rows, input.ties, formats::kTieRodCatalog.name);
-  if (input.tie_steel < 1 || input.tie_steel > static_cast<int>(kSteelGrades.size())) {
-    platform::fatal_error("(ERROR)-タイロッドの材質の指定が間違っています.");
-  }
-  const SteelGrade& steel = kSteelGrades[static_cast<std::size_t>(input.tie_steel - 1)];
-  r.allowable_up_to_40 = steel.has_large_set ? steel.up_to_40 : std::array<double, kCaseCount>{};
+  const formats::TieRodSteel* grade = formats::tie_rod_steel_of_code(input.tie_steel);
+  if (grade == nullptr) platform::fatal_error("(ERROR)-タイロッドの材質の指定が間違っています.");
+  const formats::TieRodSteel& steel = *grade;
+  const bool diameter_classes = formats::has_diameter_classes(steel);
+  r.allowable_up_to_40 = diameter_classes ? steel.up_to_40 : std::array<double, kCaseCount>{};
   r.allowable_over_40 = {};
   use_allowables(r, r.allowable_up_to_40, steel.up_to_40, input, 0);
 
@@ -245,7 +229,7 @@ void design_tie_rod(formats::OutputFile& trl, tie_rod_design& r, const hikae_inp
   write_rod_header(trl, r, input);
   required_diameters(rounding, r);
   r.diameter = try_rods(rounding, trl, r, rows);
-  if (steel.has_large_set && r.diameter > kLargeRodDiameter) {
+  if (diameter_classes && r.diameter > formats::kTieRodClassDiameter) {
     // Rods over 40 mm of these steels are tried again with their own
     // allowables; only this trial stays in the file.
     r.allowable_over_40 = steel.over_40;

@@ -5,6 +5,7 @@
 
 #include "formats/anchorage_types.h"
 #include "formats/readers.h"
+#include "formats/tie_rod_steels.h"
 
 namespace ancrep {
 
@@ -16,8 +17,6 @@ using report::Limit;
 using report::Placement;
 
 constexpr std::array<const char*, 5> kMemberWords{"", "タイロッド", "タイブル", "タイケーブル", "タイロープ"};
-constexpr std::array<const char*, 7> kRodSteels{"",           "SS400",      "SS490",     "高張力鋼490",
-                                                "高張力鋼590", "高張力鋼690", "高張力鋼740"};
 constexpr std::array<const char*, kCaseCount> kCaseRows{"(常  時)", "(地震時)", "(けん引力作用時)"};
 constexpr int kPortMode = 0;
 constexpr int kSteelWale = 0;
@@ -93,8 +92,8 @@ void print_tie_heading(ChapterFile& file, const formats::HikaeSikHeader& header)
 void print_tie_rod_conditions(ChapterFile& file, const formats::HikaeSikHeader& header,
                               const formats::TieRodSection& r) {
   file.place(Placement::Code0, "TAIROD1.PFM");
-  const bool known_steel = header.tie_material > 0 && header.tie_material < static_cast<int>(kRodSteels.size());
-  file.field(0, known_steel ? kRodSteels[header.tie_material] : "");
+  const formats::TieRodSteel* steel = formats::tie_rod_steel_of_code(header.tie_material);
+  file.field(0, steel == nullptr ? "" : steel->name);
   for (int c = 0; c < kCaseCount; ++c) {
     if (!lists_case(header, r.loads.towing_flag, c)) continue;
     file.place(Placement::Code0, "TAIROD2.PFM");

@@ -3,9 +3,11 @@
 // the seismic and towing defaults follow from it, and a user value greater
 // than 0 takes the place of the default of its own case.
 #include <array>
+#include <string>
 
 #include "formats/anchorage_types.h"
 #include "formats/load_cases.h"
+#include "formats/tie_rod_steels.h"
 #include "reports/listing/derived_values.h"
 #include "reports/rqdx1sek/sections.h"
 
@@ -40,21 +42,18 @@ constexpr Member kGroupPipe[2][2] = {{{" 控え工1  (SKK400)    ", 140.0}, {" �
 constexpr Member kGroupH[2][2] = {{{" 控え工1  (SHK400)    ", 140.0}, {" 控え工1  (SHK490)    ", 185.0}},
                                   {{" 控え工2  (SHK400)    ", 140.0}, {" 控え工2  (SHK490)    ", 185.0}}};
 
-// Tie rods by grade: the label of the first diameter class and the normal
-// defaults of both classes (φ ≦ 40 mm, 40 mm ＜ φ; 0 where the grade has one).
-struct TieRodGrade {
-  const char* label;
-  double normal[2];
-};
-constexpr TieRodGrade kTieRods[] = {
-    {"タイロッド(SS400)     [φ≦40mm]", {94.0, 86.0}},
-    {"タイロッド(SS490)     [φ≦40mm]", {110.0, 102.0}},
-    {"タイロッド(高張力鋼490)         ", {130.0, kNoStress}},
-    {"タイロッド(高張力鋼590)         ", {156.0, kNoStress}},
-    {"タイロッド(高張力鋼690)         ", {176.0, kNoStress}},
-    {"タイロッド(高張力鋼740)         ", {216.0, kNoStress}},
-};
+// A tie rod's label: its grade, then the first diameter class where the
+// grade has two (φ ≦ 40 mm, 40 mm ＜ φ), in 32 columns.
+constexpr std::size_t kTieRodGradeColumns = 22;
+constexpr std::size_t kTieRodLabelColumns = 32;
+constexpr char kTieRodClass1[] = "[φ≦40mm]";
 constexpr char kTieRodClass2Label[] = "                      [40mm＜φ]";
+
+std::string tie_rod_label(const formats::TieRodSteel& steel) {
+  std::string label = std::string("タイロッド(") + steel.name + ")";
+  if (!formats::has_diameter_classes(steel)) return label.append(kTieRodLabelColumns - label.size(), ' ');
+  return label.append(kTieRodGradeColumns - label.size(), ' ') + kTieRodClass1;
+}
 constexpr const char* kTieLabels[] = {"タイブル                        ", "タイケーブル                    ",
                                       "タイロープ                      "};
 
@@ -132,17 +131,19 @@ void tie_member(StressRows& rows, const DesignConditions& dc) {
     rows.wide_label(kTieLabels[tie.tie_kind - formats::kTieBarIndex]);
     return;
   }
-  const int last = static_cast<int>(std::size(kTieRods)) - 1;
-  const TieRodGrade& grade = kTieRods[tie.tie_material >= 0 && tie.tie_material < last ? tie.tie_material : last];
+  const int last = formats::kLastTieRodSteelIndex;
+  const formats::TieRodSteel& grade = formats::kTieRodSteels[static_cast<std::size_t>(
+      tie.tie_material >= 0 && tie.tie_material < last ? tie.tie_material : last)];
+  const std::string label = tie_rod_label(grade);
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
-    const double normal = grade.normal[diameter_class];
+    const double normal = (diameter_class == 0 ? grade.up_to_40 : grade.over_40)[kOrdinaryCase];
     if (normal == kNoStress) break;
     const double increased =
         listing::rounding_of(dc.project.basic_conditions).round_to_decimals(kSeismicIncrease * normal, 0);
     const CaseValues users{tie.tie_rod_allowable_stress[kOrdinaryCase][diameter_class],
                            tie.tie_rod_allowable_stress[kSeismicCase][diameter_class],
                            tie.tie_rod_allowable_stress[kTowingCase][diameter_class]};
-    rows.wide(diameter_class == 0 ? grade.label : kTieRodClass2Label,
+    rows.wide(diameter_class == 0 ? label.c_str() : kTieRodClass2Label,
               with_users({normal, increased, increased}, users));
   }
 }

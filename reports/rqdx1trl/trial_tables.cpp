@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "formats/tie_rod_steels.h"
 #include "reports/common/chapter_file.h"
 #include "reports/rqdx1trl/trial_chapters.h"
 
@@ -24,7 +25,6 @@ constexpr int kSubtitleField = 98;
 constexpr int kCaptionField = 98;
 constexpr int kRelationField = 20;
 constexpr int kVerdictField = 21;
-constexpr double kSmallRodDiameter = 40.0;  // mm: rods up to it have their own allowable stress
 
 // Lines of a trial block: the head, the spacer and the block lines, plus one
 // line per case beyond the first.
@@ -101,12 +101,13 @@ void front_wall(ChapterFile& chapter, const TrialResults& r) {
   }
 }
 
-// The allowable stress a rod is judged by: for the grades 1 and 2 it depends
-// on the diameter.
+// The allowable stress a rod is judged by: for a grade with two diameter
+// classes it depends on the diameter.
 double rod_limit(const TrialResults& r, const TieTrial& trial, int j) {
   const auto& c = trial.cases[j];
-  if (r.tie_steel_code == 1 || r.tie_steel_code == 2) {
-    return trial.diameter <= kSmallRodDiameter ? c[kLimitUpTo40] : c[kLimitOver40];
+  const formats::TieRodSteel* steel = formats::tie_rod_steel_of_code(r.tie_steel_code);
+  if (steel != nullptr && formats::has_diameter_classes(*steel)) {
+    return trial.diameter <= formats::kTieRodClassDiameter ? c[kLimitUpTo40] : c[kLimitOver40];
   }
   return c[kLimit];
 }

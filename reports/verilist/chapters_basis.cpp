@@ -83,8 +83,7 @@ int list_design_basis(WorkFile& out, const DesignConditions& dc) {
   }
   out.printf(" ◎ 前面矢板根入れ部の計算法  %s\n",
              word_for(basic.embedment_method, {"ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法", "たわみ曲線法", "ﾛｳの方法"}));
-  out.printf(" ◎ 控え工の形式              %s\n",
-             word_for(basic.anchorage_type, {"控え矢板・直杭", "控え版", "控え組杭"}));
+  out.printf(" ◎ 控え工の形式              %s\n", formats::anchorage_name(app::anchorage_type_of(basic)));
   out.printf(" ◎ 土圧強度の設定方法        %s\n",
              basic.arbitrary_pressure_flag == 0 ? "土圧計算により算定" : "入力値により設定");
   wall_frictions(out, " ◎ [前面矢板側]δ:壁面摩擦角(度)", dc,

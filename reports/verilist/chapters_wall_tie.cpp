@@ -3,6 +3,7 @@
 #include "formats/anchorage_types.h"
 #include "formats/cal_nir.h"
 #include "formats/load_cases.h"
+#include "formats/tie_rod_steels.h"
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
 #include "reports/verilist/member_catalogs.h"
@@ -90,13 +91,17 @@ void pipe_sheet_piles(WorkFile& out, const DesignConditions& dc) {
   }
 }
 
-const char* tie_kind_word(const DesignConditions& dc) {
+// A tie rod is named with its grade; a grade beyond the table takes the last.
+const formats::TieRodSteel& tie_rod_steel(const app::TieAndWale& tie) {
+  const int index = tie.tie_material >= 0 && tie.tie_material < formats::kLastTieRodSteelIndex
+                        ? tie.tie_material
+                        : formats::kLastTieRodSteelIndex;
+  return formats::kTieRodSteels[static_cast<std::size_t>(index)];
+}
+
+std::string tie_kind_word(const DesignConditions& dc) {
   const app::TieAndWale& tie = dc.project.tie_and_wale;
-  if (tie.tie_kind == formats::kTieRodIndex) {
-    return word_for(tie.tie_material,
-                    {"タイロッド(SS400)", "タイロッド(SS490)", "タイロッド(高張力鋼490)", "タイロッド(高張力鋼590)",
-                     "タイロッド(高張力鋼690)", "タイロッド(高張力鋼740)"});
-  }
+  if (tie.tie_kind == formats::kTieRodIndex) return std::string("タイロッド(") + tie_rod_steel(tie).name + ")";
   return word_for(tie.tie_kind, {"", "タイブル", "タイケーブル", "タイロープ"});
 }
 
@@ -105,7 +110,7 @@ void tie_rod_stresses(WorkFile& out, const DesignConditions& dc) {
   const app::BasicConditions& basic = dc.project.basic_conditions;
   const app::TieAndWale& tie = dc.project.tie_and_wale;
   out.text(" ◎ タイロッドの許容応力度(N/mm$U2$Z)\n");
-  const bool two_classes = tie.tie_material == 0 || tie.tie_material == 1;
+  const bool two_classes = formats::has_diameter_classes(tie_rod_steel(tie));
   struct Case {
     bool listed;
     const char* caption;
@@ -218,8 +223,11 @@ int list_front_wall_conditions(WorkFile& out, const DesignConditions& dc) {
   }
   young_modulus_line(out, wall.front_young_modulus, !steel_wall(wall.front_pile_designation));
   out.text(" ◎ ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法根入れ安全率 \n");
-  out.text(wall.front_safety_factor_switch == 0 ? "  ◇                          砂質土 F=1.5\n"
-                                                : "  ◇                          粘性土 F=1.2\n");
+  if (wall.front_safety_factor_switch == 0) {
+    out.printf("  ◇                          砂質土 F=%.1lf\n", formats::kFreeEarthSandyOrdinarySafetyFactor);
+  } else {
+    out.printf("  ◇                          粘性土 F=%.1lf\n", formats::kFreeEarthSafetyFactor);
+  }
   const bool sandy = wall.front_safety_factor_switch == 0;
   const auto free_earth_factor = [&](int c) {
     return formats::required_free_earth_safety_factor(wall.free_support_safety_factor[c], sandy, c);
@@ -281,7 +289,7 @@ int list_chosen_wall_sections(WorkFile& out, const DesignConditions& dc) {
 int list_tie_conditions(WorkFile& out, const DesignConditions& dc) {
   const app::TieAndWale& tie = dc.project.tie_and_wale;
   out.text("@-8\n【タイ材条件】\n\n");
-  out.printf(" ◎ タイ材の種類              %s\n", tie_kind_word(dc));
+  out.printf(" ◎ タイ材の種類              %s\n", tie_kind_word(dc).c_str());
   if (tie.tie_kind == formats::kTieRodIndex) {
     tie_rod_stresses(out, dc);
   } else {
