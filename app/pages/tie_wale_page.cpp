@@ -439,8 +439,12 @@ std::vector<CodedField> tie_wale_page_fields() {
   std::vector<CodedField> fields;
   fields.push_back(list_field(control_caption(specs, "fra_gm8", 0).c_str(), kKindCaptions,
                               [](ProjectData& p) -> std::int16_t& { return tie(p).tie_kind; }));
-  fields.push_back(list_field(kKindCaptions[formats::kTieRodIndex],
-                              std::span(kKindItems).first(static_cast<std::size_t>(kLastSteelItem) + 1),
+  static const std::vector<const char*> steel_items = [] {
+    std::vector<const char*> items;
+    for (const formats::TieRodSteel& steel : formats::kTieRodSteels) items.push_back(steel.list_item);
+    return items;
+  }();
+  fields.push_back(list_field(kKindCaptions[formats::kTieRodIndex], steel_items,
                               [](ProjectData& p) -> std::int16_t& { return tie(p).tie_material; }));
   fields.push_back(option_field(kLoadWidthMode, specs));
   const std::string handling = control_caption(specs, "fra_gm8", 4);
