@@ -215,6 +215,33 @@ std::optional<std::string> check_corrosion_losses(const app::ProjectData& p) {
   return check_walls({anchorage_loss(p)}, anchorage_pipes(p));
 }
 
+// A user-added steel sheet pile corrodes to the share of its section that its
+// reduction rate keeps: at 0 % nothing is left to check.
+std::optional<std::string> check_added_pile_rate(bool added_in_use, int rate, std::string_view member) {
+  if (!added_in_use || rate > 0) return std::nullopt;
+  return "計算を実行できません。\r\n「腐食」ページの「" + std::string(member) + " 矢板の低減率（%）」の値「" +
+         std::to_string(rate) + "」では、追加矢板データの矢板(" + std::string(member) +
+         ")の腐食後の断面性能が残りません。矢板の低減率は腐食後に残る断面性能の割合で、100 で腐食なしです。" +
+         "1 以上 100 以下を入力してください。";
+}
+
+bool picks_added_steel_piles(int designation, const app::SectionSelectionTable& added) {
+  return designation + 1 == formats::kPickedSteel && added.count > 0;
+}
+
+// The user-added steel sheet piles of the front wall and of an anchor sheet
+// pile keep some of their section.
+std::optional<std::string> check_added_pile_rates(const app::ProjectData& p) {
+  const auto& front = p.front_sheet_pile;
+  const auto& anchorage = p.anchorage;
+  const bool front_added = picks_added_steel_piles(front.front_pile_designation, front.front_added_steel_selection);
+  const bool anchor_added =
+      app::anchorage_type_of(p.basic_conditions) == formats::kAnchorPile &&
+      picks_added_steel_piles(anchorage.anchorage_designation, anchorage.anchorage_added_steel_selection);
+  if (auto m = check_added_pile_rate(front_added, p.corrosion.front_reduction_rate, "前面矢板")) return m;
+  return check_added_pile_rate(anchor_added, p.corrosion.anchorage_reduction_rate, "控え工");
+}
+
 // Cathodic protection works for part of the front wall's service life at
 // most: the engine allows no longer protection.
 std::optional<std::string> check_protection_years(const app::ProjectData& p) {
@@ -253,6 +280,7 @@ std::optional<std::string> check_engine_inputs(const app::ProjectData& project, 
   if (auto m = check_counts(project, ties, wales)) return m;
   if (auto m = check_seismic_coefficient(project)) return m;
   if (auto m = check_protection_years(project)) return m;
+  if (auto m = check_added_pile_rates(project)) return m;
   return check_corrosion_losses(project);
 }
 

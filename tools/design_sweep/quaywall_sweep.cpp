@@ -19,17 +19,12 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/text.h"
 #include "tools/design_sweep/design_space.h"
 #include "tools/design_sweep/run_checks.h"
-
-extern char** environ;
+#include "tools/design_sweep/run_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -37,9 +32,6 @@ namespace {
 
 constexpr const char* kUsage =
     "使い方: quaywall-sweep [--designs N] [--first N] [--seed S] [--jobs J] [--program-folder DIR] [--keep DIR]\n";
-
-// A run that has not ended after this long is stopped and reported.
-constexpr auto kRunLimit = std::chrono::minutes(10);
 
 struct Call {
   int designs = 300;
@@ -75,59 +67,11 @@ std::optional<Call> read_call(int argc, char** argv) {
   return call;
 }
 
-struct Outcome {
-  int exit_code = -1;
-  std::string output;
-};
-
-std::string read_file(const fs::path& file) {
-  auto text = platform::read_whole_file(file);
-  return text ? *text : std::string();
-}
-
 // Runs quaywall-run on the design in its own program folder, with the
 // answers file when one is given, output to RUN.txt beside the project.
-Outcome run_design(const fs::path& run_tool, const fs::path& folder, const fs::path& answers) {
-  const fs::path log = folder / "RUN.txt";
-  const std::string project = (folder / sweep::kProjectFileName).string();
-  const std::string program = (folder / "program").string();
-  std::vector<std::string> arguments = {run_tool.string(), project, "--program-folder", program};
-  if (!answers.empty()) {
-    arguments.push_back("--answers");
-    arguments.push_back(answers.string());
-  }
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  pid_t pid = 0;
-  Outcome outcome;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
-    outcome.output = "quaywall-run を起動できませんでした";
-    return outcome;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  const auto start = std::chrono::steady_clock::now();
-  int status = 0;
-  while (::waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() - start > kRunLimit) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      outcome.output = read_file(log) + "\n(打ち切り: 実行が終わりませんでした)";
-      outcome.exit_code = -2;
-      return outcome;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  outcome.output = read_file(log);
-  return outcome;
+sweep::Outcome run_design(const fs::path& run_tool, const fs::path& folder, const fs::path& answers) {
+  return sweep::run_project(run_tool, folder / sweep::kProjectFileName, folder / "program", answers,
+                            folder / "RUN.txt");
 }
 
 // The question after the summary of an anchor plate.
@@ -159,49 +103,12 @@ std::string answers_up_to_plate_check(const std::string& output) {
   return {};
 }
 
-// The programs and the shipped data, without the files of an earlier run.
-// The programs are linked, not copied: a program file open for writing in
-// one thread while another starts a run would be inherited by that run and
-// keep the copy from being started ("text file busy").
-bool copy_program_folder(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::create_directories(to, error);
-  for (const auto& entry : fs::directory_iterator(from, error)) {
-    if (!entry.is_regular_file() || sweep::written_by_run(entry.path())) continue;
-    const fs::path copy = to / entry.path().filename();
-    const bool program = (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
-    if (program) {
-      fs::create_hard_link(entry.path(), copy, error);
-      if (!error) continue;
-      error.clear();
-    }
-    fs::copy_file(entry.path(), copy, fs::copy_options::overwrite_existing, error);
-    if (error) return false;
-  }
-  return !error;
-}
-
 struct Findings {
   std::vector<std::string> run_end, values, pressures, verdicts, figures;
   bool any() const {
     return !run_end.empty() || !values.empty() || !pressures.empty() || !verdicts.empty() || !figures.empty();
   }
 };
-
-// Whether the bytes are UTF-8 text (the driver's lines) rather than code page
-// 932 (the boxes of the batch programs).
-bool utf8_text(const std::string& text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
-    }
-    i += length;
-  }
-  return true;
-}
 
 // Why a run stopped: the boxes of the run (each with the answer it took) and
 // the driver's last line.
@@ -210,9 +117,7 @@ void print_stop(const std::string& output) {
   std::string last;
   while (start < output.size()) {
     const std::size_t end = std::min(output.find('\n', start), output.size());
-    const std::string line = utf8_text(output.substr(start, end - start))
-                                 ? output.substr(start, end - start)
-                                 : platform::cp932_to_utf8(output.substr(start, end - start));
+    const std::string line = sweep::line_as_utf8(output.substr(start, end - start));
     start = end + 1;
     if (line.find(" -> ") != std::string::npos) std::printf("    箱: %s\n", line.c_str());
     if (!line.empty()) last = line;
@@ -248,10 +153,10 @@ private:
   void one(sweep::Design& design) {
     const fs::path folder = work_ / std::to_string(design.number);
     Findings findings;
-    Outcome outcome;
+    sweep::Outcome outcome;
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!sweep::write_design(design, folder) || !copy_program_folder(call_.program_folder, folder / "program")) {
+    if (!sweep::write_design(design, folder) || !sweep::copy_program_folder(call_.program_folder, folder / "program")) {
       findings.run_end.push_back("設計を書き込めませんでした");
     } else {
       const fs::path run_tool = platform::executable_folder() / "quaywall-run";
@@ -282,7 +187,7 @@ private:
     fs::remove_all(folder, error);
   }
 
-  void report(const sweep::Design& design, const Outcome& outcome, const Findings& findings) {
+  void report(const sweep::Design& design, const sweep::Outcome& outcome, const Findings& findings) {
     std::lock_guard lock(mutex_);
     (outcome.exit_code == 0 ? completed : stopped) += 1;
     with_run_end += !findings.run_end.empty();

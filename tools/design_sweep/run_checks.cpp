@@ -52,6 +52,8 @@ std::optional<std::string> nonfinite_word(const std::string& line) {
 // "行目" in code page 932 and in UTF-8.
 const std::string kLineOfFile = "行目";
 const std::string kLineOfFileUtf8 = platform::cp932_to_utf8(kLineOfFile);
+const std::string kFile = "ファイル";
+const std::string kFileUtf8 = platform::cp932_to_utf8(kFile);
 const std::string kResultFile = "結果ファイル(";
 const std::string kZeroAngle = "崩壊角既定値が0.0の可能性があります";
 
@@ -77,8 +79,10 @@ std::vector<std::string> check_run_end(int exit_code, const std::string& output,
     const std::size_t end = std::min(output.find('\n', start), output.size());
     const std::string line = output.substr(start, end - start);
     start = end + 1;
+    // A line of a file, not a row of a grid that Run's own check names.
     const bool names_a_line =
-        line.find(kLineOfFileUtf8) != std::string::npos || line.find(kLineOfFile) != std::string::npos;
+        (line.find(kLineOfFileUtf8) != std::string::npos || line.find(kLineOfFile) != std::string::npos) &&
+        (line.find(kFileUtf8) != std::string::npos || line.find(kFile) != std::string::npos);
     if (names_a_line || line.find(kResultFile) != std::string::npos) {
       findings.push_back("ファイルの読み込みが拒まれました: " + platform::utf8_to_cp932(line));
     } else if (line.find(stopped) != std::string::npos && line.find(normal_stop) == std::string::npos) {

@@ -26,11 +26,20 @@ TEST(RunChecksTest, ARunStopsOnlyWithAMessageADesignCanHave) {
               "(理由はそのプログラムのメッセージのとおり)"),
        true},
       {1, "[ANCREP] (ERROR)-結果ファイル(HIKAE.SIK)の24行目の断面寸法(0)が範囲を超えています.\n", false},
+      {1, "[HIKAE] (ERROR)-ファイル(CAL_HKE.DAT)の147行目の値(-0.5)が範囲(0以上10000以下)を超えています.\n", false},
+      // Run's own check names a row of a grid, not a line of a file.
+      {1,
+       driver(
+           "[error] 計算を実行できません。「腐食」ページの前面矢板の腐食速度(海側) 10.000 mm/年、耐用年数 50 年 による"
+           "腐食しろ 500.00 mm が、前面矢板の鋼管矢板 1行目の板厚 12.0 mm 以上で、鋼管の肉厚が残りません。 -> OK"),
+       true},
       {1, driver("計算は HIKAE (9 段階の 7 番目) で中止しました: シグナル 11 で終了しました"), false},
       {1, "==123==ERROR: AddressSanitizer: heap-buffer-overflow\n", false},
       {134, "", false},
       // The design gives 45 degrees.
-      {1, "[error] 地震時粘性土の崩壊角が0.0のため土圧が計算できません.\n\n崩壊角既定値が0.0の可能性があります. -> OK\n", false},
+      {1,
+       "[error] 地震時粘性土の崩壊角が0.0のため土圧が計算できません.\n\n崩壊角既定値が0.0の可能性があります. -> OK\n",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output);
