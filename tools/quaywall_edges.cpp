@@ -222,10 +222,14 @@ std::vector<std::string> run_findings(const EdgeRun& run) {
        sweep::check_run_end(run.outcome.exit_code, run.outcome.output, run.given_seismic_angle)) {
     findings.push_back(utf8(finding));
   }
+  const auto reported = [&findings](const std::string& text) {
+    return std::any_of(findings.begin(), findings.end(),
+                       [&text](const std::string& finding) { return finding.find(text) != std::string::npos; });
+  };
   std::istringstream lines(run.outcome.output);
   for (std::string line; std::getline(lines, line);) {
     const std::string text = sweep::line_as_utf8(line);
-    if (names_a_run_file(text) && findings.empty()) {
+    if (names_a_run_file(text) && !reported(text)) {
       findings.push_back("計算プログラムが実行中のファイルを拒みました: " + text);
     }
     if (text.find(kRunRefusal) != std::string::npos) findings.push_back("範囲内の値を実行が拒みました: " + text);
