@@ -365,6 +365,13 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        },
        refused + "「控え工」ページ「条件」の「ヤング係数（kN/mm2）」の値「-200.0」は、ヤング係数の入力できる範囲(0以上"
                  "1000以下)にありません。"},
+      {"a coefficient of subgrade reaction of -10 given directly",
+       [](app::ProjectData& p) {
+         p.anchorage.anchorage_kh_method = 0;
+         p.anchorage.kh_direct = -10.0;
+       },
+       refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) 直接入力(kN/m3)」の値「-10.0」は、地盤定数の入力できる"
+                 "範囲(0以上1000000000以下)にありません。"},
       // Each level lies within its domain, but no wall spans them.
       {"a lower limit of the calculation 150 m below the crown",
        [](app::ProjectData& p) { p.basic_conditions.last_layer_bottom_level = -150.0; },

@@ -120,6 +120,7 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm9", formats::kDisplacementDomain, {20, 21, 27}},
       {"txt_gm9", formats::kLengthDomain, {22}},
       {"txt_gm9", formats::kNValueDomain, {8, 9, 23, 34, 11}},
+      {"txt_gm9", formats::kGroundConstantDomain, {7, 24, 25, 10, 12}},
       {"txt_gm9", formats::kJointEfficiencyDomain, {31, 32, 33}},
       {"txt_gm14", formats::kProtectionRateDomain, {0}},
       {"txt_gm14", formats::kServiceLifeDomain, {1, 4, 8, 12, 13, 15}},
@@ -133,6 +134,7 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm21", formats::kFactorDomain, {9}},
       {"txt_gm21", formats::kYoungModulusDomain, {1}},
       {"txt_gm21", formats::kNValueDomain, {4, 5, 6, 13}},
+      {"txt_gm21", formats::kGroundConstantDomain, {3, 7, 8}},
   };
   return rows;
 }
