@@ -55,6 +55,12 @@ inline constexpr double kLargestLength = 1e6;
 // of the datum.
 inline constexpr ValueDomain kLevelDomain{-1e4, Bound::Closed, 1e4, Bound::Closed, "標高"};
 
+// The level that a clay's cohesion grows with depth from: a level like any
+// other, but one that a design whose clays keep their cohesion leaves unused
+// wherever it stands.
+inline constexpr ValueDomain kReferenceLevelDomain{kLevelDomain.low, Bound::Closed, kLevelDomain.high, Bound::Closed,
+                                                   "標高"};
+
 // A load's or an earth pressure's intensity in kN/m2, of either sign.
 inline constexpr ValueDomain kIntensityDomain{-1e6, Bound::Closed, 1e6, Bound::Closed, "荷重強度"};
 
@@ -143,9 +149,11 @@ inline constexpr ValueDomain kSlopeAngleDomain{-90, Bound::Open, 90, Bound::Open
 // slopes beyond 20 degrees (1:2.7).
 inline constexpr ValueDomain kBedSlopeDomain{-20, Bound::Closed, 20, Bound::Closed, "傾斜角"};
 
-// The most that a level of the wall in use lies above or below another: the
-// tallest sheet-pile walls retain some 25 m over an embedment of about as
-// much, and none spans 100 m from its crown to the lowest level it computes.
+// The most that a level of the wall in use lies above or below another (and
+// a cohesion's reference level, where a clay's cohesion grows with depth,
+// from the crown): the tallest sheet-pile walls retain some 25 m over an
+// embedment of about as much, and none spans 100 m from its crown to the
+// lowest level it computes.
 inline constexpr double kLargestLevelSpan = 100;
 
 // Unit weights in kN/m3: water, soils and concrete lie far below steel's 77;

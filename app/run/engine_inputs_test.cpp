@@ -601,6 +601,15 @@ void use_added_anchor_pile(app::ProjectData& p) {
   p.corrosion.anchorage_reduction_rate = 0;
 }
 
+// A clay whose cohesion grows by 2 kN/m2 a metre below the reference level,
+// which lies `below_crown` m below the crown.
+void use_growing_clay(app::ProjectData& p, double below_crown) {
+  auto& row = p.soil_layers.active_layers[0];
+  row.soil_kind = formats::kCohesiveSoil;
+  row.strength[2] = 2.0;
+  p.basic_conditions.cohesion_reference_level = p.basic_conditions.superstructure_top_level - below_crown;
+}
+
 struct Refusal {
   const char* what;
   std::function<void(app::ProjectData&, app::TaiZaiTable&, app::HroksTable&)> change;
@@ -665,6 +674,8 @@ const Refusal kRefusals[] = {
        use_added_front_pile(p);
      },
      "「前面矢板 矢板の低減率（%）」の値「0」"},
+    {"a clay growing from a reference 101 m below the crown", [](auto& p, auto&, auto&) { use_growing_clay(p, 101.0); },
+     "「基本条件」ページの粘着力基準高"},
     {"front pipes eaten at the sea side's rate",
      [](auto& p, auto&, auto&) {
        use_front_pipe(p, 600.0, 12.0);
@@ -761,6 +772,15 @@ TEST(EngineInputs, ACorrosionLossThatLeavesAPipeAWallIsNotRefused) {
       [](app::ProjectData& p) {
         use_added_anchor_pile(p);
         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
+      },
+      // A reference level within the wall's height; one anywhere that no
+      // clay grows from.
+      [](app::ProjectData& p) { use_growing_clay(p, 100.0); },
+      [](app::ProjectData& p) {
+        use_growing_clay(p, 500.0);
+        for (auto* layers : {&p.soil_layers.active_layers, &p.soil_layers.passive_layers}) {
+          for (auto& row : *layers) row.strength[2] = 0.0;
+        }
       },
       // The group's piles are H sections.
       [](app::ProjectData& p) {
