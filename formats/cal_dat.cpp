@@ -146,7 +146,7 @@ void read_values(formats::ValueReader& in, CalDat& file) {
   s.active_hw_switch = in.within_range(kFixedOne, kFixedOne, "hw計算SW");
   s.passive_hw_switch = in.within_range(kFixedOne, kFixedOne, "hw計算SW");
   s.ground_shape_length = in.real(formats::kLengthDomain);
-  s.consolidation_coefficient = in.real(formats::kFactorDomain);
+  s.consolidation_coefficient = in.real(formats::kConsolidationCoefficientDomain);
   s.apparent_kh_rounding = in.within_range(formats::kCoefficientRoundingDomain);
   s.design_kh_rounding = in.within_range(formats::kCoefficientRoundingDomain);
   read_arbitrary(in, s.arbitrary_active[0], "任意土圧データ数[主働側･常時]");

@@ -205,6 +205,9 @@ TEST(CalDat, DamagedFilesEndTheRunNamingWhatIsWrong) {
       {"$土層数", 5, "26 $土層数",
        "(ERROR)-入力データファイル(CAL_DAT.DAT)の141行目の任意土圧データ数[受働側･地震時]が正しくありません(0～25)."},
       {"$土性", 0, " 3 $土性", "(ERROR)-入力データファイル(CAL_DAT.DAT)の54行目の土質(3)が範囲(0～2)を超えています."},
+      // A clay's active pressure is at least Kc times the load, never more.
+      {"$圧密平衡係数", 0, "1.5 $圧密平衡係数",
+       "(ERROR)-入力データファイル(CAL_DAT.DAT)の123行目の圧密平衡係数(1.5)が範囲(0以上1以下)を超えています."},
       {"$震度の桁数", 0, " 16 $震度の桁数",
        "(ERROR)-入力データファイル(CAL_DAT.DAT)の43行目の震度の桁数(16)が範囲(-15～15)を超えています."},
   };

@@ -150,7 +150,7 @@ void read_levels_and_seismic(ValueReader& in, CalHkeValues& v) {
   read_reals(in, v.default_angle_seismic, formats::kCollapseAngleDomain);
   v.clay_active_method = in.within_range(formats::kClayActiveMethodDomain);
   v.seismic_clay_formula = in.within_range(formats::kSeismicClayFormulaDomain);
-  v.consolidation_coefficient = in.real(formats::kFactorDomain);
+  v.consolidation_coefficient = in.real(formats::kConsolidationCoefficientDomain);
   v.negative_root_method = in.within_range(formats::kNegativeRootDomain);
   v.seismic_passive_angle_method = in.within_range(formats::kPassiveAngleDomain);
   v.seismic_clay_method = in.within_range(formats::kSeismicClayMethodDomain);
@@ -264,7 +264,7 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   if (v.program_mode != kTieMembersOnly) pile.check_domain(v.pile_length_rounding, formats::kRoundingUnitDomain);
   v.embedment_depth_input = in.within_range(kDepthInputDomain);
   v.embedment_depth = pile.real(formats::kLengthDomain);
-  read_reals(pile, v.joint_reduction, formats::kReductionRatioDomain);
+  read_reals(pile, v.joint_reduction, formats::kJointEfficiencyDomain);
   v.anchorage_position_flag = in.within_range(kPositionFlagDomain);
   v.anchor_tie_level = in.real(formats::kLevelDomain);
 }

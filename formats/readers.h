@@ -64,11 +64,6 @@ private:
 std::string name_line(std::string_view name);
 std::string_view name_of_line(std::string_view line);
 
-// The most decimal places or significant digits a value read from a file may
-// ask for: a double holds no more, and a printf precision beyond it only
-// pads with zeros (or, from a damaged file, asks for gigabytes).
-inline constexpr int kMostDigits = 15;
-
 // The largest magnitude of a real of an engine's input or of the files the
 // engines hand on (levels, lengths, loads, rates, strengths, moduli and
 // section properties of a quay wall all lie far within it): beyond it a value

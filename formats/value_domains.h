@@ -50,6 +50,12 @@ inline constexpr double kLargestLength = 1e6;
 // of the datum.
 inline constexpr ValueDomain kLevelDomain{-1e4, Bound::Closed, 1e4, Bound::Closed, "標高"};
 
+// The level that a clay's cohesion grows with depth from: a level like any
+// other, but one that a design whose clays keep their cohesion leaves unused
+// wherever it stands.
+inline constexpr ValueDomain kReferenceLevelDomain{kLevelDomain.low, Bound::Closed, kLevelDomain.high, Bound::Closed,
+                                                   "標高"};
+
 // A load's or an earth pressure's intensity in kN/m2, of either sign.
 inline constexpr ValueDomain kIntensityDomain{-1e6, Bound::Closed, 1e6, Bound::Closed, "荷重強度"};
 
@@ -68,8 +74,20 @@ inline constexpr ValueDomain kLengthDomain{0, Bound::Closed, kLargestLength, Bou
 inline constexpr ValueDomain kProjectionDomain{-kLargestLength, Bound::Closed, kLargestLength, Bound::Closed, "突出長"};
 
 // The unit in m that an embedment length or a distance between the walls is
-// rounded up to: more than 0, as there is no default.
-inline constexpr ValueDomain kRoundingUnitDomain{0, Bound::Open, kLargestLength, Bound::Closed, "丸め単位"};
+// rounded up to: more than 0, as there is no default, and no design rounds
+// a pile or a tie of a few tens of metres to more than 10 m.
+inline constexpr ValueDomain kRoundingUnitDomain{0, Bound::Open, 10, Bound::Closed, "丸め単位"};
+
+// The length in m of a part of the anchorage as a design gives it: the
+// length from the anchorage's top down to the tie and the width of a pile
+// group's cap, none or more. The anchorage of a quay wall a few tens of metres
+// high has no part of 100 m.
+inline constexpr ValueDomain kAnchoragePartDomain{0, Bound::Closed, 100, Bound::Closed, "長さ"};
+
+// A surcharge on the ground behind or in front of the wall in kN/m2: a load
+// presses, so it is none or more, and the heaviest yards (containers, cranes,
+// stacked ore) stay far below 500 kN/m2, the weight of some 25 m of soil.
+inline constexpr ValueDomain kSurchargeDomain{0, Bound::Closed, 500, Bound::Closed, "上載荷重"};
 
 // A horizontal seismic coefficient: none or more, and no ground accelerates
 // a wall by more than gravity.
@@ -84,18 +102,31 @@ inline constexpr ValueDomain kCohesionGradientDomain{-1e6, Bound::Closed, 1e6, B
 // subgrade reaction, a modulus E0, an unconfined strength, a plugging ratio.
 inline constexpr ValueDomain kGroundConstantDomain{0, Bound::Closed, 1e9, Bound::Closed, "地盤定数"};
 
+// An N value of the standard penetration test: none or more; counts are
+// stopped at 50 blows and even the values converted from a short
+// penetration of rock stay far below 1000.
+inline constexpr ValueDomain kNValueDomain{0, Bound::Closed, 1000, Bound::Closed, "Ｎ値"};
+
+// The consolidation equilibrium coefficient Kc of a clay: the active pressure
+// of the clay is at least Kc times the vertical load, and never more than the
+// load itself.
+inline constexpr ValueDomain kConsolidationCoefficientDomain{0, Bound::Closed, 1, Bound::Closed, "圧密平衡係数"};
+
 // A factor without unit, none or more: a safety factor, a consolidation
 // coefficient, the divisor of qu = N/X, the α of
 // the road-bridge method, an embedment-length factor.
 inline constexpr ValueDomain kFactorDomain{0, Bound::Closed, 1e4, Bound::Closed, "係数"};
+// The factor of an anchor pile's embedment length l = factor / β: about 3,
+// and no design drives a pile ten times as deep as 1/β (0 for the default).
+inline constexpr ValueDomain kEmbedmentFactorDomain{0, Bound::Closed, 10, Bound::Closed, "根入れ長係数"};
 // The divisor X of the wale's moment M = TL/X: more than 0, and as
 // bounded as any factor.
 inline constexpr ValueDomain kDivisorDomain{0, Bound::Open, kFactorDomain.high, Bound::Closed, "分母の値"};
 
-// A reduction in percent, and a reduction of a sheet pile's I or Z by its
-// joints as a ratio (1 where the option is off).
+// A reduction in percent, and the joint efficiency α of a sheet pile, the
+// share of its I or Z that its joints leave it (1 where the option is off).
 inline constexpr ValueDomain kReductionPercentDomain{0, Bound::Closed, 100, Bound::Closed, "低減率"};
-inline constexpr ValueDomain kReductionRatioDomain{0, Bound::Open, 1, Bound::Closed, "矢板の低減率"};
+inline constexpr ValueDomain kJointEfficiencyDomain{0, Bound::Open, 1, Bound::Closed, "矢板の継ぎ手効率"};
 
 // An allowable displacement in cm: none or more.
 inline constexpr ValueDomain kDisplacementDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "許容変位量"};
@@ -107,6 +138,18 @@ inline constexpr ValueDomain kFrictionAngleDomain{0, Bound::Closed, 90, Bound::O
 inline constexpr ValueDomain kCollapseAngleDomain{0, Bound::Closed, 90, Bound::Open, "崩壊角"};
 inline constexpr ValueDomain kWallFrictionAngleDomain{-90, Bound::Open, 90, Bound::Open, "壁面摩擦角"};
 inline constexpr ValueDomain kSlopeAngleDomain{-90, Bound::Open, 90, Bound::Open, "傾斜角"};
+// The slope of the sea or river bed in front of the wall, either way: a bed
+// that falls away from the wall as steeply as its sand's friction angle
+// leaves the passive wedge no resistance, and no bed before a sheet-pile wall
+// slopes beyond 20 degrees (1:2.7).
+inline constexpr ValueDomain kBedSlopeDomain{-20, Bound::Closed, 20, Bound::Closed, "傾斜角"};
+
+// The most that a level of the wall in use lies above or below another (and
+// a cohesion's reference level, where a clay's cohesion grows with depth,
+// from the crown): the tallest sheet-pile walls retain some 25 m over an
+// embedment of about as much, and none spans 100 m from its crown to the
+// lowest level it computes.
+inline constexpr double kLargestLevelSpan = 100;
 
 // Unit weights in kN/m3: water, soils and concrete lie far below steel's 77;
 // 0 stands for the default on the pages.
@@ -125,6 +168,17 @@ inline constexpr ValueDomain kStressDomain{0, Bound::Closed, 2000, Bound::Closed
 inline constexpr ValueDomain kYoungExponentDomain{-30, Bound::Closed, 30, Bound::Closed, "ヤング係数の指数部"};
 // Its mantissa: none or more (0 for the material's own modulus).
 inline constexpr ValueDomain kYoungMantissaDomain{0, Bound::Closed, 1e9, Bound::Closed, "ヤング係数"};
+// A Young's modulus given in kN/mm2 (0 for the pile's own): no pile is five
+// times as stiff as steel (200 kN/mm2).
+inline constexpr ValueDomain kYoungModulusDomain{0, Bound::Closed, 1000, Bound::Closed, "ヤング係数"};
+
+// The most decimal places or significant digits a value read from a file may
+// ask for: a double holds no more, and a printf precision beyond it only
+// pads with zeros (or, from a damaged file, asks for gigabytes).
+inline constexpr int kMostDigits = 15;
+// The significant digits a corroded section's properties are rounded to (0
+// rounds them at the first decimal).
+inline constexpr ValueDomain kSignificantDigitsDomain{0, Bound::Closed, kMostDigits, Bound::Closed, "有効桁数"};
 
 // The outer diameter, the wall thickness and the depth of a section (mm):
 // more than 0.

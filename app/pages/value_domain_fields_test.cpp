@@ -40,11 +40,14 @@ std::string refusal(const std::string& caption, const std::string& typed, const 
 
 const std::string kUnitWeight = "範囲外です。単位体積重量の入力できる範囲は0以上100以下です。";
 const std::string kStress = "範囲外です。応力度の入力できる範囲は0以上2000以下です。";
-const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え1000000以下です。";
+const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え10以下です。";
 const std::string kSeismicCoefficient = "範囲外です。震度の入力できる範囲は0以上1以下です。";
 const std::string kFactor = "範囲外です。係数の入力できる範囲は0以上10000以下です。";
 const std::string kLevel = "範囲外です。標高の入力できる範囲は-10000以上10000以下です。";
 const std::string kLength = "範囲外です。長さの入力できる範囲は0以上1000000以下です。";
+const std::string kAnchoragePart = "範囲外です。長さの入力できる範囲は0以上100以下です。";
+const std::string kSurcharge = "範囲外です。上載荷重の入力できる範囲は0以上500以下です。";
+const std::string kNValue = "範囲外です。Ｎ値の入力できる範囲は0以上1000以下です。";
 
 TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
   const struct {
@@ -126,7 +129,7 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm2", 12, kBasicPage, "-3", "-3.00", "", 2, formats::kAnchorPlate},
       {"txt_gm2", 16, kBasicPage, "1e5", nullptr, refusal("控え工 d：上部工天端高(m)", "1e5", kLevel), 2,
        formats::kAnchorPileGroup},
-      {"txt_gm2", 14, kBasicPage, "-4.5", nullptr, refusal("控え工 f：上部工幅(m)", "-4.5", kLength), 2,
+      {"txt_gm2", 14, kBasicPage, "-4.5", nullptr, refusal("控え工 f：上部工幅(m)", "-4.5", kAnchoragePart), 2,
        formats::kAnchorPileGroup},
       {"txt_gm2", 14, kBasicPage, "4.5", "4.50", "", 2, formats::kAnchorPileGroup},
       // The wall's own levels on the basic page.
@@ -134,8 +137,60 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm2", 7, kBasicPage, "-12", "-12.00", "", 1},
       {"txt_gm2", 5, kBasicPage, "2e4", nullptr, refusal("前面矢板 ｃ：タイ材取り付け高(m)", "2e4", kLevel), 2},
       {"txt_gm2", 6, kBasicPage, "-1", nullptr,
-       refusal("控え工 ｄ：控え工の天端からタイ材までの長さ(m)", "-1", kLength), 2},
+       refusal("控え工 ｄ：控え工の天端からタイ材までの長さ(m)", "-1", kAnchoragePart), 2},
       {"txt_gm2", 6, kBasicPage, "1.5", "1.50", "", 2},
+      // Values no design holds: a surcharge that pulls, a rounding unit, a
+      // length of the anchorage or an N value far beyond any real design.
+      {"txt_gm1", 2, kBasicPage, "-5", nullptr, refusal("上載荷重（kN/m2） 常  時 主働側", "-5", kSurcharge)},
+      {"txt_gm1", 17, kBasicPage, "99999", nullptr, refusal("上載荷重（kN/m2） 常  時 受働側", "99999", kSurcharge)},
+      {"txt_gm1", 2, kBasicPage, "500", "500.00", ""},
+      {"txt_gm4", 6, kFrontWallPage, "99999", nullptr, refusal("根入れ長丸め単位（m）", "99999", kRoundingUnit)},
+      {"txt_gm4", 6, kFrontWallPage, "10", "10.0", ""},
+      {"txt_gm8", 2, kTiePage, "99999", nullptr, refusal("前面矢板-控え工間距離丸め単位(ｍ)", "99999", kRoundingUnit)},
+      {"txt_gm9", 19, kAnchoragePage, "99999", nullptr, refusal("根入れ長 根入れ長丸め単位(m)", "99999", kRoundingUnit),
+       1},
+      {"txt_gm2", 6, kBasicPage, "99999", nullptr,
+       refusal("控え工 ｄ：控え工の天端からタイ材までの長さ(m)", "99999", kAnchoragePart), 2},
+      {"txt_gm2", 14, kBasicPage, "99999", nullptr, refusal("控え工 f：上部工幅(m)", "99999", kAnchoragePart), 2,
+       formats::kAnchorPileGroup},
+      // Values the engines refuse: the clay's Kc, the significant digits, the
+      // joint efficiency, an N value and the group's Young's modulus.
+      {"txt_gm1", 12, kBasicPage, "20000", nullptr,
+       refusal("粘性土 圧密平衡係数(Kc)", "20000", "範囲外です。圧密平衡係数の入力できる範囲は0以上1以下です。")},
+      {"txt_gm1", 12, kBasicPage, "-0.5", nullptr,
+       refusal("粘性土 圧密平衡係数(Kc)", "-0.5", "範囲外です。圧密平衡係数の入力できる範囲は0以上1以下です。")},
+      {"txt_gm1", 12, kBasicPage, "0.6", "0.6", ""},
+      {"txt_gm14", 10, kCorrosionPage, "16", nullptr,
+       refusal("鋼矢板の腐食後の断面性能 断面性能有効桁数", "16",
+               "範囲外です。有効桁数の入力できる範囲は0以上15以下です。")},
+      {"txt_gm14", 10, kCorrosionPage, "1000", nullptr,
+       refusal("鋼矢板の腐食後の断面性能 断面性能有効桁数", "1000",
+               "範囲外です。有効桁数の入力できる範囲は0以上15以下です。")},
+      {"txt_gm14", 10, kCorrosionPage, "15", "15", ""},
+      {"txt_gm9", 31, kAnchoragePage, "1.5", nullptr,
+       refusal("矢板の継ぎ手効率（α） 根入れ長計算時（ Ｉ ）", "1.5",
+               "範囲外です。矢板の継ぎ手効率の入力できる範囲は0を超え1以下です。"),
+       1},
+      {"txt_gm9", 33, kAnchoragePage, "0", nullptr,
+       refusal("矢板の継ぎ手効率（α） 矢板断面計算時（ Z ）", "0",
+               "範囲外です。矢板の継ぎ手効率の入力できる範囲は0を超え1以下です。"),
+       1},
+      {"txt_gm9", 32, kAnchoragePage, "0.6", "0.60", "", 1},
+      {"txt_gm9", 18, kAnchoragePage, "10000", nullptr,
+       refusal("根入れ長 根入れ長係数", "10000", "範囲外です。根入れ長係数の入力できる範囲は0以上10以下です。"), 1},
+      {"txt_gm2", 8, kBasicPage, "89.9", nullptr,
+       refusal("各種高さ条件（m） 海底面傾斜角（度）", "89.9",
+               "範囲外です。傾斜角の入力できる範囲は-20以上20以下です。"),
+       1},
+      {"txt_gm2", 8, kBasicPage, "-20", "-20.0", "", 1},
+      {"txt_gm9", 9, kAnchoragePage, "-10", nullptr,
+       refusal("地盤反力係数(kh) Ｎ値より計算（Kh=1500N）", "-10", kNValue), 1},
+      {"txt_gm9", 9, kAnchoragePage, "99999", nullptr,
+       refusal("地盤反力係数(kh) Ｎ値より計算（Kh=1500N）", "99999", kNValue), 1},
+      {"txt_gm21", 1, kAnchoragePage, "-200", nullptr,
+       refusal("ヤング係数（kN/mm2）", "-200", "範囲外です。ヤング係数の入力できる範囲は0以上1000以下です。"), 0,
+       formats::kAnchorPileGroup},
+      {"txt_gm21", 1, kAnchoragePage, "200", "200.0", "", 0, formats::kAnchorPileGroup},
       {"txt_gm21", 9, kAnchoragePage, "-1", nullptr,
        refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "-1", kFactor), 0,
        formats::kAnchorPileGroup},
@@ -226,7 +281,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        [](app::ProjectData& p) { p.front_sheet_pile.front_embedment_rounding = 0.0; },
        refused +
            "「前面矢板」ページ「前面矢板」の「根入れ長丸め単位（m）」の値「0.0」は、丸め単位の入力できる範囲(0を超え"
-           "1000000以下)にありません。"},
+           "10以下)にありません。"},
       // The engine divides by it whether a wale is fitted or not.
       {"a wale divisor of 0 without a wale",
        [](app::ProjectData& p) {
@@ -286,6 +341,49 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
                  "の分母の値(X)」の値「-1.0」は、係数の入力できる範囲(0以上10000以下)にありません。"},
       {"a divisor of qu = N/X in an anchor-pile design",
        [](app::ProjectData& p) { p.anchor_pile_group.qu_divisor = -1.0; }, std::nullopt},
+      {"a negative surcharge", [](app::ProjectData& p) { p.basic_conditions.surcharge_active[0] = -5.0; },
+       refused + "「基本条件」ページ「設計条件」の「上載荷重（kN/m2） 常  時 "
+                 "主働側」の値「-5.00」は、上載荷重の入力できる範囲(0以上500以下)にありません。"},
+      {"significant digits of 1000", [](app::ProjectData& p) { p.corrosion.significant_digits = 1000; },
+       refused + "「腐食」ページの「鋼矢板の腐食後の断面性能 "
+                 "断面性能有効桁数」の値「1000」は、有効桁数の入力できる範囲(0以上15以下)にありません。"},
+      {"a Kc of 20000", [](app::ProjectData& p) { p.basic_conditions.consolidation_coefficient = 20000.0; },
+       refused +
+           "「基本条件」ページ「設計条件」の「粘性土 圧密平衡係数(Kc)」の値「20000.0」は、圧密平衡係数の入力できる"
+           "範囲(0以上1以下)にありません。"},
+      // The anchorage engine's input and results carry it in every design.
+      {"an anchor pile's tie level of 20000 m in an anchor-plate design",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
+         p.basic_conditions.anchorage_tie_level = 2e4;
+       },
+       refused +
+           "「基本条件」ページ「高さ条件2」の「控え工 f：タイ材取り付け高(m)」の値「20000.00」は、標高の入力できる"
+           "範囲(-10000以上10000以下)にありません。"},
+      {"a joint efficiency of 1.5", [](app::ProjectData& p) { p.anchorage.joint_efficiency_embedment = 1.5; },
+       refused + "「控え工」ページ「条件２」の「矢板の継ぎ手効率（α） 根入れ長計算時（ Ｉ "
+                 "）」の値「1.50」は、矢板の継ぎ手効率の"
+                 "入力できる範囲(0を超え1以下)にありません。"},
+      {"a group's Young's modulus of -200",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.group_young_modulus = -200.0;
+       },
+       refused + "「控え工」ページ「条件」の「ヤング係数（kN/mm2）」の値「-200.0」は、ヤング係数の入力できる範囲(0以上"
+                 "1000以下)にありません。"},
+      {"a coefficient of subgrade reaction of -10 given directly",
+       [](app::ProjectData& p) {
+         p.anchorage.anchorage_kh_method = 0;
+         p.anchorage.kh_direct = -10.0;
+       },
+       refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) 直接入力(kN/m3)」の値「-10.0」は、地盤定数の入力できる"
+                 "範囲(0以上1000000000以下)にありません。"},
+      // Each level lies within its domain, but no wall spans them.
+      {"a lower limit of the calculation 150 m below the crown",
+       [](app::ProjectData& p) { p.basic_conditions.last_layer_bottom_level = -150.0; },
+       refused + "「基本条件」ページ「高さ条件2」の「前面矢板 ａ：上部工天端高(m)」の値「3.00」と「基本条件」ページ"
+                 "「高さ条件1」の「各種高さ条件（m） 計算範囲下限高（m）」の値「-150.00」の差が100 mを超えています。"
+                 "高さはどれも互いに100 m以内の値を入力してください。"},
       {"an anchor sheet pile's width in an anchor-plate design",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);

@@ -3,6 +3,7 @@
 
 #include "app/run/engine_inputs.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -215,6 +216,55 @@ std::optional<std::string> check_corrosion_losses(const app::ProjectData& p) {
   return check_walls({anchorage_loss(p)}, anchorage_pipes(p));
 }
 
+// A user-added steel sheet pile corrodes to the share of its section that its
+// reduction rate keeps: at 0 % nothing is left to check.
+std::optional<std::string> check_added_pile_rate(bool added_in_use, int rate, std::string_view member) {
+  if (!added_in_use || rate > 0) return std::nullopt;
+  return "計算を実行できません。\r\n「腐食」ページの「" + std::string(member) + " 矢板の低減率（%）」の値「" +
+         std::to_string(rate) + "」では、追加矢板データの矢板(" + std::string(member) +
+         ")の腐食後の断面性能が残りません。矢板の低減率は腐食後に残る断面性能の割合で、100 で腐食なしです。" +
+         "1 以上 100 以下を入力してください。";
+}
+
+bool picks_added_steel_piles(int designation, const app::SectionSelectionTable& added) {
+  return designation + 1 == formats::kPickedSteel && added.count > 0;
+}
+
+// The user-added steel sheet piles of the front wall and of an anchor sheet
+// pile keep some of their section.
+std::optional<std::string> check_added_pile_rates(const app::ProjectData& p) {
+  const auto& front = p.front_sheet_pile;
+  const auto& anchorage = p.anchorage;
+  const bool front_added = picks_added_steel_piles(front.front_pile_designation, front.front_added_steel_selection);
+  const bool anchor_added =
+      app::anchorage_type_of(p.basic_conditions) == formats::kAnchorPile &&
+      picks_added_steel_piles(anchorage.anchorage_designation, anchorage.anchorage_added_steel_selection);
+  if (auto m = check_added_pile_rate(front_added, p.corrosion.front_reduction_rate, "前面矢板")) return m;
+  return check_added_pile_rate(anchor_added, p.corrosion.anchorage_reduction_rate, "控え工");
+}
+
+// A cohesion that grows with depth grows from its reference level: a level
+// further from the crown than any wall is tall gives a clay a cohesion no
+// clay has. Clays that keep their cohesion do not use the level.
+std::optional<std::string> check_cohesion_reference(const app::ProjectData& p) {
+  const auto grows = [](const std::array<app::SoilLayerRow, 16>& layers) {
+    for (const int r : used_soil_rows(layers)) {
+      const app::SoilLayerRow& row = layers[static_cast<std::size_t>(r)];
+      if (row.soil_kind != formats::kSandySoil && row.strength[2] != 0.0) return true;
+    }
+    return false;
+  };
+  const auto& b = p.basic_conditions;
+  if (!grows(p.soil_layers.active_layers) && !grows(p.soil_layers.passive_layers)) return std::nullopt;
+  if (std::fabs(b.cohesion_reference_level - b.superstructure_top_level) <= formats::kLargestLevelSpan) {
+    return std::nullopt;
+  }
+  return "計算を実行できません。\r\n「基本条件」ページの粘着力基準高 " + decimal(b.cohesion_reference_level, 2) +
+         " m が、上部工天端高 " + decimal(b.superstructure_top_level, 2) + " m から " +
+         decimal(formats::kLargestLevelSpan, 0) +
+         " m を超えて離れています。粘着力が深さとともに増す粘性土の粘着力基準高は、壁の高さの範囲で入力してください。";
+}
+
 // Cathodic protection works for part of the front wall's service life at
 // most: the engine allows no longer protection.
 std::optional<std::string> check_protection_years(const app::ProjectData& p) {
@@ -253,6 +303,8 @@ std::optional<std::string> check_engine_inputs(const app::ProjectData& project, 
   if (auto m = check_counts(project, ties, wales)) return m;
   if (auto m = check_seismic_coefficient(project)) return m;
   if (auto m = check_protection_years(project)) return m;
+  if (auto m = check_added_pile_rates(project)) return m;
+  if (auto m = check_cohesion_reference(project)) return m;
   return check_corrosion_losses(project);
 }
 

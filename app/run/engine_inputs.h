@@ -57,9 +57,13 @@ std::vector<std::string> cal_hke_lines(const app::ProjectData& project, const ap
 // earth-pressure table beyond 16 rows, a tie or wale catalog beyond 100 rows;
 // a design seismic coefficient from its factors outside 0 to 1; a cathodic
 // protection longer than the front wall's service life in a port design;
-// a corrosion loss of the front wall's or the anchorage's faces that leaves
-// one of its steel pipes no wall (the loss from the rate over the service
-// life in a port design, as given in a river design).
+// a cohesion reference level further than formats::kLargestLevelSpan from
+// the crown in a design with a clay whose cohesion grows with depth;
+// a reduction rate of 0 % for the front wall's or an anchor sheet pile's
+// user-added steel sheet piles (the share of the section that corrosion
+// leaves them); a corrosion loss of the front wall's or the anchorage's faces
+// that leaves one of its steel pipes no wall (the loss from the rate over the
+// service life in a port design, as given in a river design).
 std::optional<std::string> check_engine_inputs(const app::ProjectData& project,
                                                const app::TaiZaiTable& ties,
                                                const app::HroksTable& wales);

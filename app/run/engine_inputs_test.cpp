@@ -584,6 +584,32 @@ void use_front_pipe(app::ProjectData& p, double diameter, double thickness) {
   p.corrosion.front_corrosion_allowance = {};
 }
 
+// The front wall, or an anchor sheet pile, picked from the catalog and the
+// user-added steel sheet piles, one added pile chosen; the reduction rates
+// as the samples hold them.
+void use_added_front_pile(app::ProjectData& p) {
+  p.front_sheet_pile.front_pile_designation = formats::kPickedSteel - 1;
+  p.front_sheet_pile.front_added_steel_selection.count = 1;
+  p.front_sheet_pile.front_added_steel_selection.entries[0] = 1;
+  p.corrosion.front_reduction_rate = 0;
+}
+void use_added_anchor_pile(app::ProjectData& p) {
+  p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPile);
+  p.anchorage.anchorage_designation = formats::kPickedSteel - 1;
+  p.anchorage.anchorage_added_steel_selection.count = 1;
+  p.anchorage.anchorage_added_steel_selection.entries[0] = 1;
+  p.corrosion.anchorage_reduction_rate = 0;
+}
+
+// A clay whose cohesion grows by 2 kN/m2 a metre below the reference level,
+// which lies `below_crown` m below the crown.
+void use_growing_clay(app::ProjectData& p, double below_crown) {
+  auto& row = p.soil_layers.active_layers[0];
+  row.soil_kind = formats::kCohesiveSoil;
+  row.strength[2] = 2.0;
+  p.basic_conditions.cohesion_reference_level = p.basic_conditions.superstructure_top_level - below_crown;
+}
+
 struct Refusal {
   const char* what;
   std::function<void(app::ProjectData&, app::TaiZaiTable&, app::HroksTable&)> change;
@@ -637,6 +663,19 @@ const Refusal kRefusals[] = {
        p.corrosion.front_service_life = 40;
      },
      "「腐食」ページの電気防食有効年数 41 年が、前面矢板の耐用年数 40 年より長くなっています"},
+    {"a user-added front pile kept at 0 %", [](auto& p, auto&, auto&) { use_added_front_pile(p); },
+     "「腐食」ページの「前面矢板 矢板の低減率（%）」の値「0」では、追加矢板データの矢板(前面矢板)の腐食後の断面性能が"
+     "残りません。矢板の低減率は腐食後に残る断面性能の割合で、100 で腐食なしです。"},
+    {"a user-added anchor sheet pile kept at 0 %", [](auto& p, auto&, auto&) { use_added_anchor_pile(p); },
+     "「腐食」ページの「控え工 矢板の低減率（%）」の値「0」"},
+    {"a user-added front pile kept at 0 % in a river design",
+     [](auto& p, auto&, auto&) {
+       p.cal_mode = 1;
+       use_added_front_pile(p);
+     },
+     "「前面矢板 矢板の低減率（%）」の値「0」"},
+    {"a clay growing from a reference 101 m below the crown", [](auto& p, auto&, auto&) { use_growing_clay(p, 101.0); },
+     "「基本条件」ページの粘着力基準高"},
     {"front pipes eaten at the sea side's rate",
      [](auto& p, auto&, auto&) {
        use_front_pipe(p, 600.0, 12.0);
@@ -712,6 +751,36 @@ TEST(EngineInputs, ACorrosionLossThatLeavesAPipeAWallIsNotRefused) {
         p.front_sheet_pile.pipe_sheet_piles[0] = {600.0, 12.0};
         p.corrosion.front_corrosion_speed[0] = 1.0;
         p.corrosion.front_service_life = 50;
+      },
+      // User-added sheet piles that keep part of their section, none
+      // chosen, or ones of a kind the rate does not reduce.
+      [](app::ProjectData& p) {
+        use_added_front_pile(p);
+        p.corrosion.front_reduction_rate = 1;
+        use_added_anchor_pile(p);
+        p.corrosion.anchorage_reduction_rate = 100;
+      },
+      [](app::ProjectData& p) {
+        use_added_front_pile(p);
+        p.front_sheet_pile.front_added_steel_selection.count = 0;
+      },
+      [](app::ProjectData& p) {
+        use_added_front_pile(p);
+        p.front_sheet_pile.front_pile_designation = formats::kPickedPc - 1;
+        p.front_sheet_pile.front_added_pc_selection = p.front_sheet_pile.front_added_steel_selection;
+      },
+      [](app::ProjectData& p) {
+        use_added_anchor_pile(p);
+        p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
+      },
+      // A reference level within the wall's height; one anywhere that no
+      // clay grows from.
+      [](app::ProjectData& p) { use_growing_clay(p, 100.0); },
+      [](app::ProjectData& p) {
+        use_growing_clay(p, 500.0);
+        for (auto* layers : {&p.soil_layers.active_layers, &p.soil_layers.passive_layers}) {
+          for (auto& row : *layers) row.strength[2] = 0.0;
+        }
       },
       // The group's piles are H sections.
       [](app::ProjectData& p) {

@@ -76,20 +76,29 @@ struct DomainRow {
 // Every field of a quantity whose values the engines compute with only
 // within a domain; 0, the default of many of them, lies within each domain
 // but those of the rounding units and the wale's divisor, which have no
-// default, and of the tie's width and its count of sheet piles, whose boxes
-// are enabled only while the tie's width is given that way. The values
-// marked true reach the engines whatever the page enables: the wale's divisor
-// whether a wale is fitted, the apparent seismic coefficient however it is
-// found, the front wall's constants whichever checks are asked for, the
-// plate's safety factors whichever cases are computed.
+// default, of the tie's width and its count of sheet piles, whose boxes
+// are enabled only while the tie's width is given that way, and of the joint
+// efficiencies, whose default is 1. The values marked true reach the engines
+// whatever the page enables: the wale's divisor whether a wale is fitted, the
+// apparent seismic coefficient however it is found, the front wall's
+// constants whichever checks are asked for, the plate's safety factors
+// whichever cases are computed, the clay's Kc whichever pressure method is
+// chosen, the significant digits of the corroded sections, and the anchor
+// pile's tie level, which the anchorage engine's input and results carry in
+// every design.
 const std::vector<DomainRow>& domain_rows() {
   static const std::vector<DomainRow> rows = {
       {"txt_gm1", formats::kUnitWeightDomain, {1}},
       {"txt_gm1", formats::kCollapseAngleDomain, {4, 5, 6, 7}},
       {"txt_gm1", formats::kWallFrictionAngleDomain, {8, 9, 10, 11, 13, 14, 15, 16}},
-      {"txt_gm2", formats::kSlopeAngleDomain, {8, 19}},
-      {"txt_gm2", formats::kLevelDomain, {0, 1, 2, 7, 21, 9, 10, 3, 4, 5, 20, 11, 12, 13, 16, 15, 17}},
-      {"txt_gm2", formats::kLengthDomain, {6, 14, 18}},
+      {"txt_gm1", formats::kSurchargeDomain, {2, 3, 17, 18}},
+      {"txt_gm1", formats::kConsolidationCoefficientDomain, {12}, true},
+      {"txt_gm2", formats::kBedSlopeDomain, {8}},
+      {"txt_gm2", formats::kSlopeAngleDomain, {19}},
+      {"txt_gm2", formats::kLevelDomain, {0, 1, 2, 7, 21, 10, 3, 4, 5, 11, 12, 13, 16, 15, 17}},
+      {"txt_gm2", formats::kReferenceLevelDomain, {9}},
+      {"txt_gm2", formats::kLevelDomain, {20}, true},
+      {"txt_gm2", formats::kAnchoragePartDomain, {6, 14, 18}},
       {"txt_gm3", formats::kSeismicCoefficientDomain, {0}},
       {"txt_gm3", formats::kSeismicCoefficientDomain, {4}, true},
       {"txt_gm3", formats::kFactorDomain, {1, 2, 3}},
@@ -107,19 +116,26 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm9", formats::kStressDomain, {0, 1, 26}},
       {"txt_gm9", formats::kGivenAnchorWidthDomain, {4, 5}},
       {"txt_gm9", formats::kYoungMantissaDomain, {2}},
-      {"txt_gm9", formats::kFactorDomain, {18}},
+      {"txt_gm9", formats::kEmbedmentFactorDomain, {18}},
       {"txt_gm9", formats::kRoundingUnitDomain, {19}},
       {"txt_gm9", formats::kDisplacementDomain, {20, 21, 27}},
       {"txt_gm9", formats::kLengthDomain, {22}},
+      {"txt_gm9", formats::kNValueDomain, {8, 9, 23, 34, 11}},
+      {"txt_gm9", formats::kGroundConstantDomain, {7, 24, 25, 10, 12}},
+      {"txt_gm9", formats::kJointEfficiencyDomain, {31, 32, 33}},
       {"txt_gm14", formats::kProtectionRateDomain, {0}},
       {"txt_gm14", formats::kServiceLifeDomain, {1, 4, 8, 12, 13, 15}},
       {"txt_gm14", formats::kCorrosionRateDomain, {2, 3, 7, 11, 14, 6}},
       {"txt_gm14", formats::kReductionPercentDomain, {5, 9}},
       {"txt_gm14", formats::kCorrosionLossDomain, {16, 17, 18, 19, 20, 21}},
+      {"txt_gm14", formats::kSignificantDigitsDomain, {10}, true},
       {"txt_gm16", formats::kGroundConstantDomain, {0}, true},
       {"txt_gm20", formats::kFactorDomain, {0, 1, 36}, true},
       {"txt_gm21", formats::kUnitWeightDomain, {0}},
       {"txt_gm21", formats::kFactorDomain, {9}},
+      {"txt_gm21", formats::kYoungModulusDomain, {1}},
+      {"txt_gm21", formats::kNValueDomain, {4, 5, 6, 13}},
+      {"txt_gm21", formats::kGroundConstantDomain, {3, 7, 8}},
   };
   return rows;
 }

@@ -80,7 +80,7 @@ TEST_F(FieldFormatTest, LeavingAFieldRewritesItInItsPattern) {
       {"txt_gm2", 8, "1E1", "10.0"},
       {"txt_gm1", 0, " 業務 ", " 業務 "},
       {"txt_gm1", 0, "abc", "abc"},
-      {"txt_gm1", 12, " 1.25", " 1.25"},
+      {"txt_gm1", 12, " 0.25", " 0.25"},
       {"txt_gm22", 0, "", ""},
       {"txt_gm22", 0, "3", "3.0"},
       {"txt_gm22", 2, "3", "3.00"},

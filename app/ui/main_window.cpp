@@ -1,5 +1,7 @@
 #include "app/ui/main_window.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <system_error>
 #include <vector>
 
@@ -529,6 +531,25 @@ std::string refusal_to_run(const std::string& where, const std::string& value, c
          formats::domain_text(domain) + ")にありません。";
 }
 
+// A level of the design as a field in use holds it, named as Run names it.
+struct HeldLevel {
+  double value;
+  std::string text;
+  std::string where;
+};
+
+// The message that refuses to run with levels further apart than any wall's.
+std::optional<std::string> levels_too_far_apart(const std::vector<HeldLevel>& levels) {
+  const auto by_value = [](const HeldLevel& a, const HeldLevel& b) { return a.value < b.value; };
+  const auto [lowest, highest] = std::minmax_element(levels.begin(), levels.end(), by_value);
+  if (lowest == levels.end() || highest->value - lowest->value <= formats::kLargestLevelSpan) return std::nullopt;
+  char span[32];
+  std::snprintf(span, sizeof span, "%g", formats::kLargestLevelSpan);
+  return "計算を実行できません。\r\n" + highest->where + "の値「" + highest->text + "」と" + lowest->where + "の値「" +
+         lowest->text + "」の差が" + span + " mを超えています。高さはどれも互いに" + span +
+         " m以内の値を入力してください。";
+}
+
 }  // namespace
 
 std::optional<std::string> MainWindow::value_outside_domain() const {
@@ -539,15 +560,21 @@ std::optional<std::string> MainWindow::value_outside_domain() const {
     return place.page >= 0 && (!anchorage || place.page == anchorage_page);
   };
   const auto in_use = [&designs_page](const Place& place) { return designs_page(place) && place.takes_input; };
+  std::vector<HeldLevel> levels;
   for (const DomainField& field : domain_fields()) {
     const Control* control = form_.find(field.group, field.index);
     if (control == nullptr) continue;
     const Place place = place_of(*control);
     const bool read = field.read_when_disabled ? designs_page(place) : in_use(place);
     const std::string& text = control->text();
+    const std::string where = page_name(form_, place) + "の「" + field_caption(*control) + "」";
+    if (&field.domain == &formats::kLevelDomain && in_use(place) && !is_blank_entry(text)) {
+      levels.push_back({val(text), text, where});
+    }
     if (!read || !outside_domain(field.domain, text)) continue;
-    return refusal_to_run(page_name(form_, place) + "の「" + field_caption(*control) + "」", text, field.domain);
+    return refusal_to_run(where, text, field.domain);
   }
+  if (auto message = levels_too_far_apart(levels)) return message;
   for (const Control* control : form_.controls()) {
     if (control->kind() != Kind::Grid) continue;
     const Place place = place_of(*control);

@@ -118,7 +118,10 @@ public:
   // never set, holds nothing) or, for a value the engines read whatever the
   // page enables, in any field of the page, as the message that
   // refuses to run with it: the page, the field or the grid's column and
-  // row, the value and its domain. nullopt when every value lies within.
+  // row, the value and its domain. Then the levels of the fields in use, if
+  // the highest and the lowest lie further apart than any wall's
+  // (formats::kLargestLevelSpan), naming both. nullopt when every value lies
+  // within.
   std::optional<std::string> value_outside_domain() const;
 
   // Start-up data.

@@ -104,7 +104,7 @@ TEST_F(RefusalBoxTest, TheBoxNamesTheFieldAndTheTextTypedAndTheValueStays) {
   form.user_focus(form("elsewhere"));
   EXPECT_EQ(form("txt_gm1", 2).text(), "123456789.00");
   EXPECT_EQ(type_and_leave(2, "１２．５"), "12.50") << "full-width digits are a number";
-  EXPECT_EQ(type_and_leave(17, "－１２３．４５"), "-123.45") << "as wide as the field";
+  EXPECT_EQ(type_and_leave(17, "４９９．９９"), "499.99") << "the widest surcharge the field takes";
   EXPECT_TRUE(desktop.boxes_shown.empty());
 }
 

@@ -22,18 +22,13 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "outside/failang_standin.h"
 #include "platform/text.h"
 #include "tools/design_sweep/design_space.h"
 #include "tools/design_sweep/run_checks.h"
-
-extern char** environ;
+#include "tools/design_sweep/run_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -52,9 +47,6 @@ constexpr const char* kFailingVerdict = "判定: 満足しない照査があり�
 
 // The summary chapter, the last the chain writes.
 constexpr const char* kSummaryChapter = "RQDX0000.PDT";
-
-// A run that has not ended after this long is stopped and reported.
-constexpr auto kRunLimit = std::chrono::minutes(10);
 
 struct Call {
   int designs = sweep::kSweepDesigns;
@@ -96,60 +88,12 @@ std::optional<Call> read_call(int argc, char** argv) {
   return call;
 }
 
-struct Outcome {
-  int exit_code = -1;
-  std::string output;
-};
-
-std::string read_file(const fs::path& file) {
-  auto text = platform::read_whole_file(file);
-  return text ? *text : std::string();
-}
-
 // Runs quaywall-run on the design in its own program folder, with the
 // answers file when one is given, output to the run's log in the program
 // folder (where --check finds it).
-Outcome run_design(const fs::path& run_tool, const fs::path& folder, const fs::path& answers) {
-  const fs::path log = folder / "program" / sweep::kRunLogFile;
-  const std::string project = (folder / sweep::kProjectFileName).string();
-  const std::string program = (folder / "program").string();
-  std::vector<std::string> arguments = {run_tool.string(), project, "--program-folder", program};
-  if (!answers.empty()) {
-    arguments.push_back("--answers");
-    arguments.push_back(answers.string());
-  }
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  pid_t pid = 0;
-  Outcome outcome;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
-    outcome.output = "quaywall-run を起動できませんでした";
-    return outcome;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  const auto start = std::chrono::steady_clock::now();
-  int status = 0;
-  while (::waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() - start > kRunLimit) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      outcome.output = read_file(log) + "\n(打ち切り: 実行が終わりませんでした)";
-      outcome.exit_code = -2;
-      return outcome;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  outcome.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  outcome.output = read_file(log);
-  return outcome;
+sweep::Outcome run_design(const fs::path& run_tool, const fs::path& folder, const fs::path& answers) {
+  return sweep::run_project(run_tool, folder / sweep::kProjectFileName, folder / "program", answers,
+                            folder / "program" / sweep::kRunLogFile);
 }
 
 // The question after the summary of an anchor plate, and the question that
@@ -238,8 +182,8 @@ std::vector<std::string> next_answers(const sweep::Design& design, const std::st
 
 // Runs the design, then again with the answers its boxes call for, one box
 // further each round, until every box took the design's answer.
-Outcome run_answering(const fs::path& run_tool, const fs::path& folder, const sweep::Design& design) {
-  Outcome outcome = run_design(run_tool, folder, {});
+sweep::Outcome run_answering(const fs::path& run_tool, const fs::path& folder, const sweep::Design& design) {
+  sweep::Outcome outcome = run_design(run_tool, folder, {});
   std::vector<std::string> given;
   for (int round = 0; round < kAnswerRounds; ++round) {
     given = next_answers(design, outcome.output, given);
@@ -252,50 +196,6 @@ Outcome run_answering(const fs::path& run_tool, const fs::path& folder, const sw
     outcome = run_design(run_tool, folder, answers_file);
   }
   return outcome;
-}
-
-// Copies a file through descriptors that a run started meanwhile by another
-// thread does not inherit: a program copy held open for writing by a run
-// could not be started ("text file busy") while that run lasts.
-bool copy_closed_on_exec(const fs::path& from, const fs::path& to) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return false;
-  const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0755);
-  bool copied = out >= 0;
-  char buffer[1 << 16];
-  while (copied) {
-    const ssize_t read = ::read(in, buffer, sizeof buffer);
-    if (read <= 0) {
-      copied = read == 0;
-      break;
-    }
-    copied = ::write(out, buffer, static_cast<std::size_t>(read)) == read;
-  }
-  ::close(in);
-  if (out >= 0 && ::close(out) != 0) copied = false;
-  std::error_code error;
-  if (copied) fs::permissions(to, fs::status(from).permissions(), error);
-  return copied && !error;
-}
-
-// The programs and the shipped data, without the files of an earlier run.
-// The programs are linked where the folders share a file system, else
-// copied (see copy_closed_on_exec).
-bool copy_program_folder(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::create_directories(to, error);
-  for (const auto& entry : fs::directory_iterator(from, error)) {
-    if (!entry.is_regular_file() || sweep::written_by_run(entry.path())) continue;
-    const fs::path copy = to / entry.path().filename();
-    const bool program = (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
-    if (program) {
-      fs::create_hard_link(entry.path(), copy, error);
-      if (!error) continue;
-      error.clear();
-    }
-    if (!copy_closed_on_exec(entry.path(), copy)) return false;
-  }
-  return !error;
 }
 
 // Why a run stopped: the boxes of the run, each whole with the answer it
@@ -418,10 +318,10 @@ private:
   bool one(sweep::Design& design) {
     const fs::path folder = work_ / std::to_string(design.number);
     sweep::RunFindings findings;
-    Outcome outcome;
+    sweep::Outcome outcome;
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!sweep::write_design(design, folder) || !copy_program_folder(call_.program_folder, folder / "program")) {
+    if (!sweep::write_design(design, folder) || !sweep::copy_program_folder(call_.program_folder, folder / "program")) {
       findings.run_end.push_back("設計を書き込めませんでした");
     } else {
       const fs::path run_tool = platform::executable_folder() / "quaywall-run";
@@ -439,7 +339,7 @@ private:
     return reached;
   }
 
-  void report(const sweep::Design& design, const Outcome& outcome, const sweep::RunFindings& findings) {
+  void report(const sweep::Design& design, const sweep::Outcome& outcome, const sweep::RunFindings& findings) {
     std::lock_guard lock(mutex_);
     (outcome.exit_code == 0 ? completed : stopped) += 1;
     tally.add(findings);

@@ -59,6 +59,7 @@ const std::string kAnchorageChapter = "RQDX3030.PDT";
 
 // "行目" in code page 932.
 const std::string kLineOfFile = "行目";
+const std::string kFile = "ファイル";
 const std::string kResultFile = "結果ファイル(";
 const std::string kZeroAngle = "崩壊角既定値が0.0の可能性があります";
 
@@ -217,14 +218,16 @@ int exit_code_of_log(const std::string& output) {
 
 
 
-std::vector<std::string> check_run_end(int exit_code, const std::string& output, double given_seismic_angle) {
+std::vector<std::string> check_run_end(int exit_code, const std::string& output, double given_seismic_angle,
+                                       StopReasons reasons) {
   std::vector<std::string> findings;
   if (exit_code != 0 && exit_code != 1) {
     findings.push_back("実行が終了コード " + std::to_string(exit_code) + " で終わりました");
   }
   bool chain_stopped = false;
   for (const std::string& line : utf8_lines(output)) {
-    const bool names_a_line = contains(line, kLineOfFile.c_str());
+    // A line of a file, not a row of a grid that Run's own check names.
+    const bool names_a_line = contains(line, kLineOfFile.c_str()) && contains(line, kFile.c_str());
     if (names_a_line || contains(line, kResultFile.c_str())) {
       findings.push_back("ファイルの読み込みが拒まれました: " + platform::utf8_to_cp932(line));
     } else if (contains(line, kChainStopped)) {
@@ -240,6 +243,7 @@ std::vector<std::string> check_run_end(int exit_code, const std::string& output,
       findings.push_back("サニタイザの報告: " + line);
     }
   }
+  if (reasons == StopReasons::NotJudged) return findings;
   if (exit_code == 1 && !chain_stopped) {
     const auto lines = utf8_lines(output);
     findings.push_back("計算の連鎖に入らずに終わりました: " +

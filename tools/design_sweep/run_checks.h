@@ -43,7 +43,14 @@ const std::vector<KnownStop>& known_stops();
 // of 0 when the design's given seismic angle of clay (`given_seismic_angle`,
 // degrees) is not 0 are faults too. `output` is what the run printed,
 // standard output and error together.
-std::vector<std::string> check_run_end(int exit_code, const std::string& output, double given_seismic_angle);
+//
+// `reasons` says whether the reason of a stop is judged: the edge sweep types
+// the far ends of the fields' domains, where Run's own checks and the
+// engines' refusals of a value are stops of their own, and judges only the
+// faults.
+enum class StopReasons { Judged, NotJudged };
+std::vector<std::string> check_run_end(int exit_code, const std::string& output, double given_seismic_angle,
+                                       StopReasons reasons = StopReasons::Judged);
 
 // The seismic collapse angle of clay the run's front-wall input gives
 // (degrees), 0 when the folder holds no such input.

@@ -54,6 +54,10 @@ TEST(RunChecksTest, ARunStopsOnlyForAReasonADesignCanHave) {
       {"a reader refusing a file", 1,
        stopped_after("[ANCREP] (ERROR)-結果ファイル(HIKAE.SIK)の24行目の断面寸法(0)が範囲を超えています. -> OK"),
        false},
+      {"an engine refusing its input file", 1,
+       stopped_after(
+           "[HIKAE] (ERROR)-ファイル(CAL_HKE.DAT)の147行目の値(-0.5)が範囲(0以上10000以下)を超えています. -> OK"),
+       false},
       {"a crash", 1,
        platform::cp932_to_utf8("計算は HIKAE (9 段階の 7 番目) で中止しました: シグナル 11 で終了しました\n"), false},
       {"a sanitizer report", 1, "==123==ERROR: AddressSanitizer: heap-buffer-overflow\n", false},
@@ -69,6 +73,33 @@ TEST(RunChecksTest, ARunStopsOnlyForAReasonADesignCanHave) {
     SCOPED_TRACE(c.name);
     const auto findings = check_run_end(c.exit_code, c.output, 45.0);
     EXPECT_EQ(findings.empty(), c.sound);
+  }
+}
+
+// The edge sweep judges the faults alone: Run's own check of a value (which
+// names a row of a grid, not a line of a file) and an engine's refusal of a
+// value at the far end of its domain are stops of their own there.
+TEST(RunChecksTest, WithoutJudgingReasonsOnlyFaultsAreFindings) {
+  const struct {
+    const char* name;
+    std::string output;
+    bool sound;
+  } cases[] = {
+      {"Run's own check naming a row of a grid",
+       platform::cp932_to_utf8("[error] 計算を実行できません。「腐食」ページの前面矢板の腐食速度(海側) 10.000 mm/年、"
+                               "耐用年数 50 年 による腐食しろ 500.00 mm が、前面矢板の鋼管矢板 1行目の板厚 12.0 mm "
+                               "以上で、鋼管の肉厚が残りません。 -> OK\n"),
+       true},
+      {"an engine refusing a value", stopped_after("[error] (ERROR)-横方向地盤反力係数(Kh)が0となっています. -> OK"),
+       true},
+      {"an engine refusing its input file",
+       stopped_after(
+           "[HIKAE] (ERROR)-ファイル(CAL_HKE.DAT)の147行目の値(-0.5)が範囲(0以上10000以下)を超えています. -> OK"),
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(check_run_end(1, c.output, 45.0, StopReasons::NotJudged).empty(), c.sound);
   }
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// One run of a project through the whole chain by quaywall-run, in a program
+// folder of its own, as the sweeps run their designs several at a time.
+
+#include <filesystem>
+#include <string>
+
+namespace sweep {
+
+// The programs and the shipped data of `from`, without the files of an
+// earlier run, into `to`; false when a file could not be copied.
+bool copy_program_folder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+struct Outcome {
+  int exit_code = -1;  // -2: stopped after running too long
+  std::string output;  // standard output and error together
+};
+
+// Runs `run_tool` (quaywall-run) on `project` with the program folder
+// `program` and the answers file `answers` when one is given; the output
+// goes to `log` as well.
+Outcome run_project(const std::filesystem::path& run_tool, const std::filesystem::path& project,
+                    const std::filesystem::path& program, const std::filesystem::path& answers,
+                    const std::filesystem::path& log);
+
+// A line of a run's output in UTF-8: the driver writes UTF-8, the batch
+// programs their boxes in code page 932.
+std::string line_as_utf8(const std::string& line);
+
+}  // namespace sweep

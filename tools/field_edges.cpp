@@ -1,0 +1,34 @@
+#include "tools/field_edges.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "formats/value_domains.h"
+
+namespace tools {
+
+namespace {
+
+// The steps of a field that keeps its text as typed.
+constexpr int kTypedDecimals = 2;
+
+std::string fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+}  // namespace
+
+EdgeTexts edge_texts(const formats::ValueDomain& domain, std::optional<int> decimals, bool high) {
+  const double bound = high ? domain.high : domain.low;
+  const int places = decimals.value_or(kTypedDecimals);
+  const double step = std::pow(10.0, -places);
+  const double inward = high ? -step : step;
+  const bool closed = (high ? domain.high_bound : domain.low_bound) == formats::Bound::Closed;
+  const double inside = closed ? bound : bound + inward;
+  const double outside = closed ? bound - inward : bound;
+  return EdgeTexts{fixed(inside, places), fixed(outside, places)};
+}
+
+}  // namespace tools
