@@ -1,6 +1,13 @@
-// The checks of a finished run (quaywall-sweep --check) on stored runs of two
-// designs: as stored, nothing is found; with any one printed value of the
-// recomputed kinds changed by 2 %, the change is a finding.
+// The checks of a finished run (quaywall-sweep --check) on stored runs of
+// four designs: as stored, nothing is found; with any one printed value of
+// the recomputed kinds changed by 2 %, the change is a finding. The third
+// run's clay in the band below the sea bottom has negative strengths at
+// both ends of the band, so its points act with no pressure. The fourth
+// takes the seismic coefficient in the air on both sides of the residual
+// water level, so the layer below it keeps the design coefficient (0.216)
+// at its top, on the front wall's land side and on both sides of the
+// anchorage, where the apparent ones are rounded to halves of the last
+// digit.
 
 #include <cmath>
 #include <cstdio>
@@ -70,7 +77,8 @@ std::pair<std::string, std::string> change_printed(const fs::path& file, const s
 }
 
 TEST(FinishedRunCheckTest, StoredRunsHaveNoFinding) {
-  for (const char* name : {"finished_plate_run", "finished_band_run"}) {
+  for (const char* name :
+       {"finished_plate_run", "finished_band_run", "finished_clamped_band_run", "finished_water_level_run"}) {
     SCOPED_TRACE(name);
     const RunFindings findings = check_folder(fixture(name));
     for (const auto* group :
@@ -91,8 +99,10 @@ TEST(FinishedRunCheckTest, AnyRecomputedValueChangedByTwoPercentIsAFinding) {
     int nth;
     int field;
   } cases[] = {
-      {"the anchorage side's seismic collapse angle of clay", "finished_plate_run", "RQDX3050.PDT", "JS_ZITA2", "0.50", 0, 6},
-      {"the anchorage side's seismic passive angle of clay", "finished_plate_run", "RQDX3050.PDT", "JS_ZITA2", "0.50", 1, 7},
+      {"the anchorage side's seismic collapse angle of clay", "finished_plate_run", "RQDX3050.PDT", "JS_ZITA2", "0.50",
+       0, 6},
+      {"the anchorage side's seismic passive angle of clay", "finished_plate_run", "RQDX3050.PDT", "JS_ZITA2", "0.50",
+       1, 7},
       {"a seismic mean angle", "finished_plate_run", "RQDX3050.PDT", "JS_ZITA2", "3.00", 0, 8},
       {"the anchorage side's ordinary angle of clay", "finished_plate_run", "RQDX3040.PDT", "JO_ZITA2", "0.50", 0, 6},
       {"the front wall's ordinary angle of clay", "finished_plate_run", "RQDX1001.PDT", "JO_DTK2", "0.50", 0, 14},
@@ -105,6 +115,10 @@ TEST(FinishedRunCheckTest, AnyRecomputedValueChangedByTwoPercentIsAFinding) {
       {"a band row's pressure", "finished_band_run", "RQDX2001.PDT", "JS_TOK5", "-6.00", 0, 6},
       {"a pressure taken from the band", "finished_band_run", "RQDX2001.PDT", "JS_DTK2", "-12.00", 0, 14},
       {"an apparent coefficient of the band's run", "finished_band_run", "RQDX2001.PDT", "ARAYOKO2", "-18.00", 0, 9},
+      {"the design coefficient kept at the water level", "finished_water_level_run", "RQDX2001.PDT", "NIKEN2", "0.80",
+       0, 10},
+      {"the same on the anchorage's passive side", "finished_water_level_run", "RQDX3050.PDT", "NIKEN2", "0.80", 1, 10},
+      {"an apparent coefficient in halves", "finished_water_level_run", "RQDX2001.PDT", "NIKEN2", "0.50", 0, 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

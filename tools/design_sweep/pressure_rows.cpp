@@ -227,6 +227,15 @@ public:
   void expect(const std::string& what, const Printed& printed, double value, double slack, int decimals) {
     expect(what, printed, Range{value, value}, slack, decimals);
   }
+  // The printed value is one of the two values its inputs give (`ends`),
+  // each widened by the rounding of the printed value and `slack`.
+  void expect_either(const std::string& what, const Printed& printed, Range ends, double slack, int decimals) {
+    const double tolerance = printed.half_unit + slack + 1e-9;
+    if (std::fabs(printed.value - ends.low) <= tolerance || std::fabs(printed.value - ends.high) <= tolerance) return;
+    std::string given = fixed(ends.low, decimals);
+    if (fixed(ends.high, decimals) != given) given += " または " + fixed(ends.high, decimals);
+    findings_.push_back(where_ + " " + what + ": 印字 " + printed.text + "、入力から " + given);
+  }
   void fail(const std::string& what) { findings_.push_back(where_ + " " + what); }
 
 private:
@@ -822,27 +831,40 @@ private:
   // method it falls linearly to 0 at 10 m below the sea bottom from the
   // value at the layer's top; under the fourth it is formed from the band's
   // values (not recomputed here).
-  std::optional<double> clay_band_coefficient(const Item& item, int end, double band, int digits) const {
+  std::optional<Range> clay_band_coefficient(const Item& item, int end, Range band, int digits) const {
     // The bottom's value under the third method is not recomputed: the
     // printed tables hold it as the layer's own in some layers.
     if (context_.apparent_seismic->clay_band_method == 4 || end == 1) return std::nullopt;
     const double level = number(item, end)->value;
     if (level > reference_ - 0.001) return band;
-    const double scale = std::pow(10.0, digits);
-    return std::round((level - (reference_ - 10.0)) * band / 10.0 * scale) / scale;
+    const double share = (level - (reference_ - 10.0)) / 10.0;
+    return Range{rounded_to(band.low * share, digits).low, rounded_to(band.high * share, digits).high};
   }  // the design coefficient (98) and, in the third form, the overburden above the water (97)
 
-  // The apparent coefficient rounded as the input asks, to the digits of
-  // the design coefficient.
-  double rounded_k(double k, int digits) const {
-    // Unrounded here where the result falls on the half of the last digit:
-    // the comparison rounds it either way.
-    const auto round_to = [](double v, int d) {
-      const double scale = std::pow(10.0, d);
-      const double scaled = v * scale;
-      return std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-6 ? v : std::round(scaled) / scale;
-    };
-    return context_.apparent_seismic->rounding == 0 ? round_to(k, digits) : round_to(2.0 * k, digits - 1) / 2.0;
+  // What v rounds to at `digits` decimals: both neighbours where v falls on
+  // the half of the last digit, which the rounding rule of the run settles
+  // either way.
+  static Range rounded_to(double v, int digits) {
+    const double scale = std::pow(10.0, digits);
+    return Range{std::round(v * scale - 1e-6) / scale, std::round(v * scale + 1e-6) / scale};
+  }
+
+  // The apparent coefficient rounded as the input asks: to the digits of the
+  // design coefficient, or to halves of the last digit (twice the value
+  // rounded to one digit less, halved), where a tie falls between two
+  // halves.
+  Range rounded_k(double k, int digits) const {
+    if (context_.apparent_seismic->rounding == 0) return rounded_to(k, digits);
+    const Range doubled = rounded_to(2.0 * k, digits - 1);
+    return Range{doubled.low / 2.0, doubled.high / 2.0};
+  }
+
+  // Whether the row's top is the water level at which the input keeps the
+  // design coefficient, unrounded, for the layer below it.
+  bool keeps_design_k_at_top(const Item& item) const {
+    const auto& level = context_.apparent_seismic->design_k_at_water_top[apparent_active_side_ ? 0 : 1];
+    const auto top = number(item, 0);
+    return level && top && std::fabs(top->value - *level) < top->half_unit + 1e-9;
   }
 
   // Each coefficient of a row follows from the design coefficient and the
@@ -871,29 +893,23 @@ private:
         check.expect(at + " 地震合成角 = atan(k)", *theta, std::atan(by) / kDegree, 0.001, 1);
       }
       if (!coefficient || !context_.apparent_seismic) continue;
-      auto expected = apparent_coefficient(item, end, design_k, digits);
+      auto expected = end == 0 && keeps_design_k_at_top(item) ? Range{design_k, design_k}
+                                                              : apparent_coefficient(item, end, design_k, digits);
       const int band_method = context_.apparent_seismic->clay_band_method;
       if (expected && (band_method == 3 || band_method == 4) && in_clay_band(item)) {
         // The band takes the coefficient of the layer's top.
         const auto band = apparent_coefficient(item, 0, design_k, digits);
         expected = band ? clay_band_coefficient(item, end, *band, digits) : std::nullopt;
       }
-      // A value that falls on the half of the last digit rounds either way
-      // in binary.
-      const double scale = std::pow(10.0, digits);
-      if (expected) {
-        check.expect(at + " 見かけの震度", *coefficient,
-                     Range{std::round(*expected * scale - 1e-6) / scale, std::round(*expected * scale + 1e-6) / scale},
-                     1e-6, digits);
-      }
+      if (expected) check.expect_either(at + " 見かけの震度", *coefficient, *expected, 1e-6, digits);
     }
   }
 
-  std::optional<double> apparent_coefficient(const Item& item, int end, double k, int digits) const {
+  std::optional<Range> apparent_coefficient(const Item& item, int end, double k, int digits) const {
     const auto value = [&item](int field) { return number(item, field); };
     switch (context_.apparent_seismic->method) {
       case 0:
-        return context_.apparent_seismic->given;
+        return rounded_to(context_.apparent_seismic->given, digits);
       case 1: {
         const auto saturated = value(3);
         if (item.name != "HYOJN2" || !saturated || saturated->value <= 10.0) return std::nullopt;
@@ -923,7 +939,7 @@ private:
   // linear from the layer's top to the value 10 m down (then no less than
   // the top's where the comparison asks it), or linear between the values at
   // the reference level and 10 m down (then no less than the value at the
-  // reference level).
+  // reference level). A negative strength acts as no pressure.
   void band_point(RowChecker& check, const std::string& at, const Point& p) {
     if (!layer_band_row_ || !layer_band_row_->top) {
       check.fail(at + ": ※の点の層に基準面-10mの土圧強度の行がありません");
@@ -946,8 +962,8 @@ private:
     }
     rows_checked_["※の点の土圧強度"] += 1;
     const double slack = 0.002;
-    if (raised_to && *raised_to > expected && std::fabs(p.pressure->value - *raised_to) <= slack) return;
-    check.expect(at + " 土圧強度 (基準面-10mの値から)", *p.pressure, expected, slack, 3);
+    if (raised_to && *raised_to > expected && std::fabs(p.pressure->value - acting(*raised_to)) <= slack) return;
+    check.expect(at + " 土圧強度 (基準面-10mの値から)", *p.pressure, acting(expected), slack, 3);
   }
 
   void c_phi_point(RowChecker& check, const std::string& at, const Point& p, const ConstantRow& row, double delta,

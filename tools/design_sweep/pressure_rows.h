@@ -53,6 +53,11 @@ struct ApparentSeismicInputs {
   int rounding = 0;
   double design_k = 0.0;    // the design seismic coefficient, as entered or computed
   int clay_band_method = 0;  // how a cohesive layer within 10 m below the sea bottom is taken (1 to 4)
+  // Per side (active, passive): the water level whose layer keeps the
+  // design coefficient, as it stands, at its top, where the input takes
+  // the coefficient in the air on both sides of that level; nothing where
+  // the layer below the level takes the apparent one.
+  std::optional<double> design_k_at_water_top[2];
 };
 
 struct ChapterContext {

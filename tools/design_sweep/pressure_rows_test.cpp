@@ -1,5 +1,8 @@
 #include "tools/design_sweep/pressure_rows.h"
 
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
@@ -187,6 +190,103 @@ TEST(PressureRowsTest, MethodsComeFromTheExplanationOfTheChapter) {
   EXPECT_EQ(methods.negative_root, 2);
   read_printed_methods({"$0  JS_DTS12.PFM"}, methods);
   EXPECT_EQ(methods.negative_root, 3);
+}
+
+// The apparent coefficient of one layer of the land side by the general
+// formula: 0.10 x 18 / 8 = 0.225 at two decimals, and 0.150 x 18 / 8 =
+// 0.3375 at three. Either falls on a tie of its rounding, which the run's
+// rule settles either way; rounded to halves of the last digit the tie lies
+// between two halves (0.20 and 0.25; 0.335 and 0.340), and nothing else is
+// a value the input gives.
+TEST(PressureRowsTest, ApparentCoefficientsRoundAsTheInputAsks) {
+  struct Case {
+    const char* design_k;
+    int rounding;  // 0 to the digits, 1 to halves of the last digit
+    const char* printed;
+    const char* angle;
+    bool found;
+  } cases[] = {
+      {"0.10", 1, "0.20", "11.3", false},   {"0.10", 1, "0.25", "14.0", false},   {"0.10", 1, "0.23", "13.0", true},
+      {"0.10", 0, "0.22", "12.4", false},   {"0.10", 0, "0.23", "13.0", false},   {"0.10", 0, "0.20", "11.3", true},
+      {"0.150", 1, "0.340", "18.8", false}, {"0.150", 1, "0.335", "18.5", false}, {"0.150", 1, "0.338", "18.7", true},
+      {"0.150", 0, "0.338", "18.7", false}, {"0.150", 0, "0.340", "18.8", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.design_k) + " rounding " + std::to_string(c.rounding) + " printed " + c.printed);
+    const Lines chapter = {"$0  ETCMDS.PFM",
+                           "99    1) 主働側",
+                           "$0  HYOJN1.PFM",
+                           std::string("98    ") + c.design_k,
+                           "$0  HYOJN2.PFM",
+                           "00  -10.00",
+                           "01  -14.00",
+                           "02    4.00",
+                           "03    18.000",
+                           std::string("04    ") + c.printed,
+                           std::string("06    ") + c.angle,
+                           std::string("05    ") + c.printed,
+                           std::string("07    ") + c.angle};
+    ChapterContext context = plate_context();
+    context.apparent_seismic = ApparentSeismicInputs{};
+    context.apparent_seismic->method = 1;
+    context.apparent_seismic->rounding = c.rounding;
+    context.apparent_seismic->design_k = std::stod(c.design_k);
+    const std::string text = joined(check_pressure_rows(chapter, context));
+    EXPECT_EQ(text.find("見かけの震度: 印字") != std::string::npos, c.found) << platform::cp932_to_utf8(text);
+  }
+}
+
+// The layer below the residual water level of 0.80 m, the overburden form:
+// where the input takes the seismic coefficient in the air on both sides of
+// that level, the layer's top keeps the design coefficient as it stands
+// (0.216, which halves would make 0.215); otherwise the top takes the
+// formula, rounded. The bottom takes the formula either way:
+// 0.216 x (39.8 + 5 + 3.03) / (39.8 + 5) = 0.2306, 0.230 in halves.
+TEST(PressureRowsTest, TheWaterLevelRowKeepsTheDesignCoefficientWhereTheInputSaysSo) {
+  struct Case {
+    const char* name;
+    std::optional<double> kept_at;
+    const char* printed_top;
+    const char* angle_top;
+    bool found;
+  } cases[] = {
+      {"kept, printed as the design coefficient", 0.80, "0.216", "12.2", false},
+      {"kept, printed rounded", 0.80, "0.215", "12.1", true},
+      {"apparent, printed rounded", std::nullopt, "0.215", "12.1", false},
+      {"apparent, printed as the design coefficient", std::nullopt, "0.216", "12.2", true},
+      {"kept at another level", 0.50, "0.216", "12.2", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Lines chapter = {"$0  ETCMDS.PFM",
+                           "99    1) 主働側",
+                           "$0  NIKEN1.PFM",
+                           "98   0.216",
+                           "$0  NIKEN2.PFM",
+                           "00    0.80",
+                           "01    0.50",
+                           "02    0.30",
+                           "03     8.000",
+                           "04    37.400",
+                           "05    39.800",
+                           "06     5.000",
+                           "07     5.000",
+                           "08     0.000",
+                           std::string("10   ") + c.printed_top,
+                           std::string("12    ") + c.angle_top,
+                           "09     3.030",
+                           "11   0.230",
+                           "13    13.0"};
+    ChapterContext context = plate_context();
+    context.apparent_seismic = ApparentSeismicInputs{};
+    context.apparent_seismic->method = 2;
+    context.apparent_seismic->rounding = 1;
+    context.apparent_seismic->design_k = 0.216;
+    context.apparent_seismic->design_k_at_water_top[0] = c.kept_at;
+    const std::string text = joined(check_pressure_rows(chapter, context));
+    EXPECT_EQ(text.find("上端 見かけの震度: 印字") != std::string::npos, c.found) << platform::cp932_to_utf8(text);
+    EXPECT_EQ(text.find("下端"), std::string::npos) << platform::cp932_to_utf8(text);
+  }
 }
 
 }  // namespace

@@ -53,6 +53,11 @@ std::optional<std::string> nonfinite_word(const std::string& line) {
   return std::nullopt;
 }
 
+// The handling of the seismic coefficient at a water level (engine input
+// code) under which the layer below keeps the coefficient in the air at its
+// top.
+constexpr int kDesignKhAtWaterLevel = 2;
+
 // The result summary chapter and the anchorage's first chapter.
 const std::string kSummaryChapter = "RQDX0000.PDT";
 const std::string kAnchorageChapter = "RQDX3030.PDT";
@@ -307,16 +312,24 @@ std::vector<std::string> check_chapter_pressures(const fs::path& program_folder,
   for (const fs::path& chapter : chapters) {
     ChapterContext context;
     context.methods = methods;
-    if (input) {
-      context.given_angles = GivenClayAngles{input->active_clay_collapse_angle[0], input->passive_clay_collapse_angle[0],
-                                             input->passive_clay_collapse_angle[1], input->seismic_passive_angle_method};
-      context.apparent_seismic =
-          ApparentSeismicInputs{input->apparent_seismic_switch, input->apparent_kh, input->apparent_kh_rounding,
-                                input->design_kh, input->seismic_clay_method};
-    }
     // The anchorage chapters take their depths from 0.
     const std::string name = upper(chapter.filename().string());
     context.reference_from_passive_table = !name.starts_with("RQDX3");
+    if (input) {
+      context.given_angles = GivenClayAngles{input->active_clay_collapse_angle[0], input->passive_clay_collapse_angle[0],
+                                             input->passive_clay_collapse_angle[1], input->seismic_passive_angle_method};
+      // Both sides of the anchorage lie on land, below the residual water
+      // level; the front wall's sea side below the low water level.
+      const bool anchorage = !context.reference_from_passive_table;
+      const auto kept_at = [](int handling, double level) {
+        return handling == kDesignKhAtWaterLevel ? std::optional<double>(level) : std::nullopt;
+      };
+      const auto land = kept_at(input->rwl_seismic_handling, input->rwl);
+      context.apparent_seismic = ApparentSeismicInputs{
+          input->apparent_seismic_switch, input->apparent_kh,
+          input->apparent_kh_rounding,    input->design_kh,
+          input->seismic_clay_method,     {land, anchorage ? land : kept_at(input->lwl_seismic_handling, input->lwl)}};
+    }
     for (std::string& finding : check_pressure_rows(lines_of(chapter), context, rows_checked)) {
       findings.push_back(chapter.filename().string() + " " + finding);
     }
