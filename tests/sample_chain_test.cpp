@@ -189,6 +189,21 @@ void expect_unchanged(const fs::path& folder, const FolderContents& before, std:
 
 }  // namespace
 
+// Run's own check of values the engines cannot compute with is a refused
+// value, not a file that could not be written: nothing is written, and the
+// user is told which value.
+TEST_F(SampleChain, RunRefusesValuesTheEnginesCannotComputeWithBeforeWritingAnything) {
+  commands::ConsoleSession session;
+  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+  session.project.data.seismic_conditions.kh_digits = 4;
+  ::testing::internal::CaptureStderr();
+  const auto stage = session.program.run().stage;
+  const std::string boxes = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(stage, commands::RunOutcome::Stage::ValueRefused);
+  EXPECT_FALSE(fs::exists(folder_ / "CAL_DAT.DAT"));
+  EXPECT_NE(boxes.find(platform::cp932_to_utf8("震度の桁数")), std::string::npos) << boxes;
+}
+
 TEST_F(SampleChain, AProgramThatCannotWriteItsResultsEndsWithAnErrorAndLeavesTheEarlierFilesIntact) {
   ASSERT_NO_FATAL_FAILURE(run_sample());
   const FolderContents after_the_run = contents_of(folder_);

@@ -229,7 +229,7 @@ int run_project(const Call& call) {
       std::printf("計算中の確認を画面に表示できないため、計算は行っていません。\n");
       return kNotCompleted;
     case commands::RunOutcome::Stage::ValueRefused:
-      std::printf("入力値が範囲外のため、計算は行っていません。\n");
+      std::printf("入力値が範囲外か計算できない値のため、計算は行っていません。\n");
       return kNotCompleted;
     case commands::RunOutcome::Stage::WriteFailed:
       std::printf("入力ファイルを書き込めませんでした。計算は行っていません。\n");

@@ -64,8 +64,9 @@ struct RunOutcome {
     Cancelled,     // Cancel at the save question: nothing was written
     NoDialogs,     // the batch programs' questions could not reach the user
                    // at the display (no PMVDLG); the user was told, nothing written
-    ValueRefused,  // a page holds a value outside its domain; the user was
-                   // told which, nothing written
+    ValueRefused,  // a page holds a value outside its domain, or values the
+                   // engines cannot compute with; the user was told which,
+                   // nothing written
     WriteFailed,   // an input file could not be written; the user was told
     ChainStopped,  // a batch program failed or is missing (see chain)
     Completed,     // all nine programs ended with 0; the results were shown
