@@ -5,6 +5,7 @@
 #include <array>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "app/pages/coded_fields.h"
@@ -843,9 +844,22 @@ std::vector<ChoiceCount> count_choices(std::vector<Design>& designs, const std::
 
 namespace {
 
+// Whether a clay or c-φ layer with cohesion at its top starts above the sea
+// bottom behind the wall: the anchorage's earth-pressure chapter computes its
+// seismic collapse angle by the formula.
+bool has_cohesive_layer_above_the_sea_bottom(const app::ProjectData& p) {
+  const auto& layers = p.soil_layers;
+  const auto rows = std::span(layers.active_layers).first(static_cast<std::size_t>(layers.soil_layer_count[0]));
+  return std::ranges::any_of(rows, [&](const app::SoilLayerRow& row) {
+    return row.soil_kind != kSand && row.strength[1] > 0 &&
+           row.top_level > p.basic_conditions.design_seabed_level[0];
+  });
+}
+
 // What a design adds to the slice: its anchorage type and the type's
 // method, its embedment method, the plate's band-clay family, a short given
-// embedment.
+// embedment, a cohesive layer above the sea bottom behind an anchor pile in the
+// seismic case.
 std::set<std::string> slice_features(Design& design) {
   app::ProjectData& p = design.project;
   std::set<std::string> features;
@@ -860,6 +874,10 @@ std::set<std::string> slice_features(Design& design) {
   if (type == formats::kAnchorPlate && of_band_clay_family(design.number)) features.insert("band clay");
   if (p.front_sheet_pile.front_embedment_input != 0 && p.front_sheet_pile.front_embedment_depth == kShortEmbedment) {
     features.insert("short embedment");
+  }
+  if (type == formats::kAnchorPile && p.basic_conditions.case_seismic == 1 &&
+      has_cohesive_layer_above_the_sea_bottom(p)) {
+    features.insert("seismic clay behind an anchor pile");
   }
   return features;
 }
