@@ -88,6 +88,7 @@ public:
     log.emplace_back("convert");
     project.data.job_title += " SI";
   }
+  std::optional<std::string> refused_engine_inputs(const commands::Project&) override { return std::nullopt; }
   app::FileResult write_engine_inputs(const fs::path& folder, commands::Project& project) override {
     for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_HKE.DAT"}) {
       if (auto result = write(folder / name, {project.data.job_title}); !result) return result;

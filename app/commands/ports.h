@@ -143,6 +143,9 @@ public:
   virtual app::FileResult load_ties(const std::filesystem::path& program_folder, Project& project) = 0;
   // Converts a project of the old unit system.
   virtual void convert_old_units(Project& project) = 0;
+  // Why the engines could not compute with the project's values (a corrosion
+  // through a pipe's wall, an added sheet pile kept at 0 %, ...), or nothing.
+  virtual std::optional<std::string> refused_engine_inputs(const Project& project) = 0;
   // Writes CAL_DAT.DAT, CAL_NIR.DAT and CAL_HKE.DAT into the folder.
   virtual app::FileResult write_engine_inputs(const std::filesystem::path& folder, Project& project) = 0;
   // Writes the job header CAL_FILE.INF into the folder.

@@ -68,6 +68,10 @@ void ProjectFiles::convert_old_units(Project& project) {
   app::chg_tani_jk(project.data, project.ties, project.wales);
 }
 
+std::optional<std::string> ProjectFiles::refused_engine_inputs(const Project& project) {
+  return run::check_engine_inputs(project.data, project.ties, project.wales);
+}
+
 app::FileResult ProjectFiles::write_engine_inputs(const std::filesystem::path& folder, Project& project) {
   if (auto message = run::write_engine_inputs(folder, project.data, project.ties, project.wales))
     return failure(*message);

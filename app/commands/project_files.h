@@ -18,6 +18,7 @@ public:
                                    const std::optional<Companions>& companions, Project& project) override;
   app::FileResult load_ties(const std::filesystem::path& program_folder, Project& project) override;
   void convert_old_units(Project& project) override;
+  std::optional<std::string> refused_engine_inputs(const Project& project) override;
   app::FileResult write_engine_inputs(const std::filesystem::path& folder, Project& project) override;
   app::FileResult write_job_header(const std::filesystem::path& folder, const Project& project) override;
 };

@@ -4,7 +4,6 @@
 #include "app/commands/change_test.h"
 #include "app/commands/main_program.h"
 #include "app/commands/page_groups.h"
-#include "app/run/engine_inputs.h"
 #include "formats/anchorage_types.h"
 #include "platform/dialog_program.h"
 #include "platform/process.h"
@@ -51,7 +50,7 @@ RunOutcome MainProgram::run() {
   // Nor on values that leave it nothing to compute (a corrosion through a
   // pipe's wall, an added sheet pile kept at 0 %, ...).
   std::optional<std::string> refused = pages_.value_outside_domain();
-  if (!refused) refused = run::check_engine_inputs(project_.data, project_.ties, project_.wales);
+  if (!refused) refused = store_.refused_engine_inputs(project_);
   if (refused) {
     show_error(*refused, kRunCaption);
     outcome.stage = RunOutcome::Stage::ValueRefused;
