@@ -816,30 +816,47 @@ private:
   std::vector<std::pair<double, double>> cohesive_active_layers_;
 
   // Whether the row of the apparent coefficients is a cohesive layer of the
-  // front wall's active side within 10 m below the sea bottom.
-  bool in_clay_band(const Item& item) const {
+  // front wall's active side whose bottom lies below the sea bottom.
+  bool clay_below_sea_bottom(const Item& item) const {
     const auto top = number(item, 0), bottom = number(item, 1);
     if (!apparent_active_side_ || !context_.reference_from_passive_table || !top || !bottom) return false;
-    if (bottom->value >= reference_ - 0.001 || top->value <= reference_ - 10.0 + 0.001) return false;
+    if (bottom->value >= reference_ - 0.001) return false;
     for (const auto& [layer_top, layer_bottom] : cohesive_active_layers_) {
       if (layer_top > bottom->value + 0.001 && layer_bottom < top->value - 0.001) return true;
     }
     return false;
   }
 
-  // The coefficient of a cohesive layer within the band: under the third
-  // method it falls linearly to 0 at 10 m below the sea bottom from the
-  // value at the layer's top; under the fourth it is formed from the band's
-  // values (not recomputed here).
-  std::optional<Range> clay_band_coefficient(const Item& item, int end, Range band, int digits) const {
-    // The bottom's value under the third method is not recomputed: the
-    // printed tables hold it as the layer's own in some layers.
-    if (context_.apparent_seismic->clay_band_method == 4 || end == 1) return std::nullopt;
-    const double level = number(item, end)->value;
-    if (level > reference_ - 0.001) return band;
-    const double share = (level - (reference_ - 10.0)) / 10.0;
-    return Range{rounded_to(band.low * share, digits).low, rounded_to(band.high * share, digits).high};
-  }  // the design coefficient (98) and, in the third form, the overburden above the water (97)
+  // The coefficient of such a layer, whose seismic pressure changes over to
+  // the ordinary one within the 10 m below the sea bottom, from the layer's
+  // own value and the value of its top: 0 all through a layer at or below
+  // the band's lower end, and at a bottom there. Otherwise by the input's
+  // method: the first and the fourth take 0 at the bottom, the second keeps
+  // the layer's own value, the third lets the top's value fall linearly to 0
+  // at the band's lower end (rounded to the digits, whatever the rounding
+  // rule), the fourth takes at the top the value of the band's upper end.
+  // That value is the layer's own where its top lies above the sea bottom
+  // (the table dashes a top below it) unless the form counts the overburden
+  // at the sea bottom, which the row does not print.
+  std::optional<Range> clay_band_coefficient(const Item& item, int end, Range own, Range top_value, int digits) const {
+    const double top = number(item, 0)->value, bottom = number(item, 1)->value;
+    const double band_bottom = reference_ - 10.0;
+    const int method = context_.apparent_seismic->clay_band_method;
+    constexpr Range kNone{0.0, 0.0};
+    if (top <= band_bottom + 0.001) return kNone;
+    if (end == 1 && (bottom < band_bottom + 0.001 || method == 1 || method == 4)) return kNone;
+    if (method == 3) {
+      const double level = end == 0 ? top : bottom;
+      if (level > reference_ - 0.001) return top_value;
+      const double share = (level - band_bottom) / 10.0;
+      return Range{rounded_to(top_value.low * share, digits).low, rounded_to(top_value.high * share, digits).high};
+    }
+    if (method == 4) {
+      if (top <= reference_ + 0.001 || context_.apparent_seismic->method == 2) return std::nullopt;
+      return top_value;
+    }
+    return own;
+  }
 
   // What v rounds to at `digits` decimals: both neighbours where v falls on
   // the half of the last digit, which the rounding rule of the run settles
@@ -893,14 +910,12 @@ private:
         check.expect(at + " 地震合成角 = atan(k)", *theta, std::atan(by) / kDegree, 0.001, 1);
       }
       if (!coefficient || !context_.apparent_seismic) continue;
-      auto expected = end == 0 && keeps_design_k_at_top(item) ? Range{design_k, design_k}
-                                                              : apparent_coefficient(item, end, design_k, digits);
-      const int band_method = context_.apparent_seismic->clay_band_method;
-      if (expected && (band_method == 3 || band_method == 4) && in_clay_band(item)) {
-        // The band takes the coefficient of the layer's top.
-        const auto band = apparent_coefficient(item, 0, design_k, digits);
-        expected = band ? clay_band_coefficient(item, end, *band, digits) : std::nullopt;
+      auto expected = apparent_coefficient(item, end, design_k, digits);
+      if (expected && clay_below_sea_bottom(item)) {
+        const auto top_value = apparent_coefficient(item, 0, design_k, digits);
+        expected = top_value ? clay_band_coefficient(item, end, *expected, *top_value, digits) : std::nullopt;
       }
+      if (end == 0 && keeps_design_k_at_top(item)) expected = Range{design_k, design_k};
       if (expected) check.expect_either(at + " 見かけの震度", *coefficient, *expected, 1e-6, digits);
     }
   }

@@ -1,5 +1,7 @@
 #include "tools/design_sweep/pressure_rows.h"
 
+#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -286,6 +288,92 @@ TEST(PressureRowsTest, TheWaterLevelRowKeepsTheDesignCoefficientWhereTheInputSay
     const std::string text = joined(check_pressure_rows(chapter, context));
     EXPECT_EQ(text.find("上端 見かけの震度: 印字") != std::string::npos, c.found) << platform::cp932_to_utf8(text);
     EXPECT_EQ(text.find("下端"), std::string::npos) << platform::cp932_to_utf8(text);
+  }
+}
+
+// A clay layer of the active side under the sea bottom at -9.00 m, whose
+// seismic pressure changes over to the ordinary one 10 m down (-19.00 m),
+// its coefficient by the general formula 0.20 x 18 / 8 = 0.45. The first
+// method takes 0 at the bottom; the second keeps the layer's own value
+// within the band and 0 at and below the band's lower end; the third falls
+// linearly from the top's 0.45 to 0 at -19.00 m (0.36 at -11.00 m, 0.27 at
+// -13.00 m); the fourth takes the value of the band's upper end at a top
+// above the sea bottom (the layer's own under this formula) and 0 at the
+// bottom.
+TEST(PressureRowsTest, ClayUnderTheSeaBottomTakesTheCoefficientOfItsMethod) {
+  struct Case {
+    const char* name;
+    int method;
+    const char* top;
+    const char* bottom;
+    const char* printed_top;  // nullptr: dashed
+    const char* printed_bottom;
+    bool top_found;
+    bool bottom_found;
+  } cases[] = {
+      {"first, 0 at the bottom", 1, "-9.00", "-20.00", "0.45", "0.00", false, false},
+      {"first, the layer's own at the bottom", 1, "-9.00", "-20.00", "0.45", "0.45", false, true},
+      {"second, own within the band", 2, "-9.00", "-13.00", "0.45", "0.45", false, false},
+      {"second, 0 below the band", 2, "-12.00", "-20.00", "0.45", "0.00", false, false},
+      {"second, the layer's own below the band", 2, "-12.00", "-20.00", "0.45", "0.45", false, true},
+      {"second, a layer below the band", 2, "-19.00", "-22.00", "0.00", "0.00", false, false},
+      {"second, the layer's own below the band all through", 2, "-19.00", "-22.00", "0.45", "0.45", true, true},
+      {"third, interpolated", 3, "-9.00", "-13.00", "0.45", "0.27", false, false},
+      {"third, the layer's own at the bottom", 3, "-9.00", "-13.00", "0.45", "0.45", false, true},
+      {"third, interpolated at both ends", 3, "-11.00", "-13.00", "0.36", "0.27", false, false},
+      {"third, the layer's own at both ends", 3, "-11.00", "-13.00", "0.45", "0.45", true, true},
+      {"third, 0 at a bottom below the band", 3, "-11.00", "-20.00", "0.36", "0.00", false, false},
+      {"third, the top's value at a bottom below the band", 3, "-11.00", "-20.00", "0.36", "0.36", false, true},
+      {"fourth, top above the sea bottom", 4, "-8.00", "-20.00", "0.45", "0.00", false, false},
+      {"fourth, another value at the top", 4, "-8.00", "-20.00", "0.40", "0.00", true, false},
+      {"fourth, the layer's own at the bottom", 4, "-8.00", "-20.00", "0.45", "0.45", false, true},
+      {"fourth, top in the band dashed", 4, "-9.00", "-20.00", nullptr, "0.00", false, false},
+  };
+  const auto angle = [](const char* k) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%6.1f", std::atan(std::stod(k)) * 180.0 / 3.141592653589793);
+    return std::string(text);
+  };
+  const auto cells = [&angle](int coefficient_field, int angle_field, const char* k) -> Lines {
+    if (!k) return {"0" + std::to_string(coefficient_field) + "  ────", "0" + std::to_string(angle_field) + "  ────"};
+    return {"0" + std::to_string(coefficient_field) + "    " + k, "0" + std::to_string(angle_field) + "  " + angle(k)};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lines chapter = {"$M2 主働土圧の算定",
+                     "$0  JS_DTT1.PFM",
+                     "$0  JS_DTT2.PFM",
+                     std::string("00  ") + c.top,
+                     std::string("01  ") + c.bottom,
+                     "03  ───",
+                     "04    29.000",
+                     "$M2 受働土圧の算定",
+                     "$0  JS_DTT1.PFM",
+                     "$0  JS_DTT2.PFM",
+                     "00   -9.00",
+                     "01  -22.00",
+                     "$0  ETCMDS.PFM",
+                     "99    1) 主働側",
+                     "$0  HYOJN1.PFM",
+                     "98    0.20",
+                     "$0  HYOJN2.PFM",
+                     std::string("00  ") + c.top,
+                     std::string("01  ") + c.bottom,
+                     "02    4.00",
+                     "03    18.000"};
+    for (const Lines& more : {cells(4, 6, c.printed_top), cells(5, 7, c.printed_bottom)}) {
+      chapter.insert(chapter.end(), more.begin(), more.end());
+    }
+    ChapterContext context = plate_context();
+    context.reference_from_passive_table = true;
+    context.apparent_seismic = ApparentSeismicInputs{};
+    context.apparent_seismic->method = 1;
+    context.apparent_seismic->design_k = 0.20;
+    context.apparent_seismic->clay_band_method = c.method;
+    const std::string text = joined(check_pressure_rows(chapter, context));
+    EXPECT_EQ(text.find("上端 見かけの震度: 印字") != std::string::npos, c.top_found) << platform::cp932_to_utf8(text);
+    EXPECT_EQ(text.find("下端 見かけの震度: 印字") != std::string::npos, c.bottom_found)
+        << platform::cp932_to_utf8(text);
   }
 }
 
