@@ -739,14 +739,35 @@ void write_t_elm_member(std::FILE* trl, std::string_view name) {
   std::fprintf(trl, "T_ELM,%s\n", quoted_trial_text(name).c_str());
 }
 
+namespace {
+
+// A tie case row, its values at the places the reader takes them from. A
+// member's limit is an allowable tension in kN, a rod's an allowable stress.
+void write_t_ta(std::FILE* trl, int load_case, const TieCaseValues& v, bool limit_is_tension) {
+  using namespace trial_value;
+  const char* format =
+      limit_is_tension ? "T_TA%d,%1.3lf,%1.1lf,%1.3lf,%1.1lf,%1.1lf\n" : "T_TA%d,%1.3lf,%1.1lf,%1.1lf,%1.1lf,%1.1lf\n";
+  std::fprintf(trl, format, suffix(load_case), v[kForce], v[kStress], v[kLimit], v[kLimitUpTo40], v[kLimitOver40]);
+}
+
+}  // namespace
+
 void write_t_ta_rod(std::FILE* trl, int load_case, double tension, double stress, double allowable,
                     double allowable_up_to_40, double allowable_over_40) {
-  std::fprintf(trl, "T_TA%d,%1.3lf,%1.1lf,%1.1lf,%1.1lf,%1.1lf\n", suffix(load_case), tension, stress, allowable,
-               allowable_up_to_40, allowable_over_40);
+  TieCaseValues v{};
+  v[trial_value::kForce] = tension;
+  v[trial_value::kStress] = stress;
+  v[trial_value::kLimit] = allowable;
+  v[trial_value::kLimitUpTo40] = allowable_up_to_40;
+  v[trial_value::kLimitOver40] = allowable_over_40;
+  write_t_ta(trl, load_case, v, false);
 }
 
 void write_t_ta_member(std::FILE* trl, int load_case, double tension, double allowable_tension) {
-  std::fprintf(trl, "T_TA%d,%1.3lf,0.0,%1.3lf,0.0,0.0\n", suffix(load_case), tension, allowable_tension);
+  TieCaseValues v{};
+  v[trial_value::kForce] = tension;
+  v[trial_value::kLimit] = allowable_tension;
+  write_t_ta(trl, load_case, v, true);
 }
 
 void write_hroks(std::FILE* trl, int side, double section_modulus, std::string_view name, int present) {

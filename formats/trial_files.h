@@ -58,6 +58,23 @@ inline constexpr std::size_t kSafetyFactor = 1;       // the anchor plate's tria
 inline constexpr std::size_t kRequiredFactor = 2;     // the anchor plate's trial 0
 }  // namespace trial_value
 
+// The checks of a pile group, by their place in `TrialResults::bearing_checks`.
+namespace bearing_check {
+inline constexpr std::size_t kPushIn = 0;
+inline constexpr std::size_t kPullOut = 1;
+inline constexpr std::size_t kNegativeFriction = 2;
+}  // namespace bearing_check
+
+// The negative skin friction's two checks, by their place in
+// `TrialResults::negative_friction`: the force on the pile against its
+// bearing capacity, and against the pile body's strength.
+namespace negative_friction_value {
+inline constexpr std::size_t kBearingForce = 0;
+inline constexpr std::size_t kBearingLimit = 1;
+inline constexpr std::size_t kBodyForce = 2;
+inline constexpr std::size_t kBodyLimit = 3;
+}  // namespace negative_friction_value
+
 struct WallTrial {
   int kind = 0;
   double value = 0.0;  // section modulus
@@ -68,13 +85,16 @@ struct WallTrial {
   bool operator==(const WallTrial&) const = default;
 };
 
+// The values of one case of a tie trial, at their trial_value places.
+using TieCaseValues = std::array<double, 5>;
+
 struct TieTrial {
   double diameter = 0.0;  // tie rods, mm
   double area = 0.0;      // tie rods
   std::string name;       // other tie members
   // Per case: tensile force, stress, limit, and for a rod the allowable
   // stresses of diameters up to 40 mm and over 40 mm.
-  std::array<std::array<double, 5>, formats::kCaseCount> cases{};
+  std::array<TieCaseValues, formats::kCaseCount> cases{};
 
   bool operator==(const TieTrial&) const = default;
 };

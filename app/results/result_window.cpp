@@ -42,6 +42,8 @@ using formats::kTowingCase;
 using formats::AnchorTrial;
 using formats::kTieRodCode;
 using namespace formats::trial_value;
+using namespace formats::negative_friction_value;
+namespace bearing_check = formats::bearing_check;
 using formats::PileBearing;
 using formats::TieTrial;
 using formats::TrialResults;
@@ -553,8 +555,8 @@ private:
   }
 
   void bearing() {
-    const bool push_in = s_.bearing_checks[0] == 1;
-    const bool pull_out = s_.bearing_checks[1] == 1;
+    const bool push_in = s_.bearing_checks[bearing_check::kPushIn] == 1;
+    const bool pull_out = s_.bearing_checks[bearing_check::kPullOut] == 1;
     unchecked_bearing(push_in, pull_out);
     if (!push_in && !pull_out) return none_range("lblSiji", 0, 17);
     if (!seismic()) none_range("lblSiji", 6, 11);
@@ -587,12 +589,12 @@ private:
   }
 
   void negative_friction() {
-    if (s_.bearing_checks[2] != 1) return none_range("lblSiji", 18, 21);
+    if (s_.bearing_checks[bearing_check::kNegativeFriction] != 1) return none_range("lblSiji", 18, 21);
     const auto& n = s_.negative_friction;
-    set("lblSiji", 18, number(n[1], "######0.0"));
-    judge("lblSiji", 19, n[0] <= n[1]);
-    set("lblSiji", 20, number(n[3], "######0.0"));
-    judge("lblSiji", 21, n[2] <= n[3]);
+    set("lblSiji", 18, number(n[kBearingLimit], "######0.0"));
+    judge("lblSiji", 19, n[kBearingForce] <= n[kBearingLimit]);
+    set("lblSiji", 20, number(n[kBodyLimit], "######0.0"));
+    judge("lblSiji", 21, n[kBodyForce] <= n[kBodyLimit]);
   }
 
   static std::string_view trimmed(std::string_view text) {

@@ -477,8 +477,6 @@ void MainWindow::commit_all_pages() {
   for (int p : {0, 1, 2, 3, 4, 9, 10, 5, 6, 7, 11}) run_put(p);
 }
 
-void MainWindow::commit_shown_page() { run_put(tab_no_); }
-
 void MainWindow::set_all_pages() {
   for (int p : {0, 1, 2, 3, 4, 9, 10, 5, 6, 7, 11}) run_set(p);
 }

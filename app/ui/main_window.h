@@ -104,7 +104,6 @@ public:
 
   // The commits and loads that the commands use.
   void commit_all_pages();
-  void commit_shown_page();
   void set_all_pages();
   // The put (set) procedure of input page p alone; nothing for a page
   // without one.

@@ -17,8 +17,6 @@ constexpr int kHorizontalTitleRise = 75;    // 150 * 0.5
 constexpr int kVerticalTitleInsetX = 225;   // 150 * 1.5
 constexpr int kVerticalTitleRise = 100;
 
-constexpr int kMaxCentringBlanks = 19;
-
 // The label box's edges in figure_setup::label_box.
 enum LabelEdge { kLeft = 0, kRight = 1, kLower = 2, kUpper = 3 };
 
@@ -258,13 +256,6 @@ void draw_water_level_mark(FigureFile& file, int x, int y) {
   page_line(file, {px - 75, py + 10}, {px + 75, py + 10});
   page_line(file, {px - 50, py + 20}, {px + 50, py + 20});
   page_line(file, {px - 25, py + 30}, {px + 25, py + 30});
-}
-
-std::string center_text(std::string_view text, int width) {
-  const int pad = width - static_cast<int>(text.size());
-  if (pad <= 0) return std::string(text);
-  const int blanks = std::min((pad + 1) / 2, kMaxCentringBlanks);
-  return std::string(static_cast<std::size_t>(blanks), ' ') + std::string(text);
 }
 
 }  // namespace report

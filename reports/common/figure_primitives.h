@@ -83,8 +83,4 @@ void draw_ground_hatch(FigureFile& file, int x, int y, double slope);
 // The water-level mark whose tip is (x, y).
 void draw_water_level_mark(FigureFile& file, int x, int y);
 
-// `text` centred in a field of `width` bytes (at most 19 leading blanks); a
-// text as wide as the field or wider is returned unchanged.
-std::string center_text(std::string_view text, int width);
-
 }  // namespace report

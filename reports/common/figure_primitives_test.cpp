@@ -147,13 +147,5 @@ TEST(Marks, WaterLevelAndGroundHatch) {
   EXPECT_EQ(turned[0], "L  500 1000  550 1020 0 2");
 }
 
-TEST(CenteredText, PadsHalfTheRoomRoundedUp) {
-  EXPECT_EQ(center_text("abc", 8), "   abc");
-  EXPECT_EQ(center_text("abcd", 8), "  abcd");
-  EXPECT_EQ(center_text("abcdefgh", 8), "abcdefgh");
-  EXPECT_EQ(center_text("abcdefghij", 8), "abcdefghij");
-  EXPECT_EQ(center_text("a", 60), std::string(19, ' ') + "a");
-}
-
 }  // namespace
 }  // namespace report

@@ -18,6 +18,8 @@ namespace {
 using report::ChapterFile;
 using report::Limit;
 using report::Placement;
+using namespace formats::negative_friction_value;
+namespace bearing_check = formats::bearing_check;
 
 constexpr std::string_view kTitle = "計算結果";
 constexpr const char* kSummaryChapter = "RQDX0000.PDT";
@@ -28,10 +30,6 @@ constexpr int kCaptionBase = 80;
 constexpr int kResultBlock = 8;
 constexpr int kShortResultBlock = 5;
 constexpr int kBearingFillerCharacters = 11;
-// The checks of a pile group, in the order of bearing_checks.
-constexpr std::size_t kPushInCheck = 0;
-constexpr std::size_t kPullOutCheck = 1;
-constexpr std::size_t kNegativeFrictionCheck = 2;
 
 // The field of column `column` of the case printed at position k.
 int case_field(int k, int column) { return 10 * k + column; }
@@ -350,7 +348,7 @@ void bearing_rows(ChapterFile& chapter, const TrialResults& r, const std::vector
 void unchecked_bearing(ChapterFile& chapter, const TrialResults& r) {
   constexpr std::string_view kPileNames[] = {"押込み杭", "引抜き杭"};
   std::string piles;
-  for (std::size_t pile : {kPushInCheck, kPullOutCheck}) {
+  for (std::size_t pile : {bearing_check::kPushIn, bearing_check::kPullOut}) {
     if (r.bearing_checks[pile] == 1) continue;
     if (!piles.empty()) piles += "、";
     piles += kPileNames[pile];
@@ -387,8 +385,8 @@ void coupled_piles(ChapterFile& chapter, const TrialResults& r) {
     chapter.number(kDecidedField, "%8.3lf", r.anchor_depths[i]);
     chapter.spacer();
   }
-  const bool push_in_checked = r.bearing_checks[kPushInCheck] == 1;
-  const bool pull_out_checked = r.bearing_checks[kPullOutCheck] == 1;
+  const bool push_in_checked = r.bearing_checks[bearing_check::kPushIn] == 1;
+  const bool pull_out_checked = r.bearing_checks[bearing_check::kPullOut] == 1;
   if (push_in_checked || pull_out_checked) {
     chapter.block_size(kShortResultBlock);
     chapter.place(Placement::Code0, by_case_count(cases.size(), "KKEKKA13.PFM", "KKEKKA23.PFM", "KKEKKA33.PFM"));
@@ -397,16 +395,16 @@ void coupled_piles(ChapterFile& chapter, const TrialResults& r) {
     chapter.spacer();
   }
   unchecked_bearing(chapter, r);
-  if (r.bearing_checks[kNegativeFrictionCheck] == 1) {
+  if (r.bearing_checks[bearing_check::kNegativeFriction] == 1) {
     const auto& f = r.negative_friction;
     chapter.block_size(4);
     chapter.place(Placement::Code0, "KKEKKA24.PFM");
-    chapter.number(0, "%6.1lf", f[0]);
-    chapter.number(1, "%6.1lf", f[1]);
-    chapter.judgement(2, 3, f[0], f[1], Limit::AtMost);
-    chapter.number(4, "%6.1lf", f[2]);
-    chapter.number(5, "%6.1lf", f[3]);
-    chapter.judgement(6, 7, f[2], f[3], Limit::AtMost);
+    chapter.number(0, "%6.1lf", f[kBearingForce]);
+    chapter.number(1, "%6.1lf", f[kBearingLimit]);
+    chapter.judgement(2, 3, f[kBearingForce], f[kBearingLimit], Limit::AtMost);
+    chapter.number(4, "%6.1lf", f[kBodyForce]);
+    chapter.number(5, "%6.1lf", f[kBodyLimit]);
+    chapter.judgement(6, 7, f[kBodyForce], f[kBodyLimit], Limit::AtMost);
     chapter.spacer();
   }
 }
