@@ -428,6 +428,56 @@ TEST(TrialResultsReport, TheBearingBlockHeadsStandOverTheirValues) {
   EXPECT_EQ(rows, 3);
 }
 
+// The byte width of `line` without its trailing blanks.
+std::size_t inked_width(const std::string& line) {
+  const std::size_t last = line.find_last_not_of(' ');
+  return last == std::string::npos ? 0 : last + 1;
+}
+
+// With the displacement check the anchor pile's rows reach the page's right
+// margin with the displacement's verdict; the rule under the column heads
+// spans them, one case or three, judged by stress or by moment.
+TEST(TrialResultsReport, TheRuleUnderTheDisplacementHeadsSpansTheAnchorPilesRows) {
+  std::string one_case = fixtures::kHikaeSheetPileOneCase;
+  one_case.replace(one_case.find("HTTRL,0"), 7, "HTTRL,1");
+  struct Case {
+    const char* name;
+    std::string neire;
+    std::string hikae;
+    std::string taihara;
+    int rows;
+  };
+  const Case cases[] = {
+      {"one case, by stress", fixtures::kNeireOneCase, one_case, fixtures::kTaiharaRodOneCase, 1},
+      {"three cases, by moment", fixtures::kNeireTwoCases, fixtures::kHikaeKind4TwoCasesTowing,
+       fixtures::kTaiharaMemberTwoCasesTowing, 3},
+  };
+  const std::string rule = "──";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    run_report(c.neire, c.hikae, c.taihara);
+    test_support::copy_viewer_data(std::filesystem::current_path());
+    const Lines lines = laid_out_lines(viewer::lay_out_folder(std::filesystem::current_path()));
+    const auto head = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("変位量") != std::string::npos && line.find("所要根入れ") != std::string::npos;
+    });
+    ASSERT_NE(head, lines.end());
+    const auto rule_line = std::find_if(head, lines.end(), [&](const std::string& line) {
+      return line.find(rule) != std::string::npos;
+    });
+    ASSERT_NE(rule_line, lines.end());
+    int rows = 0;
+    for (auto row = rule_line + 1; row != lines.end() && row->find("施工根入れ下端高") == std::string::npos; ++row) {
+      SCOPED_TRACE(*row);
+      EXPECT_LE(inked_width(*row), inked_width(*rule_line));
+      ++rows;
+    }
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_GE(inked_width(*rule_line), inked_width(*head));
+  }
+}
+
 TEST(TrialResultsReport, PilesWithoutASupportingLayerAreNamedAsNotCheckedForBearing) {
   ScratchFolder folder;
   const std::string hikae = fixtures::kHikaeCoupledPiles.substr(0, fixtures::kHikaeCoupledPiles.find("HSJSW")) +
