@@ -204,6 +204,7 @@ TEST_F(SampleProjects, AGivenEmbedmentIsJudgedByRowesRatioInEveryVerdict) {
     ASSERT_FALSE(printed.empty());
     EXPECT_TRUE(holds_line_with(printed, "ロウの方法の根入れ比 D/H", c.holds ? "○" : "×"));
     EXPECT_FALSE(holds_line_with(printed, "ロウの方法の根入れ比 D/H", c.holds ? "×" : "○"));
+    EXPECT_TRUE(holds_line_with(printed, "ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法の所要根入れ下端高(m)", "-"));
 
     const auto chapter = [this](const char* name) { return test_support::read_crlf_lines(folder_ / name); };
     const std::vector<std::string> decision = chapter("RQDX3000.PDT");

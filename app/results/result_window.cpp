@@ -85,6 +85,13 @@ constexpr int kWallSafetyCell = 8;
 // 2c); the row is hidden under the other methods.
 constexpr int kWallRoweTitle = 56;
 constexpr int kWallRoweCell = 12;
+// The required tip levels are those of free earth support; with Rowe's
+// method, which may deepen the decided tip, their caption names the method.
+// The front-wall page's captions have the room for it.
+constexpr int kWallRequiredTipTitle = 3;
+constexpr const char* kRequiredTipCaption = "所要根入れ下端高(m)";
+constexpr const char* kFreeEarthRequiredTipCaption = "ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法の所要根入れ下端高(m)";
+constexpr int kWallCaptionWidth = 3150;
 
 std::string number(double value, const char* pattern) { return ui::format_number(value, pattern); }
 
@@ -158,10 +165,10 @@ private:
 
 void build_wall_tab(Builder& b, Control& tabs) {
   b.label(tabs, kWallTab, "lblZen", 0, {360, 600, 5000, kRowHeight}, ui::Align::Left);
-  const Builder::Table t{&tabs, kWallTab, 360, 1140};
+  const Builder::Table t{&tabs, kWallTab, 360, 1140, kWallCaptionWidth};
   b.case_heads(t, {0, 1});
   b.row_caption(t, 0, 2, "");
-  b.row_caption(t, 1, 3, "所要根入れ下端高(m)");
+  b.row_caption(t, 1, kWallRequiredTipTitle, kRequiredTipCaption);
   b.row_caption(t, 2, 4, "施工根入れ下端高(m)");
   b.row_caption(t, 3, kWallSafetyTitle, "根入れ安全率");
   b.row_caption(t, 4, kWallRoweTitle, "ロウの方法の根入れ比 D/H");
@@ -427,6 +434,7 @@ private:
   // method, "─" in a case not computed.
   void wall_rowe() {
     const bool checked = s_.wall_rowe[0].checked;
+    set("lblTitle", kWallRequiredTipTitle, checked ? kFreeEarthRequiredTipCaption : kRequiredTipCaption);
     form_("lblTitle", kWallRoweTitle).set_visible(checked);
     for (int i = 0; i < 2; ++i) {
       const formats::DepthRatioCheck& check = s_.wall_rowe[static_cast<std::size_t>(i)];

@@ -167,6 +167,12 @@ TEST(ResultWindow, RowesDepthRatioAtTheDecidedTipIsJudgedOnlyWithRowesMethod) {
     const Window w(s);
     EXPECT_EQ(w.form->get("lblTitle", 56).visible(), c.shown);
     EXPECT_EQ(w("lblTitle", 56), "ロウの方法の根入れ比 D/H");
+    // The required tips are free earth support's, which Rowe's check may
+    // deepen: under his method their caption names it, and fits its label.
+    const ui::Control& required_tip = w.form->get("lblTitle", 3);
+    EXPECT_EQ(required_tip.caption(), c.shown ? "ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法の所要根入れ下端高(m)" : "所要根入れ下端高(m)");
+    EXPECT_LE(static_cast<int>(required_tip.caption().size()) * ui::kCharPixels * ui::kTwipsPerPixel,
+              required_tip.geometry().width);
     for (int cell = 12; cell < 16; ++cell) EXPECT_EQ(w.form->get("lblZen", cell).visible(), c.shown);
     for (const auto& [i, text] : c.cells) EXPECT_EQ(w("lblZen", i), text) << "lblZen " << i;
   }

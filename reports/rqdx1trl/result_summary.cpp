@@ -25,6 +25,7 @@ constexpr std::string_view kTitle = "計算結果";
 constexpr const char* kSummaryChapter = "RQDX0000.PDT";
 constexpr int kNameField = 99;
 constexpr int kUnitField = 98;
+constexpr int kRequiredTipMethodField = 97;
 constexpr int kDecidedField = 60;
 constexpr int kCaptionBase = 80;
 constexpr int kResultBlock = 8;
@@ -142,7 +143,8 @@ void front_wall(ChapterFile& chapter, const TrialResults& r) {
   const bool by_moment = judged_by_moment(kind);
   const int case_lines = 2 + static_cast<int>(wall_cases(r).size());
   const int safety_lines = wall_safety_checked(r) ? case_lines : 0;
-  const int rowe_lines = wall_rowe_checked(r) ? case_lines : 0;
+  const bool rowe = wall_rowe_checked(r);
+  const int rowe_lines = rowe ? case_lines + 1 : 0;
   block_head(chapter, kResultBlock + safety_lines + rowe_lines);
   chapter.field(kNameField, with_name("前面矢板：", last));
   if (r.cases_computed == 2) {
@@ -151,6 +153,10 @@ void front_wall(ChapterFile& chapter, const TrialResults& r) {
     chapter.place(Placement::Code0, by_moment ? "YKEKKA22.PFM" : "YKEKKA12.PFM");
   }
   if (by_moment) chapter.field(kUnitField, "/m)");
+  // Rowe's method checks the free-earth-support tip against his depth ratio
+  // and may deepen the decided tip: the required tips are free earth
+  // support's, and the column says so.
+  if (rowe) chapter.field(kRequiredTipMethodField, "(フリーアースサポート法)");
   for (int j : wall_cases(r)) {
     caption(chapter, j, j, uses_limit_state_captions(kind));
     const CheckedPair pair = sheet_pile_pair(by_moment, adopted(last, j, kMoment), adopted(last, j, kStress),

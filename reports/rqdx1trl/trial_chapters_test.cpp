@@ -428,6 +428,56 @@ TEST(TrialResultsReport, TheBearingBlockHeadsStandOverTheirValues) {
   EXPECT_EQ(rows, 3);
 }
 
+// The byte width of `line` without its trailing blanks.
+std::size_t inked_width(const std::string& line) {
+  const std::size_t last = line.find_last_not_of(' ');
+  return last == std::string::npos ? 0 : last + 1;
+}
+
+// With the displacement check the anchor pile's rows reach the page's right
+// margin with the displacement's verdict; the rule under the column heads
+// spans them, one case or three, judged by stress or by moment.
+TEST(TrialResultsReport, TheRuleUnderTheDisplacementHeadsSpansTheAnchorPilesRows) {
+  std::string one_case = fixtures::kHikaeSheetPileOneCase;
+  one_case.replace(one_case.find("HTTRL,0"), 7, "HTTRL,1");
+  struct Case {
+    const char* name;
+    std::string neire;
+    std::string hikae;
+    std::string taihara;
+    int rows;
+  };
+  const Case cases[] = {
+      {"one case, by stress", fixtures::kNeireOneCase, one_case, fixtures::kTaiharaRodOneCase, 1},
+      {"three cases, by moment", fixtures::kNeireTwoCases, fixtures::kHikaeKind4TwoCasesTowing,
+       fixtures::kTaiharaMemberTwoCasesTowing, 3},
+  };
+  const std::string rule = "──";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    run_report(c.neire, c.hikae, c.taihara);
+    test_support::copy_viewer_data(std::filesystem::current_path());
+    const Lines lines = laid_out_lines(viewer::lay_out_folder(std::filesystem::current_path()));
+    const auto head = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("変位量") != std::string::npos && line.find("所要根入れ") != std::string::npos;
+    });
+    ASSERT_NE(head, lines.end());
+    const auto rule_line = std::find_if(head, lines.end(), [&](const std::string& line) {
+      return line.find(rule) != std::string::npos;
+    });
+    ASSERT_NE(rule_line, lines.end());
+    int rows = 0;
+    for (auto row = rule_line + 1; row != lines.end() && row->find("施工根入れ下端高") == std::string::npos; ++row) {
+      SCOPED_TRACE(*row);
+      EXPECT_LE(inked_width(*row), inked_width(*rule_line));
+      ++rows;
+    }
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_GE(inked_width(*rule_line), inked_width(*head));
+  }
+}
+
 TEST(TrialResultsReport, PilesWithoutASupportingLayerAreNamedAsNotCheckedForBearing) {
   ScratchFolder folder;
   const std::string hikae = fixtures::kHikaeCoupledPiles.substr(0, fixtures::kHikaeCoupledPiles.find("HSJSW")) +
@@ -457,7 +507,9 @@ TEST(TrialResultsReport, TheEmbedmentSafetyFactorAtTheDecidedTipIsJudged) {
 
 // With Rowe's method a given embedment depth can fall short of the depth
 // ratio his curve requires: the summary judges the ratio at the decided tip
-// under the safety factors, in each case.
+// under the safety factors, in each case. The required tips are those of
+// free earth support, which Rowe's check may deepen: their column names the
+// method.
 TEST(TrialResultsReport, RowesDepthRatioAtTheDecidedTipIsJudged) {
   ScratchFolder folder;
   run_report(
@@ -465,20 +517,56 @@ TEST(TrialResultsReport, RowesDepthRatioAtTheDecidedTipIsJudged) {
       "ZNEF1,1.95,1.50\nZNEF2,1.40,1.20\nZROW1,1.3889,1.3452\nZROW2,1.2778,1.3799\nZKEKA,0\n"
       "ZNEIR,-12.000,-13.500,-14.000\n",
       fixtures::kHikaePlateTwoCases, fixtures::kTaiharaRodTwoCases);
-  EXPECT_TRUE(
-      holds_run(read_crlf_lines("RQDX0000.PDT"), {"$R  16", "$0  1行.PFM", "99  前面矢板：SP-IV", "$0  YKEKKA11.PFM"}));
+  EXPECT_TRUE(holds_run(read_crlf_lines("RQDX0000.PDT"), {"$R  17", "$0  1行.PFM", "99  前面矢板：SP-IV",
+                                                          "$0  YKEKKA11.PFM", "97  (フリーアースサポート法)"}));
   EXPECT_TRUE(
       holds_run(read_crlf_lines("RQDX0000.PDT"),
                 {"45  OK ", "$0  YKEKKARW.PFM", "80  常    時", "05    1.3889", "06    1.3452", "34   ≧ ", "35  OK ",
                  "81  地 震 時", "15    1.2778", "16    1.3799", "44   ＜ ", "45  OUT", "$0  1行.PFM"}));
 }
 
-// Without Rowe's method the summary has no ratio.
+// Without Rowe's method the summary has no ratio, and the required tips are
+// those of the decided tip's own method.
 TEST(TrialResultsReport, NoRoweRatioWithoutRowesMethod) {
   ScratchFolder folder;
   run_report(fixtures::kNeireTwoCases, fixtures::kHikaePlateTwoCases, fixtures::kTaiharaRodTwoCases);
   const Lines summary = read_crlf_lines("RQDX0000.PDT");
   EXPECT_EQ(std::count(summary.begin(), summary.end(), "$0  YKEKKARW.PFM"), 0);
+  EXPECT_EQ(
+      std::count_if(summary.begin(), summary.end(), [](const std::string& line) { return line.rfind("97  ", 0) == 0; }),
+      0);
+}
+
+// On the page, the method of the required tips stands under their column
+// head, in one case or two, by stress or by moment.
+TEST(TrialResultsReport, TheRequiredTipsColumnNamesFreeEarthSupportUnderRowesMethod) {
+  const std::string rowe = "ZNEF1,1.95,1.50\nZNEF2,1.40,1.20\nZROW1,1.3889,1.3452\nZROW2,1.2778,1.3799\n";
+  struct Case {
+    const char* name;
+    std::string neire;
+  };
+  const Case cases[] = {
+      {"two cases, by stress", "TRLSW,2\nZDNMN,1,2270,\"SP-IV\"\nZSGM1,180.500,79.5,180.0\nZSGM2,200.000,88.1,270.0\n" +
+                                   rowe + "ZNEIR,-12.000,-13.500,-14.000\n"},
+      {"one case, by moment",
+       "TRLSW,1\nZDNMN,4,3200,\"PC-A\"\nZSGM1,250.000,0.0,300.000\nZNEF1,1.95,1.50\nZROW1,1.3889,1.3452\n"
+       "ZNEIR,-12.000,999.900,-14.000\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    run_report(c.neire, fixtures::kHikaePlateTwoCases, fixtures::kTaiharaRodTwoCases);
+    test_support::copy_viewer_data(std::filesystem::current_path());
+    const Lines lines = laid_out_lines(viewer::lay_out_folder(std::filesystem::current_path()));
+    const auto head = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("所要根入れ") != std::string::npos;
+    });
+    ASSERT_NE(head, lines.end());
+    ASSERT_GE(lines.end() - head, 3);
+    EXPECT_NE(head[1].find("下端高(m)"), std::string::npos);
+    EXPECT_EQ(head[2].find("(フリーアースサポート法)"), head->find("所要根入れ"));
+    EXPECT_NE(head[3].find("──"), std::string::npos);
+  }
 }
 
 TEST(TrialResultsReport, AMemberWithoutTrialsPrintsADashBlock) {
