@@ -100,6 +100,12 @@ bool utf8_text(const std::string& text) {
   return true;
 }
 
+}  // namespace
+
+std::string line_as_utf8(const std::string& line) { return utf8_text(line) ? line : platform::cp932_to_utf8(line); }
+
+namespace {
+
 // The lines of the output, each as UTF-8.
 std::vector<std::string> utf8_lines(const std::string& output) {
   std::vector<std::string> lines;
@@ -108,7 +114,7 @@ std::vector<std::string> utf8_lines(const std::string& output) {
     const std::size_t end = std::min(output.find('\n', start), output.size());
     std::string line = output.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(utf8_text(line) ? line : platform::cp932_to_utf8(line));
+    lines.push_back(line_as_utf8(line));
     start = end + 1;
   }
   return lines;

@@ -10,6 +10,10 @@
 
 namespace sweep {
 
+// A line of a run's output in UTF-8: the driver writes UTF-8, the batch
+// programs their boxes in code page 932.
+std::string line_as_utf8(const std::string& line);
+
 // Whether the file is one the programs of a run write (results, trial
 // results, chapters, figures, exchanges, the engines' input files), not one
 // the program folder ships with.

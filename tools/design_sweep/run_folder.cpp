@@ -35,24 +35,6 @@ std::string read_file(const fs::path& file) {
   return text ? *text : std::string();
 }
 
-// Whether the bytes are UTF-8 text (the driver's lines) rather than code page
-// 932 (the boxes of the batch programs).
-bool utf8_text(const std::string& text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t length = byte < 0x80           ? 1
-                               : (byte >> 5) == 0x6  ? 2
-                               : (byte >> 4) == 0xE  ? 3
-                               : (byte >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
-    }
-    i += length;
-  }
-  return true;
-}
 
 // Copies a file through descriptors that a run started meanwhile by another
 // thread does not inherit: a program copy held open for writing by a run
@@ -79,8 +61,6 @@ bool copy_closed_on_exec(const fs::path& from, const fs::path& to) {
 }
 
 }  // namespace
-
-std::string line_as_utf8(const std::string& line) { return utf8_text(line) ? line : platform::cp932_to_utf8(line); }
 
 // The programs and the shipped data, without the files of an earlier run.
 // The programs are linked where the folders share a file system, else

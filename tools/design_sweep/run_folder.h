@@ -23,8 +23,4 @@ Outcome run_project(const std::filesystem::path& run_tool, const std::filesystem
                     const std::filesystem::path& program, const std::filesystem::path& answers,
                     const std::filesystem::path& log);
 
-// A line of a run's output in UTF-8: the driver writes UTF-8, the batch
-// programs their boxes in code page 932.
-std::string line_as_utf8(const std::string& line);
-
 }  // namespace sweep
