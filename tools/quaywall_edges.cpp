@@ -113,10 +113,10 @@ struct EdgeRun {
   std::string field;
   std::string caption;  // UTF-8
   std::string text;
-  fs::path folder;
+  fs::path folder{};
   double given_seismic_angle = 0.0;
-  std::vector<std::string> findings;  // UTF-8
-  sweep::Outcome outcome;
+  std::vector<std::string> findings{};  // UTF-8
+  sweep::Outcome outcome{};
 };
 
 // The headless main window over a copy of the program folder, in which the
@@ -355,17 +355,8 @@ private:
     std::lock_guard lock(mutex_);
     std::printf("%s %s %s 「%s」 = %s (終了コード %d)\n", run.findings.empty() ? "OK" : "NG", run.sample.c_str(),
                 run.field.c_str(), run.caption.c_str(), run.text.c_str(), run.outcome.exit_code);
-    if (run.outcome.exit_code != 0) {
-      // The boxes of the run, and the last line it printed, say why it
-      // stopped.
-      std::string last;
-      std::istringstream lines(run.outcome.output);
-      for (std::string line; std::getline(lines, line);) {
-        if (line.find(" -> ") != std::string::npos) std::printf("    箱: %s\n", sweep::line_as_utf8(line).c_str());
-        if (!line.empty()) last = line;
-      }
-      std::printf("    停止: %s\n", sweep::line_as_utf8(last).c_str());
-    }
+    // The boxes of the run, and the last line it printed, say why it stopped.
+    if (run.outcome.exit_code != 0) std::fputs(sweep::stop_lines(run.outcome.output).c_str(), stdout);
     for (const std::string& finding : run.findings) std::printf("    × %s\n", finding.c_str());
     std::fflush(stdout);
   }

@@ -198,17 +198,6 @@ sweep::Outcome run_answering(const fs::path& run_tool, const fs::path& folder, c
   return outcome;
 }
 
-// Why a run stopped: the boxes of the run, each whole with the answer it
-// took, and the driver's last line.
-void print_stop(const std::string& output) {
-  for (const sweep::LoggedBox& box : sweep::logged_boxes(output)) {
-    std::printf("    箱: %s -> %s\n", box.text.c_str(), box.answer.c_str());
-  }
-  std::string last = output.substr(0, output.find_last_not_of('\n') + 1);
-  last = last.substr(last.rfind('\n') == std::string::npos ? 0 : last.rfind('\n') + 1);
-  std::printf("    停止: %s\n", last.c_str());
-}
-
 void print_findings(const sweep::RunFindings& findings) {
   for (const auto* group :
        {&findings.run_end, &findings.values, &findings.pressures, &findings.verdicts, &findings.figures}) {
@@ -258,7 +247,7 @@ int check_folder(const fs::path& program_folder) {
               exit_code == 0   ? "完了"
               : exit_code == 1 ? "中止"
                                : "終わり方の記録なし");
-  if (exit_code != 0) print_stop(*log);
+  if (exit_code != 0) std::fputs(sweep::stop_lines(*log).c_str(), stdout);
   print_findings(findings);
   Tally tally;
   tally.add(findings);
@@ -349,7 +338,7 @@ private:
       ++failing;
       std::printf("    %s\n", kFailingVerdict);
     }
-    if (outcome.exit_code != 0) print_stop(outcome.output);
+    if (outcome.exit_code != 0) std::fputs(sweep::stop_lines(outcome.output).c_str(), stdout);
     print_findings(findings);
     std::fflush(stdout);
   }

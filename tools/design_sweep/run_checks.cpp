@@ -158,6 +158,18 @@ std::vector<LoggedBox> logged_boxes(const std::string& output) {
   return boxes;
 }
 
+std::string stop_lines(const std::string& output) {
+  // This library's literals are code page 932; the lines are UTF-8.
+  const std::string box_label = platform::cp932_to_utf8("    箱: ");
+  const std::string stop_label = platform::cp932_to_utf8("    停止: ");
+  std::string text;
+  for (const LoggedBox& box : logged_boxes(output)) text += box_label + box.text + " -> " + box.answer + "\n";
+  const std::vector<std::string> lines = utf8_lines(output);
+  const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) { return !line.empty(); });
+  text += stop_label + (last == lines.rend() ? std::string() : *last) + "\n";
+  return text;
+}
+
 const std::vector<KnownStop>& known_stops() {
   static const std::vector<KnownStop> stops = {
       {"計算を終了します.",

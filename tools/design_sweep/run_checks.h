@@ -30,6 +30,11 @@ struct LoggedBox {
 // order shown.
 std::vector<LoggedBox> logged_boxes(const std::string& output);
 
+// Why a run stopped, as the sweeps print it: each box of the run whole with
+// the answer it took ("    箱: ... -> OK"), then the run's last line
+// ("    停止: ..."), in UTF-8, each line ending in a line break.
+std::string stop_lines(const std::string& output);
+
 // A stop a design may meet: the message its box shows (code page 932) and
 // why a design can reach it.
 struct KnownStop {
