@@ -15,4 +15,6 @@ if ((${#missing[@]})); then
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+  # The downloaded packages are not needed once installed; the build needs the disk.
+  "${sudo_cmd[@]}" apt-get clean
 fi

@@ -311,7 +311,7 @@ TEST_F(Chapter, LimitStateFieldsCarryTheCheckObjects) {
 // be followed (k 0.0050, c 8.0 cm, wa 0.040000 cm).
 TEST_F(Chapter, TheAllowableCrackWidthPrintsTheCoverItIsWorkedFrom) {
   test_support::copy_viewer_data(folder_.path());
-  for (std::int16_t crack_code : {0, 1}) {
+  for (std::int16_t crack_code : {std::int16_t{0}, std::int16_t{1}}) {
     app::AnchorPlate plate = fixture::plate(kLimitStates);
     plate.crack_check_code = crack_code;
     write(fixture::loads(1, 0), plate);

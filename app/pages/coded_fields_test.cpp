@@ -37,7 +37,7 @@ TEST(CodedFields, EveryChoiceIsACodeThePagesKeepUnderSomeEmbedmentMethod) {
       EXPECT_FALSE(choice.words.empty()) << field.caption;
       // The rise of the failure plane depends on the front wall's method.
       bool kept = false;
-      for (std::int16_t method : {0, 1, 2}) {
+      for (std::int16_t method : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}}) {
         app::ProjectData project = sample_for(field);
         project.basic_conditions.embedment_method = method;
         // A steel-pipe row the grid shows, for its joint.

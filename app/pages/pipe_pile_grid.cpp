@@ -135,7 +135,7 @@ void put_kokanyaita_grid(ui::GridModel& grid, PipeSheetPileRows& rows) {
 CodedField first_pipe_joint_field() {
   CodedField field{kColumns[kJoint].header, {}, [](app::ProjectData& p) -> std::int16_t& {
                      return p.front_sheet_pile.pipe_sheet_piles[0].joint_code;
-                   }};
+                   }, std::nullopt};
   for (std::int16_t code : kChoiceOrder) field.choices.push_back({code, kJointTexts[static_cast<std::size_t>(code)]});
   return field;
 }
