@@ -9,35 +9,44 @@ namespace commands {
 
 namespace {
 
-constexpr std::array kAllPages = {
-    PageProcedure::Sekkei,  PageProcedure::Jisin,     PageProcedure::Yaita,
-    PageProcedure::Tai,     PageProcedure::Hikae,     PageProcedure::Hikaeban,
-    PageProcedure::Hikaekumi, PageProcedure::Fusyoku, PageProcedure::Dosou,
-    PageProcedure::Gairyoku, PageProcedure::Ndats,
+struct ProcedurePage {
+  PageProcedure procedure;
+  int page;  // tab_gm index
+};
+
+// The page whose controls each put and set procedure copies.
+constexpr std::array kProcedurePages = {
+    ProcedurePage{PageProcedure::Sekkei, ui::kBasicConditionsPage},
+    ProcedurePage{PageProcedure::Jisin, ui::kSeismicPage},
+    ProcedurePage{PageProcedure::Yaita, ui::kFrontSheetPilePage},
+    ProcedurePage{PageProcedure::Tai, ui::kTieWalePage},
+    ProcedurePage{PageProcedure::Hikae, ui::kAnchoragePage},
+    ProcedurePage{PageProcedure::Hikaeban, ui::kAnchorPlatePage},
+    ProcedurePage{PageProcedure::Hikaekumi, ui::kPileGroupPage},
+    ProcedurePage{PageProcedure::Fusyoku, ui::kCorrosionPage},
+    ProcedurePage{PageProcedure::Dosou, ui::kSoilLayerPage},
+    ProcedurePage{PageProcedure::Gairyoku, ui::kOtherForcesPage},
+    ProcedurePage{PageProcedure::Ndats, ui::kArbitraryPressurePage},
 };
 
 // The put procedure of page `tab_no` (tab_gm index), if the page has one.
-std::optional<PageProcedure> procedure_of_page(int tab_no) {
-  switch (tab_no) {
-    case 0: return PageProcedure::Sekkei;
-    case 1: return PageProcedure::Jisin;
-    case 2: return PageProcedure::Yaita;
-    case 3: return PageProcedure::Tai;
-    case 4: return PageProcedure::Hikae;
-    case 5: return PageProcedure::Fusyoku;
-    case 6: return PageProcedure::Dosou;
-    case 7: return PageProcedure::Gairyoku;
-    case 9: return PageProcedure::Hikaeban;
-    case 10: return PageProcedure::Hikaekumi;
-    case 11: return PageProcedure::Ndats;
-    default: return std::nullopt;  // 8: the schematic figure has no inputs
-  }
+constexpr std::optional<PageProcedure> procedure_of_page(int tab_no) {
+  for (const ProcedurePage& entry : kProcedurePages)
+    if (entry.page == tab_no) return entry.procedure;
+  return std::nullopt;  // the schematic figure has no inputs
 }
+
+constexpr bool every_input_page_has_procedures() {
+  for (int page : ui::kInputPageOrder)
+    if (!procedure_of_page(page)) return false;
+  return true;
+}
+static_assert(every_input_page_has_procedures());
 
 }  // namespace
 
 void commit_all_pages(Pages& pages) {
-  for (PageProcedure page : kAllPages) pages.put(page);
+  for (int page : ui::kInputPageOrder) pages.put(*procedure_of_page(page));
 }
 
 void commit_visible_page(Pages& pages) {
@@ -45,23 +54,12 @@ void commit_visible_page(Pages& pages) {
 }
 
 void fill_all_pages(Pages& pages) {
-  for (PageProcedure page : kAllPages) pages.set(page);
+  for (int page : ui::kInputPageOrder) pages.set(*procedure_of_page(page));
 }
 
-int page_of_procedure(PageProcedure page) {
-  switch (page) {
-    case PageProcedure::Sekkei: return 0;
-    case PageProcedure::Jisin: return 1;
-    case PageProcedure::Yaita: return 2;
-    case PageProcedure::Tai: return 3;
-    case PageProcedure::Hikae: return 4;
-    case PageProcedure::Hikaeban: return 9;
-    case PageProcedure::Hikaekumi: return 10;
-    case PageProcedure::Fusyoku: return 5;
-    case PageProcedure::Dosou: return 6;
-    case PageProcedure::Gairyoku: return 7;
-    case PageProcedure::Ndats: return 11;
-  }
+int page_of_procedure(PageProcedure procedure) {
+  for (const ProcedurePage& entry : kProcedurePages)
+    if (entry.procedure == procedure) return entry.page;
   return -1;
 }
 

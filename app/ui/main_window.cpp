@@ -474,11 +474,11 @@ void MainWindow::show_page(int page_number) {
 }
 
 void MainWindow::commit_all_pages() {
-  for (int p : {0, 1, 2, 3, 4, 9, 10, 5, 6, 7, 11}) run_put(p);
+  for (int page : kInputPageOrder) run_put(page);
 }
 
 void MainWindow::set_all_pages() {
-  for (int p : {0, 1, 2, 3, 4, 9, 10, 5, 6, 7, 11}) run_set(p);
+  for (int page : kInputPageOrder) run_set(page);
 }
 
 namespace {

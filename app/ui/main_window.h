@@ -40,6 +40,14 @@ inline constexpr int kAnchorPlatePage = 9;
 inline constexpr int kPileGroupPage = 10;
 inline constexpr int kArbitraryPressurePage = 11;
 inline constexpr int kLastInputPage = kArbitraryPressurePage;  // Form1.tabs
+// The order in which every input page is loaded and committed: the anchorage
+// type's own pages follow the anchorage page, the schematic figure has no
+// inputs.
+inline constexpr std::array kInputPageOrder = {
+    kBasicConditionsPage, kSeismicPage,    kFrontSheetPilePage, kTieWalePage,      kAnchoragePage,
+    kAnchorPlatePage,     kPileGroupPage,  kCorrosionPage,      kSoilLayerPage,    kOtherForcesPage,
+    kArbitraryPressurePage,
+};
 
 // opt_gm1(12) to (14) of the basic-conditions page: the options of the
 // anchorage types, in the order of their codes.
