@@ -374,6 +374,13 @@ int warn_corrosion_range(int member_kind, double largest_allowance, double small
   return 1;
 }
 
+std::array<double, 3> default_steel_allowable_stresses(int member_kind, int allowable_switch) {
+  const bool pile_like =
+      member_kind == formats::kPipeSheetPiles || member_kind == formats::kHPiles || member_kind == formats::kPipePiles;
+  const double base = allowable_switch == 1 ? (pile_like ? 140.0 : 180.0) : (pile_like ? 185.0 : 235.0);
+  return {base, 1.5 * base, 1.5 * base};
+}
+
 int section_allowable_stresses(int pc_mode, const section_entry& section,
                                const AllowableStressSettings& settings, double allowable[3],
                                double second[3], double pc_factor) {
@@ -395,18 +402,16 @@ int section_allowable_stresses(int pc_mode, const section_entry& section,
     return 0;
   }
 
-  const int kind = settings.member_kind;
-  const bool pile_like = kind == formats::kPipeSheetPiles || kind == formats::kHPiles || kind == formats::kPipePiles;
-  const double base = settings.allowable_switch == 1 ? (pile_like ? 140.0 : 180.0)
-                                                     : (pile_like ? 185.0 : 235.0);
-  const double defaults[3] = {base, 1.5 * base, 1.5 * base};
+  const std::array<double, 3> defaults =
+      default_steel_allowable_stresses(settings.member_kind, settings.allowable_switch);
+  const double base = defaults[0];
   const auto chosen = [&](int k) { return settings.given[k] > 0 ? settings.given[k] : defaults[k]; };
   if (settings.construction_only) {
     allowable[0] = chosen(2);
     return 0;
   }
   for (int k = 0; k < 3; ++k) allowable[k] = chosen(k);
-  if (kind == formats::kPipeSheetPiles) {
+  if (settings.member_kind == formats::kPipeSheetPiles) {
     second[0] = 1.1 * base;
     second[1] = second[2] = 1.5 * base;
   }

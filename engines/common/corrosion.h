@@ -6,6 +6,7 @@
 //
 // Allowances mm, Z cm3, I cm4, A cm2, E kN/mm2, EI kN.m2.
 
+#include <array>
 #include <string_view>
 
 #include "engines/common/rounding.h"
@@ -121,6 +122,13 @@ struct AllowableStressSettings {
   double given[3] = {};            // ordinary, seismic, third case (N/mm2)
   bool construction_only = false;  // the embedment engine checks the construction stage only
 };
+
+// The allowable stresses (N/mm2) of the ordinary, seismic and third case that
+// a steel member of `member_kind` takes where none is given: those of its
+// grade (`allowable_switch` 1 the lower grade, any other the higher), lower
+// for piles than for sheet piles, and half as high again in the seismic and
+// third cases.
+std::array<double, 3> default_steel_allowable_stresses(int member_kind, int allowable_switch);
 
 // The allowables of the ordinary, seismic and third case, and the second
 // triple of steel-pipe sheet piles. pc_mode 1 gives moments of a PC section

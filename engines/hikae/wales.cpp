@@ -18,7 +18,6 @@ namespace hikae {
 
 namespace {
 
-constexpr std::array<double, kCaseCount> kDefaultAllowable = {140.0, 210.0, 210.0};
 constexpr int kRiverMode = 1;
 constexpr double kNoCorrosion = 0.0001;  // cm
 constexpr std::size_t kWaleNameBytes = 64;
@@ -135,7 +134,7 @@ void governing_case(wale_design& r, const hikae_input& input) {
   const engine::Rounding rounding = input.rounding();
   std::array<double, kCaseCount> required{};
   for (int c = 0; c < kCaseCount; ++c) {
-    r.allowable_stress[c] = input.wale_allowable[c] > 0.0 ? input.wale_allowable[c] : kDefaultAllowable[c];
+    r.allowable_stress[c] = input.wale_allowable[c] > 0.0 ? input.wale_allowable[c] : kDefaultWaleAllowableStresses[c];
     r.moment[c] = rounding.round_to_decimals(r.tie_spacing * r.loads.tie_force[c] / r.moment_denominator, 3);
     required[c] = r.moment[c] * 100000.0 / 2.0 / r.allowable_stress[c] / 100.0;
   }

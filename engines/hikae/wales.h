@@ -19,6 +19,9 @@ namespace hikae {
 using formats::kAnchorageSide;
 using formats::kFrontWallSide;
 inline constexpr int kMaxWaleRows = 100;
+// The allowable bending stresses (N/mm2) of a wale per case where none is
+// given.
+inline constexpr std::array<double, kCaseCount> kDefaultWaleAllowableStresses = {140.0, 210.0, 210.0};
 
 // A wale's design: its section of HIKAE.SIK, which the design fills
 // (check_flag 1 where a wale is fitted on the side, wale_kind 1 for a

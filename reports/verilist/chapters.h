@@ -4,6 +4,7 @@
 // writer whose condition is not met appends nothing. They read the project's
 // records only, except where a catalog names the chosen members.
 
+#include <span>
 #include <string_view>
 
 #include "reports/listing/design_conditions.h"
@@ -17,6 +18,16 @@ using listing::WorkFile;
 // The line of a member's Young's modulus as the engines take it: the given
 // one, else the default of a concrete or a steel member, marked as such.
 void young_modulus_line(WorkFile& out, double given, bool concrete);
+
+// A value as the run takes it, after its caption: `used`, marked as the
+// default where it is not the value given.
+void taken_value_line(WorkFile& out, const char* caption, double used, double given);
+
+// The allowable stresses (N/mm2) of the cases the design checks, each as the
+// run takes it; the third case only where the member has one (`third_case`)
+// and the design checks towing.
+void allowable_stress_lines(WorkFile& out, const DesignConditions& dc, const app::Doubles<3>& used,
+                            std::span<const double> given, bool third_case);
 
 // Design basis, levels, seismic conditions.
 int list_design_basis(WorkFile& out, const DesignConditions& dc);

@@ -1,4 +1,5 @@
 // Chapters of an anchorage by anchor sheet pile or vertical pile.
+#include "reports/listing/derived_values.h"
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
 #include "reports/verilist/member_catalogs.h"
@@ -157,8 +158,11 @@ int list_anchorage_conditions(WorkFile& out, const DesignConditions& dc) {
   if (steel_anchorage(anchorage.anchorage_designation)) {
     out.printf("  ◇ 材質                     %s\n", anchor_grade_word(dc));
     out.text(" ◎ 控え工の許容応力度(N/mm$U2$Z)\n");
-    case_values(out, dc, "%16.1lf\n", anchorage.anchorage_allowable_stress[0], anchorage.anchorage_allowable_stress[1],
-                anchorage.anchorage_allowable_stress[2]);
+    allowable_stress_lines(
+        out, dc,
+        listing::steel_allowable_stresses_used(anchorage.anchorage_designation, anchorage.anchorage_material,
+                                               anchorage.anchorage_allowable_stress),
+        anchorage.anchorage_allowable_stress, true);
   }
   if (anchorage.displacement_check == 1) {
     out.text(" ◎ 控え工の許容変位量(cm)\n");

@@ -6,8 +6,19 @@
 namespace verilist {
 
 void young_modulus_line(WorkFile& out, double given, bool concrete) {
-  const double used = listing::young_modulus_used(given, concrete);
-  out.printf(" ◎ ヤング係数(kN/mm$U2$Z)        %16.1lf%s\n", used, used == given ? "" : "（未入力：既定値）");
+  taken_value_line(out, " ◎ ヤング係数(kN/mm$U2$Z)        ", listing::young_modulus_used(given, concrete), given);
+}
+
+void taken_value_line(WorkFile& out, const char* caption, double used, double given) {
+  out.printf("%s%16.1lf%s\n", caption, used, used == given ? "" : "（未入力：既定値）");
+}
+
+void allowable_stress_lines(WorkFile& out, const DesignConditions& dc, const app::Doubles<3>& used,
+                            std::span<const double> given, bool third_case) {
+  const app::BasicConditions& basic = dc.project.basic_conditions;
+  taken_value_line(out, "  ◇ 常　時                   ", used[0], given[0]);
+  if (basic.case_seismic == 1) taken_value_line(out, "  ◇ 地震時                   ", used[1], given[1]);
+  if (third_case && basic.case_towing == 1) taken_value_line(out, "  ◇ けん引時                 ", used[2], given[2]);
 }
 
 namespace {

@@ -187,6 +187,85 @@ TEST_F(Chapters, ValuesLeftOutAreListedAsTheDefaultsTheRunTakes) {
   EXPECT_TRUE(contains(lines, "  ◇ 常  時                                1.3"));
 }
 
+// An allowable stress left at 0 is listed as the default the engines take,
+// of the member's kind and grade (and of a tie rod's diameter class), marked
+// as not given; a given stress as it is.
+TEST_F(Chapters, AllowableStressesLeftOutAreListedAsTheDefaultsTheRunTakes) {
+  enum class Chapter { kFrontWall, kAnchorage, kTie };
+  struct Case {
+    const char* name;
+    Chapter chapter;
+    std::function<void(app::ProjectData&)> set;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"U sheet piles SY295",
+       Chapter::kFrontWall,
+       [](app::ProjectData&) {},
+       {"  ◇ 常　時                              180.0（未入力：既定値）",
+        "  ◇ 地震時                              270.0（未入力：既定値）"}},
+      {"steel pipe sheet piles SKY490, seismic given",
+       Chapter::kFrontWall,
+       [](app::ProjectData& p) {
+         p.front_sheet_pile.front_pile_designation = 3;
+         p.front_sheet_pile.front_material = 1;
+         p.front_sheet_pile.front_allowable_stress[1] = 250.0;
+       },
+       {"  ◇ 常　時                              185.0（未入力：既定値）",
+        "  ◇ 地震時                              250.0"}},
+      {"H piles SHK400 with towing",
+       Chapter::kAnchorage,
+       [](app::ProjectData& p) {
+         p.anchorage.anchorage_designation = 7;
+         p.basic_conditions.case_towing = 1;
+       },
+       {"  ◇ 常　時                              140.0（未入力：既定値）",
+        "  ◇ けん引時                            210.0（未入力：既定値）"}},
+      {"U anchor sheet piles SY390",
+       Chapter::kAnchorage,
+       [](app::ProjectData& p) { p.anchorage.anchorage_material = 1; },
+       {"  ◇ 常　時                              235.0（未入力：既定値）"}},
+      {"SS400 rod, both diameter classes",
+       Chapter::kTie,
+       [](app::ProjectData& p) { p.tie_and_wale.tie_rod_allowable_stress[0][1] = 90.0; },
+       {"  ◇ 常　時      φ≦40mm                 94.0（未入力：既定値）",
+        "                 φ＞40mm                 90.0",
+        "  ◇ 地震時      φ≦40mm                141.0（未入力：既定値）",
+        "                 φ＞40mm                129.0（未入力：既定値）"}},
+      {"high-tensile 490 rod, one class",
+       Chapter::kTie,
+       [](app::ProjectData& p) { p.tie_and_wale.tie_material = 2; },
+       {"  ◇ 常　時                              130.0（未入力：既定値）"}},
+      {"wales",
+       Chapter::kTie,
+       [](app::ProjectData& p) {
+         p.tie_and_wale.wale_present[0] = 1;
+         p.tie_and_wale.wale_allowable_stress[1] = 200.0;
+       },
+       {"  ◇ 常　時                              140.0（未入力：既定値）",
+        "  ◇ 地震時                              200.0"}},
+  };
+  for (const Case& c : cases) {
+    DesignConditions dc;
+    dc.project.basic_conditions.case_seismic = 1;
+    c.set(dc.project);
+    const auto lines = written([&](auto& out) {
+      switch (c.chapter) {
+        case Chapter::kFrontWall:
+          verilist::list_front_wall_conditions(out, dc);
+          break;
+        case Chapter::kAnchorage:
+          verilist::list_anchorage_conditions(out, dc);
+          break;
+        case Chapter::kTie:
+          verilist::list_tie_conditions(out, dc);
+          break;
+      }
+    });
+    for (const std::string& line : c.expected) EXPECT_TRUE(contains(lines, line)) << c.name << ": " << line;
+  }
+}
+
 TEST_F(Chapters, AnchorGroupAndPlateWordsEndTheirLines) {
   DesignConditions dc;
   dc.project.anchor_pile_group.driving_method = 2;

@@ -1,9 +1,11 @@
 // Chapters of the front wall, the sections chosen one by one, the tie members
 // and the wales.
+#include "engines/hikae/wales.h"
 #include "formats/anchorage_types.h"
 #include "formats/cal_nir.h"
 #include "formats/load_cases.h"
 #include "formats/tie_rod_steels.h"
+#include "reports/listing/derived_values.h"
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
 #include "reports/verilist/member_catalogs.h"
@@ -24,12 +26,6 @@ constexpr int kPickedPc = 6;
 
 // Steel front walls (forms 0 to 3) have a grade and allowable stresses.
 bool steel_wall(int form) { return form >= 0 && form <= kPipeSheetPiles; }
-
-// A safety factor as the run takes it, marked when it is the default of a
-// factor left out.
-void factor_line(WorkFile& out, const char* caption, double used, double given) {
-  out.printf("%s%16.1lf%s\n", caption, used, used == given ? "" : "（未入力：既定値）");
-}
 
 const char* wall_grade_word(const DesignConditions& dc) {
   const app::FrontSheetPile& wall = dc.project.front_sheet_pile;
@@ -118,13 +114,19 @@ void tie_rod_stresses(WorkFile& out, const DesignConditions& dc) {
   const Case cases[3] = {{true, "  ◇ 常　時    "},
                          {basic.case_seismic == 1, "  ◇ 地震時    "},
                          {basic.case_towing == 1, "  ◇ けん引時  "}};
-  for (int c = 0; c < 3; ++c) {
+  const formats::TieRodSteel& steel = tie_rod_steel(tie);
+  // A stress left out is the steel's, of the rod's diameter class.
+  const auto line = [&](const std::string& caption, double given, double steel_default) {
+    taken_value_line(out, caption.c_str(), given > 0.0 ? given : steel_default, given);
+  };
+  for (std::size_t c = 0; c < 3; ++c) {
     if (!cases[c].listed) continue;
+    const app::Doubles<3>& given = tie.tie_rod_allowable_stress[c];
     if (two_classes) {
-      out.printf("%s  φ≦40mm     %16.1lf\n", cases[c].caption, tie.tie_rod_allowable_stress[c][0]);
-      out.printf("                 φ＞40mm     %16.1lf\n", tie.tie_rod_allowable_stress[c][1]);
+      line(std::string(cases[c].caption) + "  φ≦40mm     ", given[0], steel.up_to_40[c]);
+      line("                 φ＞40mm     ", given[1], steel.over_40[c]);
     } else {
-      out.printf("%s               %16.1lf\n", cases[c].caption, tie.tie_rod_allowable_stress[c][0]);
+      line(std::string(cases[c].caption) + "               ", given[0], steel.up_to_40[c]);
     }
   }
 }
@@ -185,16 +187,18 @@ void wale_selection(WorkFile& out, const DesignConditions& dc) {
 }
 
 void wales(WorkFile& out, const DesignConditions& dc) {
-  const app::BasicConditions& basic = dc.project.basic_conditions;
   const app::TieAndWale& tie = dc.project.tie_and_wale;
   out.text(" ◎ 腹おこしの有無\n");
   out.printf("  ◇ 前面矢板側               %s\n", tie.wale_present[0] == 1 ? "取付ける" : "取付けない");
   out.printf("  ◇ 控え工側                 %s\n", tie.wale_present[1] == 1 ? "取付ける" : "取付けない");
   if (tie.wale_present[0] != 1 && tie.wale_present[1] != 1) return;
   out.text(" ◎ 腹おこし材の許容応力度(N/mm$U2$Z)\n");
-  out.printf("  ◇ 常　時                   %16.1lf\n", tie.wale_allowable_stress[0]);
-  if (basic.case_seismic == 1) out.printf("  ◇ 地震時                   %16.1lf\n", tie.wale_allowable_stress[1]);
-  if (basic.case_towing == 1) out.printf("  ◇ けん引時                 %16.1lf\n", tie.wale_allowable_stress[2]);
+  app::Doubles<3> used{};
+  for (std::size_t c = 0; c < used.size(); ++c) {
+    const double given = tie.wale_allowable_stress[c];
+    used[c] = given > 0.0 ? given : hikae::kDefaultWaleAllowableStresses[c];
+  }
+  allowable_stress_lines(out, dc, used, tie.wale_allowable_stress, true);
   out.printf(" ◎ 最大曲げﾓｰﾒﾝﾄ算出式分母値 %16.1lf\n", tie.wale_moment_divisor);
   wale_selection(out, dc);
 }
@@ -216,10 +220,10 @@ int list_front_wall_conditions(WorkFile& out, const DesignConditions& dc) {
   if (steel_wall(wall.front_pile_designation)) {
     out.printf("  ◇ 材質                     %s\n", wall_grade_word(dc));
     out.text(" ◎ 矢板の許容応力度(N/mm$U2$Z)\n");
-    out.printf("  ◇ 常　時                   %16.1lf\n", wall.front_allowable_stress[0]);
-    if (basic.case_seismic == 1) {
-      out.printf("  ◇ 地震時                   %16.1lf\n", wall.front_allowable_stress[1]);
-    }
+    allowable_stress_lines(out, dc,
+                           listing::steel_allowable_stresses_used(wall.front_pile_designation, wall.front_material,
+                                                                  wall.front_allowable_stress),
+                           wall.front_allowable_stress, false);
   }
   young_modulus_line(out, wall.front_young_modulus, !steel_wall(wall.front_pile_designation));
   out.text(" ◎ ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法根入れ安全率 \n");
@@ -232,21 +236,21 @@ int list_front_wall_conditions(WorkFile& out, const DesignConditions& dc) {
   const auto free_earth_factor = [&](int c) {
     return formats::required_free_earth_safety_factor(wall.free_support_safety_factor[c], sandy, c);
   };
-  factor_line(out, "  ◇ 常  時                   ", free_earth_factor(formats::kOrdinaryCase),
-              wall.free_support_safety_factor[0]);
+  taken_value_line(out, "  ◇ 常  時                   ", free_earth_factor(formats::kOrdinaryCase),
+                   wall.free_support_safety_factor[0]);
   if (basic.case_seismic == 1) {
-    factor_line(out, "  ◇ 地震時                   ", free_earth_factor(formats::kSeismicCase),
-                wall.free_support_safety_factor[1]);
+    taken_value_line(out, "  ◇ 地震時                   ", free_earth_factor(formats::kSeismicCase),
+                     wall.free_support_safety_factor[1]);
   }
   if (basic.embedment_method == kDeflectionCurve) {
     out.text(" ◎ たわみ曲線法根入れ安全率  \n");
-    factor_line(out, "  ◇ 常  時                   ",
-                formats::required_deflection_safety_factor(wall.deflection_safety_factor[0]),
-                wall.deflection_safety_factor[0]);
+    taken_value_line(out, "  ◇ 常  時                   ",
+                     formats::required_deflection_safety_factor(wall.deflection_safety_factor[0]),
+                     wall.deflection_safety_factor[0]);
     if (basic.case_seismic == 1) {
-      factor_line(out, "  ◇ 地震時                   ",
-                  formats::required_deflection_safety_factor(wall.deflection_safety_factor[1]),
-                  wall.deflection_safety_factor[1]);
+      taken_value_line(out, "  ◇ 地震時                   ",
+                       formats::required_deflection_safety_factor(wall.deflection_safety_factor[1]),
+                       wall.deflection_safety_factor[1]);
     }
   }
   out.printf(" ◎ ﾓｰﾒﾝﾄを計算する範囲       %s%s\n", wall.moment_range_start == 0 ? "上部工天端～" : "タイ材取付点～",
