@@ -20,7 +20,7 @@ set(PMV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fn
 # section of its own so that a link keeps only what the executable reaches,
 # and executables are linked at a fixed address, which drops the relocation
 # table of the sanitizers' data. Together they take the build from 3.1 to
-# about 1.9 GB.
+# 2.0 GB.
 set(PMV_SANITIZER_BUILD_FLAGS -O1 -g1 -gz -ffunction-sections -fdata-sections)
 set(PMV_SANITIZER_LINK_FLAGS -gz -no-pie -Wl,--gc-sections)
 # Test sources are compiled without optimisation: they are mostly gtest
