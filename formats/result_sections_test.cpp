@@ -94,8 +94,10 @@ TEST(EarthPressureBlocks, ALoneMinusReadsAsZeroForTheRestOfItsLine) {
 }
 
 // A layer end's collapse angle is the angle the end took, within a right
-// angle of the horizontal either way (a passive plane under a sea bottom that
-// slopes down from the wall may fall). The value under a negative root, kept
+// angle of the horizontal either way, a vertical plane included (a passive
+// plane under a sea bottom that slopes down from the wall may fall; the
+// active plane of a soil whose friction angle nears 90 degrees is vertical).
+// The value under a negative root, kept
 // once as a "no root" mark, is no angle: a file that holds one, or any value
 // beyond a right angle, is refused, naming the file, the line and the value.
 TEST(EarthPressureBlocks, ALayerCollapseAngleIsAnAngleOfAPlane) {
@@ -111,8 +113,9 @@ TEST(EarthPressureBlocks, ALayerCollapseAngleIsAnAngleOfAPlane) {
                         {"30.000000", "-772.800000", "-772.8"},
                         {"-1000000000000.000000", "30.000000", "-1000000000000"},
                         {"-999999999999.000000", "30.000000", "-999999999999"},
-                        {"30.000000", "90.000000", "90"},
-                        {"-90.000000", "30.000000", "-90"},
+                        {"30.000000", "90.000000", nullptr},
+                        {"-90.000000", "30.000000", nullptr},
+                        {"30.000000", "90.100000", "90.1"},
                         {"30.000000", "400.000000", "400"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.top) + " " + c.bottom);
@@ -131,7 +134,7 @@ TEST(EarthPressureBlocks, ALayerCollapseAngleIsAnAngleOfAPlane) {
     if (c.refused != nullptr) {
       EXPECT_EQ(exit_code_of([&] { read_earth_pressure_block(result, *block); }), 1);
       ASSERT_EQ(boxes.boxes.size(), 1U);
-      const std::string expected = std::string("7行目の崩壊角(") + c.refused + ")が範囲(-90を超え90未満)を超えています";
+      const std::string expected = std::string("7行目の崩壊角(") + c.refused + ")が範囲(-90以上90以下)を超えています";
       EXPECT_NE(boxes.boxes[0].text.find(expected), std::string::npos) << boxes.boxes[0].text;
       EXPECT_NE(boxes.boxes[0].text.find("DOATSU.SIK"), std::string::npos) << boxes.boxes[0].text;
       continue;

@@ -277,8 +277,9 @@ inline constexpr ValueDomain kComputedAngleDomain{-360, Bound::Closed, 360, Boun
 // formula gives none (a default, Okabe's form, 45 degrees, 0 degrees, an angle
 // entered by the user). A plane through the soil lies within a right angle of
 // the horizontal either way: on a sea bottom sloping down from the wall a
-// passive plane may fall.
-inline constexpr ValueDomain kLayerCollapseAngleDomain{-90, Bound::Open, 90, Bound::Open, "崩壊角"};
+// passive plane may fall, and a soil whose friction angle nears 90 degrees
+// has a vertical active plane.
+inline constexpr ValueDomain kLayerCollapseAngleDomain{-90, Bound::Closed, 90, Bound::Closed, "崩壊角"};
 
 // A section property as the embedment engine hands it on (the pitch, I and
 // Z of a pile and per metre of wall, corroded or not, the corrosion

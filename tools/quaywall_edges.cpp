@@ -1,7 +1,8 @@
 // quaywall-edges: the edge sweep. For each sample project (and the first
 // sample in river mode) and each field of a quantity with a domain that the
-// sample shows enabled, types the lowest and the highest value the field's
-// domain allows, saves the project and runs it through the whole chain
+// sample shows enabled, and each number column with a domain of a grid that
+// the sample fills (in its first row), types the lowest and the highest value
+// the domain allows, saves the project and runs it through the whole chain
 // (quaywall-run, in a program folder of its own, several at a time). Each
 // run must complete or stop with a message a design can have: never a
 // program refusing a line of a file another program wrote, and never Run
@@ -27,6 +28,7 @@
 
 #include "app/ui/field_format.h"
 #include "app/ui/format.h"
+#include "app/ui/grid.h"
 #include "app/ui/main_window.h"
 #include "formats/value_domains.h"
 #include "platform/text.h"
@@ -88,9 +90,25 @@ std::optional<Call> read_call(int argc, char** argv) {
 
 std::string utf8(const std::string& cp932) { return platform::cp932_to_utf8(cp932); }
 
-std::string field_name(const ui::DomainField& field) {
-  return std::string(field.group) + "(" + std::to_string(field.index) + ")";
-}
+// Where an edge is typed: a field, or a cell of a grid.
+struct EdgeTarget {
+  std::string group;
+  int index = 0;
+  const formats::ValueDomain* domain = nullptr;
+  int row = -1;  // of a grid cell; -1 for a field
+  int col = -1;
+
+  bool cell() const { return row >= 0; }
+  // "txt_gm1(3)" for a field, "qveflg_gm15(-1)[1][5]" for a cell (row 1,
+  // column 5).
+  std::string name() const {
+    std::string text = group + "(" + std::to_string(index) + ")";
+    if (cell()) text += "[" + std::to_string(row) + "][" + std::to_string(col) + "]";
+    return text;
+  }
+};
+
+EdgeTarget field_target(const ui::DomainField& field) { return {field.group, field.index, &field.domain}; }
 
 // The page of the main window a control sits on and its sub-tab (-1 for a
 // page without sub-tabs).
@@ -129,10 +147,10 @@ public:
 
   bool start() { return session_.start(); }
 
-  // Opens `project` and shows the page and sub-tab where `control` sits.
-  bool open_at(const fs::path& project, const ui::DomainField& field) {
+  // Opens `project` and shows the page and sub-tab where the target sits.
+  bool open_at(const fs::path& project, const EdgeTarget& target) {
     if (!session_.open(project)) return false;
-    ui::Control* control = session_.form().find(field.group, field.index);
+    ui::Control* control = session_.form().find(target.group, target.index);
     if (control == nullptr) return false;
     const Where where = where_is(*control);
     if (where.page < 0) return false;
@@ -144,24 +162,57 @@ public:
     return true;
   }
 
-  // Types `text` into the field as the user does and leaves it; false when
-  // the field takes no input where it is shown.
-  bool type(const ui::DomainField& field, const std::string& text) {
+  // Types `text` into the field or cell as the user does and leaves it;
+  // false when it takes no input where it is shown.
+  bool type(const EdgeTarget& target, const std::string& text) {
     boxes_.clear();
     ui::Form& form = session_.form();
-    ui::Control* control = form.find(field.group, field.index);
-    if (control == nullptr || !form.user_type(*control, text)) return false;
+    ui::Control* control = form.find(target.group, target.index);
+    if (control == nullptr) return false;
+    if (target.cell()) {
+      ui::GridModel& grid = control->grid();
+      if (!grid.input_enabled() || !grid.can_edit(target.row, target.col) || !form.user_focus(*control)) return false;
+      grid.user_edit(target.row, target.col, text);  // a refusal is told in a box
+    } else if (!form.user_type(*control, text)) {
+      return false;
+    }
     form.clear_focus();
     return true;
   }
 
-  std::string text_of(const ui::DomainField& field) { return session_.form().get(field.group, field.index).text(); }
-  std::string caption_of(const ui::DomainField& field) {
-    return utf8(ui::field_caption(session_.form().get(field.group, field.index)));
+  std::string text_of(const EdgeTarget& target) {
+    const ui::Control& control = session_.form().get(target.group, target.index);
+    return target.cell() ? control.grid().cell_text(target.row, target.col) : control.text();
   }
-  std::optional<int> decimals_of(const ui::DomainField& field) {
-    const auto pattern = ui::field_pattern(session_.form(), field.group, field.index);
+  std::string caption_of(const EdgeTarget& target) {
+    const ui::Control& control = session_.form().get(target.group, target.index);
+    return utf8(target.cell() ? ui::cell_caption(control.grid(), target.row, target.col) : ui::field_caption(control));
+  }
+  std::optional<int> decimals_of(const EdgeTarget& target) {
+    const ui::Form& form = session_.form();
+    const auto pattern = target.cell()
+                             ? std::optional(form.get(target.group, target.index).grid().col_format(target.col))
+                             : ui::field_pattern(form, target.group, target.index);
     return pattern ? ui::pattern_decimals(*pattern) : std::nullopt;
+  }
+
+  // The first row of each number column with a domain of every grid the
+  // opened project fills.
+  std::vector<EdgeTarget> filled_cells() {
+    std::vector<EdgeTarget> cells;
+    for (ui::Control* control : session_.form().controls()) {
+      if (control->kind() != ui::Kind::Grid) continue;
+      const ui::GridModel& grid = control->grid();
+      const int row = grid.fixed_rows();
+      if (grid.last_data_row() < row) continue;
+      for (int col = grid.fixed_cols(); col < grid.cols(); ++col) {
+        const formats::ValueDomain* domain = grid.col_domain(col);
+        if (domain != nullptr && !grid.is_choice_col(col)) {
+          cells.push_back({control->name(), control->index(), domain, row, col});
+        }
+      }
+    }
+    return cells;
   }
   const std::vector<std::string>& boxes() const { return boxes_; }
 
@@ -256,9 +307,9 @@ public:
         typing_findings_.push_back(sample + ": サンプルを開けません");
         continue;
       }
-      for (const ui::DomainField& field : ui::domain_fields()) {
-        if (!call_.fields.empty() && !call_.fields.contains(field_name(field))) continue;
-        type_field(typist, sample, project, field);
+      for (const EdgeTarget& target : targets(typist, project)) {
+        if (!call_.fields.empty() && !call_.fields.contains(target.name())) continue;
+        type_edges(typist, sample, project, target);
       }
     }
     return true;
@@ -295,23 +346,35 @@ private:
   std::atomic<std::size_t> next_{0};
   std::mutex mutex_;
 
+  // The fields with a domain, then the cells of the grids `project` fills.
+  static std::vector<EdgeTarget> targets(Typist& typist, const fs::path& project) {
+    std::vector<EdgeTarget> all;
+    for (const ui::DomainField& field : ui::domain_fields()) all.push_back(field_target(field));
+    if (typist.open_at(project, all.front())) {
+      for (const EdgeTarget& cell : typist.filled_cells()) all.push_back(cell);
+    }
+    return all;
+  }
+
   fs::path sample_project(Typist& typist, const std::string& sample) {
     if (sample != kRiverSample) return call_.program_folder / (sample + ".zd2");
     const fs::path river = work_ / (sample + ".zd2");
-    ui::DomainField first = ui::domain_fields().front();
-    if (!typist.open_at(call_.program_folder / (std::string(kRiverFrom) + ".zd2"), first)) return {};
+    if (!typist.open_at(call_.program_folder / (std::string(kRiverFrom) + ".zd2"),
+                        field_target(ui::domain_fields().front()))) {
+      return {};
+    }
     typist.river_mode();
     return typist.save(river) ? river : fs::path();
   }
 
-  void type_field(Typist& typist, const std::string& sample, const fs::path& project, const ui::DomainField& field) {
-    const std::string name = field_name(field);
+  void type_edges(Typist& typist, const std::string& sample, const fs::path& project, const EdgeTarget& target) {
+    const std::string name = target.name();
     for (const bool high : {false, true}) {
-      if (!typist.open_at(project, field)) return;
-      const tools::EdgeTexts edge = tools::edge_texts(field.domain, typist.decimals_of(field), high);
-      const std::string before = typist.text_of(field);
-      if (!typist.type(field, edge.inside)) return;  // not enabled in this sample
-      const std::string where = sample + " " + name + " 「" + typist.caption_of(field) + "」";
+      if (!typist.open_at(project, target)) return;
+      const tools::EdgeTexts edge = tools::edge_texts(*target.domain, typist.decimals_of(target), high);
+      const std::string before = typist.text_of(target);
+      if (!typist.type(target, edge.inside)) return;  // not enabled in this sample
+      const std::string where = sample + " " + name + " 「" + typist.caption_of(target) + "」";
       if (!typist.boxes().empty() && typist.boxes().front().find(kTooWide) != std::string::npos) {
         // The field cannot show the end of its domain: no design typed on
         // the page reaches it.
@@ -319,7 +382,7 @@ private:
       } else if (!typist.boxes().empty()) {
         typing_findings_.push_back(where + " " + edge.inside + " が入力で拒まれました: " + typist.boxes().front());
       } else {
-        EdgeRun run{sample, name, typist.caption_of(field), edge.inside};
+        EdgeRun run{sample, name, typist.caption_of(target), edge.inside};
         run.folder = work_ / "runs" / std::to_string(runs_.size());
         fs::create_directories(run.folder);
         if (typist.save(run.folder / "PROJECT.zd2")) {
@@ -329,8 +392,8 @@ private:
           typing_findings_.push_back(where + " " + edge.inside + " を保存できません");
         }
       }
-      if (!typist.open_at(project, field) || !typist.type(field, edge.outside)) continue;
-      const bool refused = typist.boxes().size() == 1 && typist.text_of(field) == before;
+      if (!typist.open_at(project, target) || !typist.type(target, edge.outside)) continue;
+      const bool refused = typist.boxes().size() == 1 && typist.text_of(target) == before;
       if (!refused) typing_findings_.push_back(where + " 範囲外の " + edge.outside + " が入力で拒まれませんでした");
     }
   }
