@@ -31,4 +31,16 @@ EdgeTexts edge_texts(const formats::ValueDomain& domain, std::optional<int> deci
   return EdgeTexts{fixed(inside, places), fixed(outside, places)};
 }
 
+std::string one_digit_shorter(const std::string& text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  const std::string unsigned_text = negative ? text.substr(1) : text;
+  const std::size_t point = unsigned_text.find('.');
+  const std::size_t whole_digits = point == std::string::npos ? unsigned_text.size() : point;
+  if (whole_digits <= 1) return {};
+  const std::size_t decimals = point == std::string::npos ? 0 : unsigned_text.size() - point - 1;
+  std::string shorter = (negative ? "-" : "") + std::string(whole_digits - 1, '9');
+  if (point != std::string::npos) shorter += "." + std::string(decimals, '9');
+  return shorter;
+}
+
 }  // namespace tools

@@ -25,4 +25,10 @@ struct EdgeTexts {
 // 0.01).
 EdgeTexts edge_texts(const formats::ValueDomain& domain, std::optional<int> decimals, bool high);
 
+// The number of the same sign and decimals as `text` with one whole digit
+// fewer, every digit a 9 ("1000000.000" gives "999999.999", "-99999.9" gives
+// "-9999.9"): the next value towards 0 to try where a field cannot show the
+// end of its domain whole. Empty when `text` has a single whole digit.
+std::string one_digit_shorter(const std::string& text);
+
 }  // namespace tools

@@ -33,5 +33,23 @@ TEST(FieldEdges, EachEndIsTypedInsideAndOneStepOutside) {
   }
 }
 
+// Where a field cannot show the end of its domain whole, the sweep types the
+// widest number of nines the field shows instead.
+TEST(FieldEdges, AnEndTooWideForTheFieldGivesWayToOneDigitFewer) {
+  const struct {
+    const char* text;
+    const char* shorter;
+  } cases[] = {
+      {"1000000.000", "999999.999"},
+      {"999999.999", "99999.999"},
+      {"-1000000.000", "-999999.999"},
+      {"10000", "9999"},
+      {"-10.0", "-9.9"},
+      {"9.99", ""},
+      {"-5", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(one_digit_shorter(c.text), c.shorter) << c.text;
+}
+
 }  // namespace
 }  // namespace tools

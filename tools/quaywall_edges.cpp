@@ -1,7 +1,7 @@
 // quaywall-edges: the edge sweep. For each sample project (and the first
 // sample in river mode) and each field of a quantity with a domain that the
 // sample shows enabled, and each number column with a domain of a grid that
-// the sample fills (in its first row), types the lowest and the highest value
+// the sample fills (in the first row that takes input there), types the lowest and the highest value
 // the domain allows, saves the project and runs it through the whole chain
 // (quaywall-run, in a program folder of its own, several at a time). Each
 // run must complete or stop with a message a design can have: never a
@@ -196,19 +196,21 @@ public:
     return pattern ? ui::pattern_decimals(*pattern) : std::nullopt;
   }
 
-  // The first row of each number column with a domain of every grid the
-  // opened project fills.
+  // For each number column with a domain of every grid the opened project
+  // fills, the first row whose cell of the column takes input (a sand
+  // layer's cohesion does not).
   std::vector<EdgeTarget> filled_cells() {
     std::vector<EdgeTarget> cells;
     for (ui::Control* control : session_.form().controls()) {
       if (control->kind() != ui::Kind::Grid) continue;
       const ui::GridModel& grid = control->grid();
-      const int row = grid.fixed_rows();
-      if (grid.last_data_row() < row) continue;
       for (int col = grid.fixed_cols(); col < grid.cols(); ++col) {
         const formats::ValueDomain* domain = grid.col_domain(col);
-        if (domain != nullptr && !grid.is_choice_col(col)) {
+        if (domain == nullptr || grid.is_choice_col(col)) continue;
+        for (int row = grid.fixed_rows(); row <= grid.last_data_row(); ++row) {
+          if (!grid.can_edit(row, col)) continue;
           cells.push_back({control->name(), control->index(), domain, row, col});
+          break;
         }
       }
     }
@@ -263,6 +265,10 @@ std::optional<std::string> names_a_run_file(const std::string& line) {
 
 // The refusal of a number a field cannot show whole.
 const std::string kTooWide = "欄に全体を表示できません";
+
+bool too_wide(const std::vector<std::string>& boxes) {
+  return !boxes.empty() && boxes.front().find(kTooWide) != std::string::npos;
+}
 
 // Run's own refusal of a value outside its field's domain.
 const std::string kRunRefusal = "の入力できる範囲(";
@@ -375,21 +381,28 @@ private:
       const std::string before = typist.text_of(target);
       if (!typist.type(target, edge.inside)) return;  // not enabled in this sample
       const std::string where = sample + " " + name + " 「" + typist.caption_of(target) + "」";
-      if (!typist.boxes().empty() && typist.boxes().front().find(kTooWide) != std::string::npos) {
-        // The field cannot show the end of its domain: no design typed on
-        // the page reaches it.
-        too_wide_.push_back(where + " " + edge.inside);
+      // A field that cannot show the end of its domain takes, as the
+      // farthest value a design typed on the page reaches, the widest
+      // number of nines it shows.
+      std::string typed = edge.inside;
+      while (too_wide(typist.boxes())) {
+        too_wide_.push_back(where + " " + typed);
+        typed = tools::one_digit_shorter(typed);
+        if (typed.empty() || !typist.open_at(project, target) || !typist.type(target, typed)) break;
+      }
+      if (typed.empty() || too_wide(typist.boxes())) {
+        // nothing of this end fits the field
       } else if (!typist.boxes().empty()) {
-        typing_findings_.push_back(where + " " + edge.inside + " が入力で拒まれました: " + typist.boxes().front());
+        typing_findings_.push_back(where + " " + typed + " が入力で拒まれました: " + typist.boxes().front());
       } else {
-        EdgeRun run{sample, name, typist.caption_of(target), edge.inside};
+        EdgeRun run{sample, name, typist.caption_of(target), typed};
         run.folder = work_ / "runs" / std::to_string(runs_.size());
         fs::create_directories(run.folder);
         if (typist.save(run.folder / "PROJECT.zd2")) {
           run.given_seismic_angle = typist.given_seismic_angle();
           runs_.push_back(std::move(run));
         } else {
-          typing_findings_.push_back(where + " " + edge.inside + " を保存できません");
+          typing_findings_.push_back(where + " " + typed + " を保存できません");
         }
       }
       if (!typist.open_at(project, target) || !typist.type(target, edge.outside)) continue;

@@ -36,16 +36,16 @@ constexpr std::int16_t kBearingCode = 2;
 std::vector<GridColumn> columns(bool pile_columns) {
   std::vector<GridColumn> cols = {
       {"No", 500, nullptr},
-      {"層上限の標高(m)", 900, "#0.00"},
+      {"層上限の標高(m)", 900, "#0.00", &formats::kLevelDomain},
       {"土質", 700, ""},
       {"単位体積重量[湿潤](kN/m3)", 1200, "#0.000", &formats::kUnitWeightDomain},
       {"単位体積重量[飽和](kN/m3)", 1200, "#0.000", &formats::kUnitWeightDomain},
       {"内部摩擦角(度)", 800, "#0.0", &formats::kFrictionAngleDomain},
-      {"粘着基準面での粘着力 C0(kN/m2)", 1200, "#0.000"},
-      {"粘着勾配　K", 1200, "#0.000"},
+      {"粘着基準面での粘着力 C0(kN/m2)", 1200, "#0.000", &formats::kCohesionDomain},
+      {"粘着勾配　K", 1200, "#0.000", &formats::kCohesionGradientDomain},
   };
   if (pile_columns) {
-    cols.push_back({"N値(回)", 700, "#0.0"});
+    cols.push_back({"N値(回)", 700, "#0.0", &formats::kNValueDomain});
     cols.push_back({"負の周面摩擦[押し込み杭]", 1200, ""});
     cols.push_back({"負の周面摩擦[引き抜き杭]", 1200, ""});
   }

@@ -240,6 +240,10 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        [](app::ProjectData& p) { p.soil_layers.passive_layers[0].strength[0] = -5.0; },
        refused + "「土層」ページ「海側」の「内部摩擦角(度) "
                  "1行目」の値「-5.0」は、内部摩擦角の入力できる範囲(0以上90未満)にありません。"},
+      {"a clay's cohesion of 20 MN/m2",
+       [](app::ProjectData& p) { p.soil_layers.active_layers[2].strength[1] = 20000.0; },
+       refused + "「土層」ページ「陸側」の「粘着基準面での粘着力 C0(kN/m2) "
+                 "3行目」の値「20000.000」は、粘着力の入力できる範囲(0以上10000以下)にありません。"},
       {"a replacement layer that the design does not have",
        [](app::ProjectData& p) {
          p.soil_layers.replacement_soil = 0;
@@ -448,21 +452,29 @@ TEST(ValueDomainFields, ACommandWhileTheFieldHasTheFocusIsRefusedToo) {
             testing::sample_project().front_sheet_pile.front_allowable_stress[0]);
 }
 
-TEST(ValueDomainFields, TheSoilGridRefusesWeightsAndAnglesNoSoilHas) {
-  constexpr int kWet = 3, kSaturated = 4, kPhi = 5;
+TEST(ValueDomainFields, TheSoilGridRefusesWeightsAnglesAndStrengthsNoSoilHas) {
+  constexpr int kWet = 3, kSaturated = 4, kPhi = 5, kC0 = 6, kK = 7;
+  constexpr int kSandRow = 1, kClayRow = 3;
   const std::string kPhiDomain = "範囲外です。内部摩擦角の入力できる範囲は0以上90未満です。";
   const struct {
+    int row;
     int col;
     const char* typed;
     bool kept;
     std::string box;
   } cases[] = {
-      {kPhi, "35", true, ""},
-      {kPhi, "95", false, refusal("内部摩擦角(度) 1行目", "95", kPhiDomain)},
-      {kPhi, "-30", false, refusal("内部摩擦角(度) 1行目", "-30", kPhiDomain)},
-      {kWet, "-18", false, refusal("単位体積重量[湿潤](kN/m3) 1行目", "-18", kUnitWeight)},
-      {kSaturated, "2000", false, refusal("単位体積重量[飽和](kN/m3) 1行目", "2000", kUnitWeight)},
-      {kSaturated, "", true, ""},
+      {kSandRow, kPhi, "35", true, ""},
+      {kSandRow, kPhi, "95", false, refusal("内部摩擦角(度) 1行目", "95", kPhiDomain)},
+      {kSandRow, kPhi, "-30", false, refusal("内部摩擦角(度) 1行目", "-30", kPhiDomain)},
+      {kSandRow, kWet, "-18", false, refusal("単位体積重量[湿潤](kN/m3) 1行目", "-18", kUnitWeight)},
+      {kSandRow, kSaturated, "2000", false, refusal("単位体積重量[飽和](kN/m3) 1行目", "2000", kUnitWeight)},
+      {kSandRow, kSaturated, "", true, ""},
+      {kClayRow, kC0, "10000", true, ""},
+      {kClayRow, kC0, "20000", false,
+       refusal("粘着基準面での粘着力 C0(kN/m2) 3行目", "20000",
+               "範囲外です。粘着力の入力できる範囲は0以上10000以下です。")},
+      {kClayRow, kK, "-1500", false,
+       refusal("粘着勾配　K 3行目", "-1500", "範囲外です。粘着勾配の入力できる範囲は-1000以上1000以下です。")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -470,10 +482,10 @@ TEST(ValueDomainFields, TheSoilGridRefusesWeightsAndAnglesNoSoilHas) {
     w.load();
     w.page(kSoilPage);
     ui::GridModel& grid = w("qveflg_gm15").grid();
-    const std::string before = grid.cell_text(1, c.col);
-    EXPECT_EQ(grid.user_edit(1, c.col, c.typed), c.kept);
+    const std::string before = grid.cell_text(c.row, c.col);
+    EXPECT_EQ(grid.user_edit(c.row, c.col, c.typed), c.kept);
     if (!c.kept) {
-      EXPECT_EQ(grid.cell_text(1, c.col), before);
+      EXPECT_EQ(grid.cell_text(c.row, c.col), before);
     }
     if (c.box.empty()) {
       EXPECT_TRUE(w.desktop.boxes_shown.empty());
