@@ -387,7 +387,7 @@ void print_phri_stresses(ChapterFile& file, const formats::PhriSection& r, int c
     file.place(Placement::Code2, "K_ORYK2.PFM");
     file.number(0, "%10.3lf", std::fabs(r.max_moment[c]));
     file.number(1, kDesignModulusFormat, r.z_reduced[1]);
-    file.number(2, "%7.1lf", r.stress[c]);
+    file.number_within_width(2, "%7.1lf", r.stress[c]);
   } else {
     if (!per_metre(r)) {
       file.place(Placement::Code2, "K_MMAX4.PFM");

@@ -461,7 +461,7 @@ void print_wall_stress_check(ChapterFile& file, const formats::NeireSikHeader& h
     file.field(99, seismic ? "地震時" : "常  時");
     file.number(0, "%10.3lf", std::fabs(s.max_moment[c]));
     file.number(1, "%10.0lf", s.z_corroded);
-    file.number(2, "%7.1lf", s.stress[c]);
+    file.number_within_width(2, "%7.1lf", s.stress[c]);
     file.number(3, "%6.1lf", s.allowable[c]);
     verdict(file, 4, s.stress[c] <= s.allowable[c], " ≦ ", " ＞ ", "OK");
   }

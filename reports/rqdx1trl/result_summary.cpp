@@ -57,9 +57,11 @@ struct CheckedPair {
   Limit kind = Limit::AtMost;
 };
 
-// The value and its limit as fields `value_field` and `value_field` + 1.
+// The value and its limit as fields `value_field` and `value_field` + 1. The
+// value keeps within its column: the stress of a section far too weak for
+// its load, adopted when no candidate holds, has no bound.
 void pair_values(ChapterFile& chapter, int value_field, const CheckedPair& pair) {
-  chapter.number(value_field, pair.value_format, pair.value);
+  chapter.number_within_width(value_field, pair.value_format, pair.value);
   chapter.number(value_field + 1, pair.limit_format, pair.limit);
 }
 
