@@ -355,7 +355,7 @@ TEST_F(SampleProjects, AUserAddedWaleFarTooWeakRunsToTheEndOfTheChain) {
   ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
       << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
   const auto trials = test_support::read_crlf_lines(folder_ / "RQDX0001.PDT");
-  EXPECT_EQ(test_support::count_of(trials, "02   5110300"), 2) << "the ordinary case of each side";
+  EXPECT_EQ(test_support::count_of(trials, "02  5110300.0"), 2) << "the ordinary case of each side";
   const auto chapter = test_support::read_crlf_lines(folder_ / "RQDX3020.PDT");
   EXPECT_EQ(test_support::count_of(chapter, "05  5110300.0"), 2);
   EXPECT_EQ(test_support::count_of(chapter, "05  7565600.0"), 2);

@@ -22,10 +22,9 @@ constexpr int kPortMode = 0;
 constexpr int kSteelWale = 0;
 constexpr double kMmPerCm = 10.0;
 // The columns a stress may take in the case rows of the tie rod and the wales
-// (TAIROD6.PFM, HROKS4.PFM, HROKS6.PFM): its slot's room, short of the blank
-// that leads the relation after it. A section far too weak for its load has
-// a stress of any size.
-constexpr int kStressColumns = 10;
+// (TAIROD6.PFM, HROKS4.PFM, HROKS6.PFM): its slot's room up to the relation
+// after it. A section far too weak for its load has a stress of any size.
+constexpr int kStressColumns = 11;
 
 // The case rows a tie or wale section lists: ordinary always, seismic when
 // computed, towing when the record's own flag says so.

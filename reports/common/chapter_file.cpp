@@ -122,9 +122,9 @@ void ChapterFile::number_within_width(int number, const char* format, double val
   finish_field();
 }
 
-void ChapterFile::number_within_width(int number, const char* format, std::optional<double> value) {
+void ChapterFile::number_within_width(int number, const char* format, std::optional<double> value, int columns) {
   if (value) {
-    number_within_width(number, format, *value);
+    number_within_width(number, format, *value, columns);
   } else {
     filler(number, format);
   }

@@ -77,7 +77,7 @@ public:
   // (report::append_number_within_width): a stress of a section under its
   // check, which no wall bounds.
   void number_within_width(int number, const char* format, double value, int columns = 0);
-  void number_within_width(int number, const char* format, std::optional<double> value);
+  void number_within_width(int number, const char* format, std::optional<double> value, int columns = 0);
   // "NN  " and a run of "─", as wide as a number printed with `format`.
   void filler(int number, const char* format);
   // "NN  " and `characters` times "─".

@@ -662,9 +662,9 @@ TEST(TrialResultsReport, AStressTooWideForItsColumnKeepsToIt) {
   const Lines wide = pages("35000000.0", "1000000000000.0");
   const Lines trials = read_crlf_lines("RQDX0001.PDT");
   EXPECT_EQ(test_support::field_values(trials, "ZTRIAL11.PFM", "02"),
-            (Lines{"35000000", "    79.5", "1.00E+12", "   150.0", "    33.1"}));
+            (Lines{"35000000", "    79.5", "1.000E+12", "   150.0", "    33.1"}));
   EXPECT_EQ(test_support::field_values(read_crlf_lines("RQDX0000.PDT"), "HKEKKA12.PFM", "00"),
-            (Lines{"1.00E+12", "   150.0"}));
+            (Lines{"1.000E+12", "   150.0"}));
   ASSERT_EQ(wide.size(), ordinary.size());
   for (std::size_t i = 0; i < wide.size(); ++i) {
     EXPECT_EQ(relation_columns(wide[i]), relation_columns(ordinary[i])) << wide[i] << "\n" << ordinary[i];
