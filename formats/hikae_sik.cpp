@@ -78,6 +78,14 @@ void read_quantities(ResultLine& line, double (&values)[N]) {
   for (double& value : values) value = line.drawn();
 }
 
+// The stresses of a member's section under its check, M/Z or N/A: any
+// finite number, since a section far too weak for its load, adopted when no
+// candidate holds, fails with a stress of any size.
+template <std::size_t N>
+void read_stresses(ResultLine& line, double (&values)[N]) {
+  for (double& value : values) value = line.finite();
+}
+
 template <std::size_t N, std::size_t M>
 void read_table(ResultLine& line, double (&values)[N][M]) {
   for (auto& row : values) read_values(line, row);
@@ -125,7 +133,7 @@ void read_group_pile(ResultFile& file, int pile_kind, GroupPileValues& g) {
   read_values(section, g.pile_ei);
 
   ResultLine stress = file.line();
-  read_quantities(stress, g.pile_stress);
+  read_stresses(stress, g.pile_stress);
   read_values(stress, g.pile_allowable, formats::kAllowableValueDomain);
 
   ResultLine widths = file.line();
@@ -526,7 +534,7 @@ void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
   read_quantities(l5, r.required_diameter);
   r.diameter = l5.drawn();
   r.section_area = l5.drawn();
-  read_quantities(l5, r.stress);
+  read_stresses(l5, r.stress);
 }
 
 void read_tie_member_section(ResultFile& file, TieMemberSection& r) {
@@ -573,7 +581,7 @@ void read_wale_section(ResultFile& file, WaleSection& r) {
   r.flange = l5.drawn();
   r.listed_modulus = l5.drawn();
   r.section_modulus = l5.drawn();
-  read_quantities(l5, r.stress);
+  read_stresses(l5, r.stress);
 
   ResultLine l6 = file.line();
   r.moment_denominator = l6.drawn();
@@ -743,7 +751,7 @@ void read_chang_section(ResultFile& file, ChangSection& r) {
   for (auto& row : r.beta) read_values(moments, row);
   read_quantities(moments, r.max_moment);
   ResultLine stresses = file.line();
-  read_quantities(stresses, r.stress);
+  read_stresses(stresses, r.stress);
   read_values(stresses, r.resisting, formats::kAllowableValueDomain);
   r.corrosion_factor = stresses.drawn();
   ResultLine table = file.line();
@@ -765,7 +773,7 @@ void read_phri_section(ResultFile& file, PhriSection& r) {
   read_values(moments, r.bk);
   read_quantities(moments, r.max_moment);
   ResultLine stresses = file.line();
-  read_quantities(stresses, r.stress);
+  read_stresses(stresses, r.stress);
   read_values(stresses, r.resisting, formats::kAllowableValueDomain);
   ResultLine table = file.line();
   r.corrosion_factor = table.drawn();

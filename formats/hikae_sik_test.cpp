@@ -202,6 +202,38 @@ TEST(HikaeSikRoundTrip, TieMemberAndWales) {
   }
 }
 
+// A wale or tie rod far too weak for its load (a user-added wale of a tiny
+// Z), adopted when no candidate holds, has a stress of any size: it reads
+// back as written.
+TEST(HikaeSikRoundTrip, TheStressOfAMemberFarTooWeakReadsBackWhateverItsSize) {
+  Values v;
+  TieRodSection rod{};
+  rod.service_years = 50;
+  rod.loads = tie_loads(2, 1, v);
+  rod.diameter = 25.0;
+  rod.section_area = 490.9;
+  rod.stress[kOrdinaryCase] = 35000000.0;
+  rod.stress[kSeismicCase] = 1e12;
+  EXPECT_EQ(round_trip<TieRodSection>([&](std::FILE* f) { write_tie_rod_section(f, rod); }, read_tie_rod_section), rod);
+
+  WaleSection wale{};
+  wale.loads.case_count = 2;
+  wale.service_years = 50;
+  wale.tie_spacing = 1.8;
+  fill(wale.loads.tie_force, v);
+  fill(wale.moment, v);
+  fill(wale.allowable_stress, v);
+  wale.section_modulus = 0.01;
+  wale.stress[kOrdinaryCase] = 5110300.0;
+  wale.stress[kSeismicCase] = 7565600.0;
+  wale.check_flag = 1;
+  wale.wale_kind = 1;
+  wale.section_name.assign("極小腹起し");
+  EXPECT_EQ(round_trip<WaleSection>([&](std::FILE* f) { write_wale_section(f, wale, wale_heading(kFrontWallSide)); },
+                                    read_wale_section),
+            wale);
+}
+
 // The loads of a tie design with towing; the tie member's width, angles and
 // forces are set by each case.
 TieLoads towing_loads(double width, double angle_cross, double angle_plan, const double (&tie_forces)[kCaseCount]) {

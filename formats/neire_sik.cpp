@@ -470,10 +470,12 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   }
   if (!l8.exhausted()) read_pipe_dimensions(l8, r);
   ResultLine l9 = file.line();
-  for (double* pair : {r.z_ratio, r.stress}) {
-    pair[0] = l9.drawn();
-    pair[1] = l9.drawn();
-  }
+  r.z_ratio[0] = l9.drawn();
+  r.z_ratio[1] = l9.drawn();
+  // The stress of the section checked last: any finite number, since a
+  // section far too weak for its moment fails with a stress of any size.
+  r.stress[0] = l9.finite();
+  r.stress[1] = l9.finite();
   r.allowable[0] = l9.real(formats::kAllowableValueDomain);
   r.allowable[1] = l9.real(formats::kAllowableValueDomain);
   r.ratio[0] = l9.drawn();

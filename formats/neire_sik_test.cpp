@@ -192,6 +192,19 @@ TEST_F(NeireSikRecords, DeflectionSectionRoweAndSectionPropertiesReadBackAsWritt
   EXPECT_TRUE(read_section == section);
 }
 
+// When no candidate holds, the section checked last is written with its
+// stress, and a section far too weak for its moment (a user-added one of a
+// tiny Z) has a stress of any size: it reads back as written.
+TEST_F(NeireSikRecords, TheStressOfASectionFarTooWeakReadsBackWhateverItsSize) {
+  SectionCheckRecord section = testing::sample_section();
+  section.stress[0] = 443175000.0;
+  section.stress[1] = 1e12;
+  auto& file = written([&](std::FILE* f) { write_section_properties(f, section, "$ 断面"); });
+  SectionCheckRecord read_section;
+  read_section_properties(file, read_section);
+  EXPECT_TRUE(read_section == section);
+}
+
 // A steel-pipe sheet pile carries its diameter and thickness after the
 // corroded Z; a line written without them reads as before, with both 0.
 TEST_F(NeireSikRecords, PipeDimensionsReadBackAndTheirAbsenceReadsAsZero) {

@@ -44,7 +44,8 @@ public:
   // force, a moment, a stress, a displacement or a coefficient.
   double drawn();
   // Any finite number: a quantity no wall bounds, such as the determinant of
-  // a pile group's spring constants (a product of two stiffnesses).
+  // a pile group's spring constants (a product of two stiffnesses) or the
+  // stress of a section under its check (M/Z of a section far too weak).
   double finite();
   // A number of decimal places or significant digits within
   // -kMostDigits..kMostDigits.

@@ -91,7 +91,17 @@ class RowValues {
 public:
   RowValues(const TrialRow& row, TrialReading reading) : row_(row), reading_(reading) {}
 
+  // A level, a length, a force, a moment, a limit...: within
+  // formats::kLargestResultQuantity.
   double real() {
+    const double value = finite();
+    if (!(std::fabs(value) <= formats::kLargestResultQuantity)) beyond_range_ = true;
+    return value;
+  }
+  // Any finite number: the stress of a trial section, M/Z or N/A, which no
+  // wall bounds (a section far too weak for its moment fails its check with a
+  // stress of any size).
+  double finite() {
     const std::string* cell = next_value_ < row_.values.size() ? &row_.values[next_value_] : nullptr;
     ++next_value_;
     if (cell == nullptr) {
@@ -101,7 +111,6 @@ public:
     if (!decimal_number(*cell)) damaged_ = true;
     const double value = formats::to_real(*cell);
     if (!std::isfinite(value)) not_a_number_ = true;
-    if (!(std::fabs(value) <= formats::kLargestResultQuantity)) beyond_range_ = true;
     return value;
   }
   int integer() {
@@ -132,7 +141,8 @@ public:
   bool damaged() const { return damaged_; }
   // A value such as "inf" or "nan", which no reading takes as a result.
   bool not_a_number() const { return not_a_number_; }
-  // A value beyond formats::kLargestResultQuantity, which no engine writes.
+  // A value read by real() beyond formats::kLargestResultQuantity, which no
+  // engine writes.
   bool beyond_range() const { return beyond_range_; }
 
 private:
@@ -285,6 +295,13 @@ private:
     return RowFault{": " + formats::outside_domain(formats::kAllowableValueDomain, limit) + "."};
   }
 
+  // The values of a case row at their trial_value places: the stress is only
+  // to be finite, the others lie within kLargestResultQuantity.
+  template <std::size_t N>
+  static void read_case_values(RowValues& v, std::array<double, N>& values) {
+    for (std::size_t i = 0; i < N; ++i) values[i] = i == trial_value::kStress ? v.finite() : v.real();
+  }
+
   static RowFault no_trial(std::string_view opening_key) {
     return RowFault{": 前にトライアルの行(" + std::string(opening_key) + ")がありません."};
   }
@@ -307,7 +324,7 @@ private:
       if (auto fault = case_seen_again(open_wall_source_, key)) return fault;
       const int k = case_of(key);
       auto& values = open_wall_->cases[static_cast<std::size_t>(k)];
-      for (double& x : values) x = v.real();
+      read_case_values(v, values);
       std::optional<RowFault> fault = limit_outside_domain(values);
       open_wall_source_.cases_seen |= 1U << k;
       if (k + 1 >= std::max(r_.cases_computed, 1)) close_open_wall();
@@ -382,7 +399,7 @@ private:
     const int k = case_of(key);
     if (auto fault = case_seen_again(sources.back(), key)) return fault;
     auto& values = trials.back().cases[static_cast<std::size_t>(k)];
-    for (double& x : values) x = v.real();
+    read_case_values(v, values);
     sources.back().cases_seen |= 1U << k;
     return limit_outside_domain(values);
   }

@@ -348,5 +348,51 @@ TEST(StrictTrialReading, ACaseRowRepeatedInAWallOrAnchorTrialIsRefused) {
             "3行目のトライアルにHSGM2の行がもう一度あります(トライアルの行が欠けているか、行が重なっています).");
 }
 
+// `text` with `row` replaced by `changed`.
+std::string with_row(std::string text, const std::string& row, const std::string& changed) {
+  text.replace(text.find(row), row.size(), changed);
+  return text;
+}
+
+// A trial section far too weak for its load (a user-added section of a tiny
+// Z) fails its check with a stress of any size, and the trial's row is read
+// with it, of every member.
+TEST(StrictTrialReading, AStressOfATrialSectionIsReadWhateverItsSize) {
+  struct Case {
+    const char* member;
+    std::string neire, hikae, taihara;
+    double (*stress)(const TrialResults&);
+    double expected;
+  };
+  using namespace testing;
+  const Case cases[] = {
+      {"front wall", with_row(kNeireOneCase, "ZSGM1,180.500,160.2,155.0", "ZSGM1,180.500,35000000.0,155.0"),
+       kHikaeSheetPileOneCase, kTaiharaRodOneCase,
+       [](const TrialResults& r) { return r.wall_trials[0].cases[0][trial_value::kStress]; }, 3.5e7},
+      {"anchor sheet pile", kNeireOneCase,
+       with_row(kHikaeSheetPileOneCase, "HSGM1,50.250,33.1,", "HSGM1,50.250,35000000.0,"), kTaiharaRodOneCase,
+       [](const TrialResults& r) { return r.anchor_trials[0].cases[0][trial_value::kStress]; }, 3.5e7},
+      {"group pile", kNeireTwoCases,
+       with_row(kHikaeCoupledPiles, "HSGM2,900.000,74.7,", "HSGM2,900.000,1000000000000.0,"),
+       kTaiharaMemberTwoCasesTowing,
+       [](const TrialResults& r) { return r.anchor_trials[0].cases[1][trial_value::kStress]; }, 1e12},
+      {"tie rod", kNeireOneCase, kHikaeSheetPileOneCase,
+       with_row(kTaiharaRodOneCase, "T_TA1,150.000,132.3,", "T_TA1,150.000,35000000.0,"),
+       [](const TrialResults& r) { return r.tie_trials[0].cases[0][trial_value::kStress]; }, 3.5e7},
+      {"wale", kNeireOneCase, kHikaeSheetPileOneCase,
+       with_row(kTaiharaRodOneCase, "RSGM1,1,30.000,150.0,", "RSGM1,1,30.000,5110300.0,"),
+       [](const TrialResults& r) { return r.wale_sides[1].trials[0].cases[0][trial_value::kStress]; }, 5110300.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    test_support::ScratchFolder folder;
+    test_support::BoxRecorder boxes;
+    TrialResults r;
+    const int exit_code = test_support::exit_code_of([&] { r = read_strict(c.neire, c.hikae, c.taihara); });
+    EXPECT_EQ(exit_code, 0) << boxes.last_text();
+    if (exit_code == 0) EXPECT_DOUBLE_EQ(c.stress(r), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace formats

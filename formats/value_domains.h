@@ -268,7 +268,9 @@ std::string loss_through_wall(double thickness, double loss);
 // The largest magnitude of a level, a length, a load, a pressure, a force, a
 // moment, a stress, a displacement, a coefficient or a ratio of the results
 // (m, mm, kN/m2, kN, kN.m, N/mm2, cm): those of a quay wall lie far within
-// it. Only section properties, moduli and ground constants go beyond it.
+// it. Only section properties, moduli and ground constants go beyond it, and
+// the stress of a section under its check, which no wall bounds: a section
+// far too weak for its moment fails with a stress of any size.
 inline constexpr double kLargestResultQuantity = 1e6;
 
 // An angle in degrees that an engine computes (a collapse angle, a seismic

@@ -332,6 +332,19 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
        "EMBREP",
        {"NEIRE.SIK", "フリーアースサポート法曲げモーメントデータ", 3, 2, "1e999"},
        true},
+      // A stress of a section under its check has no bound, but it is a number.
+      {"a wale's stress that is not a number",
+       "ANCREP",
+       {"HIKAE.SIK", "腹起こし許容応力データ[前面矢板側]", 5, 6, "nan"},
+       true,
+       {},
+       "(ERROR)-結果ファイル(HIKAE.SIK)の387行目の値(nan)が数値ではありません"},
+      {"a trial stress that is not a number",
+       "RQDX1TRL",
+       {"NEIRE.TRL", "ZSGM1", 0, 2, "nan"},
+       true,
+       {},
+       "(NEIRE.TRL)の3行目(ZSGM1)に欠けた値か数値ではない値があります"},
       // Values of the engines' inputs and of the catalogs that describe no
       // design: refused by the engine that reads them, naming that file and
       // line, never computed on into the files of later programs.

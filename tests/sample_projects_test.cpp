@@ -23,6 +23,7 @@
 #include "outside/viewer_template_check.h"
 #include "platform/text.h"
 #include "project/project_file.h"
+#include "tests/support/chapter_fields.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/files.h"
 #include "tests/support/force_names.h"
@@ -329,6 +330,35 @@ TEST_F(SampleProjects, AUserAddedAnchorSheetPileRunsByBothMethods) {
     EXPECT_TRUE(std::any_of(chapter.begin(), chapter.end(),
                             [](const std::string& line) { return line.rfind("00  追加Ⅱ型", 0) == 0; }));
   }
+}
+
+// A user-added wale far too weak for its moment (a Z of 0.01 cm3, a section
+// property within its domain) as the only wale of both sides fails with a
+// stress of millions of N/mm2 and, the user going on, is adopted: the chain
+// runs to the end, and the trial table and the wale chapter print the stress
+// whole.
+TEST_F(SampleProjects, AUserAddedWaleFarTooWeakRunsToTheEndOfTheChain) {
+  lay_out_programs();
+  const fs::path design = folder_ / "SAMPLE.zd2";
+  test_support::write_file(fs::path(design).replace_extension(".HKS"),
+                           "\"<1.00>\"\r\n1\r\n1,\"極小腹起し\",0.1,0.01\r\n");
+  // The first candidate of the virtual bottom, then yes to going on with a
+  // wale that does not hold, for each side.
+  test_support::write_file(folder_ / "ANSWERS.TXT", "0\nyes\nyes\n");
+  commands::ConsoleSession session;
+  ASSERT_TRUE(session.open(folder_, design));
+  app::HroksTable& wales = session.project.wales;
+  for (app::HroksRow& row : wales.rows) row.selected = 0;
+  wales.rows[static_cast<std::size_t>(wales.row_count)].selected = 1;  // the user-added row, last
+  session.project.data.tie_and_wale.wale_present = {1, 1, 0};
+  const auto outcome = session.program.run();
+  ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+      << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+  const auto trials = test_support::read_crlf_lines(folder_ / "RQDX0001.PDT");
+  EXPECT_EQ(test_support::count_of(trials, "02  5110300.0"), 2) << "the ordinary case of each side";
+  const auto chapter = test_support::read_crlf_lines(folder_ / "RQDX3020.PDT");
+  EXPECT_EQ(test_support::count_of(chapter, "05  5110300.0"), 2);
+  EXPECT_EQ(test_support::count_of(chapter, "05  7565600.0"), 2);
 }
 
 // SAMPLE.zd2 changed into the designs the samples do not cover, so that the

@@ -1,5 +1,7 @@
 #include "app/results/result_window.h"
 
+#include <array>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +62,11 @@ constexpr int number_cell_width(std::string_view pattern) {
   return (static_cast<int>(pattern.size() + 1) * ui::kCharPixels + kCellPaddingPixels) * ui::kTwipsPerPixel;
 }
 constexpr int kCaptionWidth = 2500;
-constexpr int kValueWidth = number_cell_width("######0.0");  // the widest pattern of the pages
+constexpr std::string_view kWidestValuePattern = "######0.0";  // the widest pattern of the pages
+constexpr int kValueWidth = number_cell_width(kWidestValuePattern);
+// The characters a value cell shows whole: every digit place of the widest
+// pattern and a minus sign.
+constexpr std::size_t kValueCharacters = kWidestValuePattern.size() + 1;
 constexpr int kMarkWidth = 330;
 constexpr int kCaseWidth = kValueWidth + kMarkWidth;
 // The bearing table holds three cells in each case column: the allowable
@@ -94,6 +100,21 @@ constexpr const char* kFreeEarthRequiredTipCaption = "ﾌﾘｰｱｰｽｻﾎ�
 constexpr int kWallCaptionWidth = 3150;
 
 std::string number(double value, const char* pattern) { return ui::format_number(value, pattern); }
+
+// A stress of a section far too weak for its load (a user-added section of a
+// tiny Z) has no bound: one wider than its cell is shown without its decimal,
+// or in exponent form, never cut by the cell.
+std::string stress_text(double value) {
+  std::string text = number(value, "#####0.0");
+  if (text.size() <= kValueCharacters) return text;
+  text = number(value, "#####0");
+  for (int digits = static_cast<int>(kValueCharacters); text.size() > kValueCharacters && digits >= 0; --digits) {
+    std::array<char, 32> exponent_form{};
+    std::snprintf(exponent_form.data(), exponent_form.size(), "%.*E", digits, value);
+    text = exponent_form.data();
+  }
+  return text;
+}
 
 // ---- Building --------------------------------------------------------------
 
@@ -407,7 +428,7 @@ private:
     for (int i = 0; i < (seismic() ? 2 : 1); ++i) {
       const auto& c = t->cases[static_cast<std::size_t>(i)];
       const double v = moment ? c[kMoment] : c[kStress];
-      set("lblZen", 3 * i + 1, number(v, moment ? "###0.000" : "#####0.0"));
+      set("lblZen", 3 * i + 1, moment ? number(v, "###0.000") : stress_text(v));
       set("lblZen", 3 * i + 3, number(s_.wall_depths[static_cast<std::size_t>(i)], "###0.000"));
       judge("lblZen", 3 * i + 2, v <= c[kLimit]);
     }
@@ -462,7 +483,7 @@ private:
     for (int i : member_cases()) {
       const auto& c = t->cases[static_cast<std::size_t>(i)];
       const double v = rod ? c[kStress] : c[kForce];
-      set("lblTai", 3 * i + 1, number(v, rod ? "#####0.0" : "###0.000"));
+      set("lblTai", 3 * i + 1, rod ? stress_text(v) : number(v, "###0.000"));
       set("lblTai", 3 * i + 3, number(s_.tie_lengths[static_cast<std::size_t>(i)], "###0.000"));
       judge("lblTai", 3 * i + 2, v <= c[kLimit]);
     }
@@ -483,7 +504,7 @@ private:
       if (!towing()) none("lblHra", {b + 5, b + 6});
       for (int i : member_cases()) {
         const auto& c = t->cases[static_cast<std::size_t>(i)];
-        set("lblHra", b + 2 * i + 1, number(c[kStress], "#####0.0"));
+        set("lblHra", b + 2 * i + 1, stress_text(c[kStress]));
         judge("lblHra", b + 2 * i + 2, c[kStress] <= c[kLimit]);
       }
     }
@@ -500,7 +521,7 @@ private:
     for (int i : member_cases()) {
       const auto& c = t->cases[static_cast<std::size_t>(i)];
       const double v = moment ? c[kMoment] : c[kStress];
-      set("lblHke", 5 * i + 1, number(v, moment ? "###0.000" : "#####0.0"));
+      set("lblHke", 5 * i + 1, moment ? number(v, "###0.000") : stress_text(v));
       judge("lblHke", 5 * i + 2, v <= c[kLimit]);
       if (s_.displacement_checked == 1) {
         set("lblHke", 5 * i + 3, number(c[kDisplacement], "###0.000"));
@@ -549,7 +570,7 @@ private:
       set("lblHkm", b, t.name);
       for (int i : member_cases()) {
         const auto& c = t.cases[static_cast<std::size_t>(i)];
-        set("lblHkm", b + 4 * i + 1, number(c[kStress], "#####0.0"));
+        set("lblHkm", b + 4 * i + 1, stress_text(c[kStress]));
         judge("lblHkm", b + 4 * i + 2, c[kStress] <= c[kLimit]);
         if (s_.displacement_checked == 1) {
           set("lblHkm", b + 4 * i + 3, number(c[kDisplacement], "###0.000"));

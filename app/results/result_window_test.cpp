@@ -260,6 +260,35 @@ TEST(ResultWindow, APileGroupShowsBothPilesTheirBearingAndNegativeFriction) {
 
 // Every mark the window shows: a failed check in red, one that holds in the
 // window-text colour.
+// A section far too weak for its load (a user-added section of a tiny Z) has
+// a stress of any size: its cell shows it whole, within the characters the
+// cell holds, and judges it; a stress that fits is shown as ever.
+TEST(ResultWindow, AStressTooWideForItsCellIsShownWholeWithinIt) {
+  struct Case {
+    double stress;
+    const char* text;
+  };
+  const Case cases[] = {
+      {5110300.0, "5110300.0"}, {51103000.0, "51103000.0"}, {123456789.0, "123456789"},
+      {1e12, "1.0000E+12"},     {3.5e300, "3.500E+300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TrialResults s = base(2, 0);
+    s.wall_trials.back().cases[0][formats::trial_value::kStress] = c.stress;
+    s.tie_trials.back().cases[0][formats::trial_value::kStress] = c.stress;
+    s.wale_sides[0].trials.back().cases[0][formats::trial_value::kStress] = c.stress;
+    s.anchor_trials.back().cases[0][formats::trial_value::kStress] = c.stress;
+    const Window w(s);
+    for (const char* name : {"lblZen", "lblTai", "lblHra"}) {
+      EXPECT_EQ(w(name, 1), c.text) << name;
+      EXPECT_EQ(w(name, 2), "×") << name;
+    }
+    EXPECT_EQ(w("lblHke", 1), c.text);
+    EXPECT_EQ(w("lblHke", 2), "×");
+  }
+}
+
 TEST(ResultWindow, AFailedCheckStandsOutInRed) {
   TrialResults s = base(2, 1);
   s.anchorage_kind = formats::kAnchorPileGroup;

@@ -483,7 +483,7 @@ void print_pile_stresses(ChapterFile& file, const formats::PileGroupSection& r) 
       file.field(99, kPileNames[p]);
       file.number(0, "%9.3lf", g.axial_force[c]);
       file.number(1, "%9.1lf", g.pile_area[1] * kSquareMetresToCm2);
-      file.number(2, "%7.1lf", g.pile_stress[c]);
+      file.number_within_width(2, "%7.1lf", g.pile_stress[c]);
       file.number(3, "%6.1lf", g.pile_allowable[c]);
       const bool ok = report::passes(g.pile_stress[c], g.pile_allowable[c], Limit::AtMost);
       file.field(4, ok ? " ≦ " : " ＞ ");

@@ -604,7 +604,7 @@ void print_moment_check(ChapterFile& file, const formats::AnchorPileSection& r, 
     file.field(95, basis.moment);
     file.number(6, kDesignModulusFormat, r.z_reduced[1]);
     file.field(3, basis.per);
-    file.number(7, "%7.1lf", r.stress[c]);
+    file.number_within_width(7, "%7.1lf", r.stress[c]);
   } else {
     if (!width_is_per_metre(r)) {
       file.place(Placement::Code2, templates.width);

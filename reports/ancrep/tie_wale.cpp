@@ -21,6 +21,10 @@ constexpr std::array<const char*, kCaseCount> kCaseRows{"(常  時)", "(地震�
 constexpr int kPortMode = 0;
 constexpr int kSteelWale = 0;
 constexpr double kMmPerCm = 10.0;
+// The columns a stress may take in the case rows of the tie rod and the wales
+// (TAIROD6.PFM, HROKS4.PFM, HROKS6.PFM): its slot's room up to the relation
+// after it. A section far too weak for its load has a stress of any size.
+constexpr int kStressColumns = 11;
 
 // The case rows a tie or wale section lists: ordinary always, seismic when
 // computed, towing when the record's own flag says so.
@@ -150,7 +154,7 @@ void print_tie_rod_stress(ChapterFile& file, const formats::HikaeSikHeader& head
     case_row(file, c);
     file.number(2, "%8.2lf", r.section_area);
     file.number(3, "%8.3lf", r.loads.tie_force[c]);
-    file.number(4, "%8.1lf", r.stress[c]);
+    file.number_within_width(4, "%8.1lf", r.stress[c], kStressColumns);
     file.number(6, "%6.1lf", r.allowable_stress[c]);
     file.judgement(5, 7, r.stress[c], r.allowable_stress[c], Limit::AtMost);
   }
@@ -243,7 +247,7 @@ void print_wale_stress(ChapterFile& file, const formats::HikaeSikHeader& header,
     case_row(file, c);
     file.number(2, "%6.1lf", r.section_modulus);
     file.number(3, "%8.3lf", r.moment[c]);
-    file.number(5, "%6.1lf", r.stress[c]);
+    file.number_within_width(5, "%6.1lf", r.stress[c], kStressColumns);
     file.number(6, "%5.1lf", r.allowable_stress[c]);
     file.judgement(7, 8, r.stress[c], r.allowable_stress[c], Limit::AtMost);
   }

@@ -117,6 +117,19 @@ void ChapterFile::number(int number, const char* format, std::optional<double> v
   }
 }
 
+void ChapterFile::number_within_width(int number, const char* format, double value, int columns) {
+  append_number_within_width(start_field(number), format, value, columns);
+  finish_field();
+}
+
+void ChapterFile::number_within_width(int number, const char* format, std::optional<double> value, int columns) {
+  if (value) {
+    number_within_width(number, format, *value, columns);
+  } else {
+    filler(number, format);
+  }
+}
+
 void ChapterFile::filler(int number, const char* format) { filler_run(number, format_width(format) / 2); }
 
 void ChapterFile::filler_run(int number, int characters) {

@@ -72,6 +72,12 @@ public:
   // As number(), or the not-applicable filler of the format's width when the
   // value is absent.
   void number(int number, const char* format, std::optional<double> value);
+  // As number(), the value kept within the format's width or within
+  // `columns` when the template's slot has more room
+  // (report::append_number_within_width): a stress of a section under its
+  // check, which no wall bounds.
+  void number_within_width(int number, const char* format, double value, int columns = 0);
+  void number_within_width(int number, const char* format, std::optional<double> value, int columns = 0);
   // "NN  " and a run of "─", as wide as a number printed with `format`.
   void filler(int number, const char* format);
   // "NN  " and `characters` times "─".

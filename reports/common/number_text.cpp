@@ -130,6 +130,17 @@ void append_fixed(std::string& text, double value, int width, int precision) {
   append_padded(text, signed_start(printed.data(), last), last, width);
 }
 
+// The conversion of a format that converts one real with a fixed-point
+// conversion of its own precision ("%8.3lf", "pa=%8.3lfkN/m"), if it is one.
+std::optional<PlainConversion> lone_real_conversion(std::string_view format) {
+  const std::size_t percent = format.find('%');
+  if (percent == std::string_view::npos) return std::nullopt;
+  const auto conversion = plain_conversion(format, percent);
+  if (!conversion || conversion->kind != 'f' || conversion->precision_from_arguments) return std::nullopt;
+  if (format.find('%', conversion->end) != std::string_view::npos) return std::nullopt;
+  return conversion;
+}
+
 // Appends the text of `format` with each conversion's value taken from
 // `next_integer()`, `next_real()` or `next_text()`; every conversion is plain.
 template <typename NextInteger, typename NextReal, typename NextText>
@@ -314,17 +325,61 @@ void append_each_conversion(std::string& text, std::string_view format, std::va_
 
 void append_number(std::string& text, const char* format, double value) {
   const std::string_view whole(format);
-  const std::size_t percent = whole.find('%');
-  const auto conversion = percent == std::string_view::npos ? std::nullopt : plain_conversion(whole, percent);
-  const bool one_real = conversion && conversion->kind == 'f' && !conversion->precision_from_arguments &&
-                        whole.find('%', conversion->end) == std::string_view::npos;
-  if (!one_real) {
+  const auto conversion = lone_real_conversion(whole);
+  if (!conversion) {
     append_printf_number(text, format, value);
     return;
   }
-  text.append(whole.substr(0, percent));
+  text.append(whole.substr(0, conversion->start));
   append_fixed(text, value, conversion->width, conversion->precision);
   text.append(whole.substr(conversion->end));
+}
+
+namespace {
+
+// `value` as "%W.Pf" prints it when that takes at most `columns` columns
+// (`columns` >= `width`), else with fewer decimals or in exponent form, in at
+// most `columns` columns when any form fits them.
+void append_fixed_within(std::string& text, double value, int width, int precision, int columns) {
+  std::string printed;
+  const auto fits = [&printed, columns] { return printed.size() <= static_cast<std::size_t>(columns); };
+  for (int decimals = precision; decimals >= 0; --decimals) {
+    printed.clear();
+    append_fixed(printed, value, width, decimals);
+    if (fits()) {
+      text += printed;
+      return;
+    }
+  }
+  for (int digits = std::max(columns - 1, 0); digits >= 0; --digits) {
+    char exponent_form[kDigitsBytes];
+    std::snprintf(exponent_form, sizeof exponent_form, "%*.*E", width, digits, value);
+    printed = exponent_form;
+    if (fits()) break;
+  }
+  text += printed;
+}
+
+}  // namespace
+
+void append_number_within_width(std::string& text, const char* format, double value, int columns) {
+  const std::string_view whole(format);
+  const auto conversion = lone_real_conversion(whole);
+  // A value that is not finite stays as printf prints it, for the chapter to
+  // refuse.
+  if (!conversion || !std::isfinite(value)) {
+    append_number(text, format, value);
+    return;
+  }
+  text.append(whole.substr(0, conversion->start));
+  append_fixed_within(text, value, conversion->width, conversion->precision, std::max(columns, conversion->width));
+  text.append(whole.substr(conversion->end));
+}
+
+std::string format_number_within_width(const char* format, double value, int columns) {
+  std::string text;
+  append_number_within_width(text, format, value, columns);
+  return text;
 }
 
 std::string format_number(const char* format, double value) {

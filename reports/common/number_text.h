@@ -18,6 +18,19 @@ std::string format_number(const char* format, double value);
 // The same text appended to `text`.
 void append_number(std::string& text, const char* format, double value);
 
+// As append_number, but the number keeps within `columns` (0, or fewer than
+// the width of the format's conversion: that width), so that it never runs
+// into the next column. `format` holds one fixed-point conversion such as
+// "%8.1lf". A value that fits the conversion's width is printed as
+// append_number prints it; a wider one takes up to `columns` columns, with as
+// many of its decimals as fit ("%8.1lf" prints 5110300.4 as " 5110300"), and
+// when even its whole digits do not fit, in exponent form with as many digits
+// as fit (3.5e12 as "3.50E+12"). For a
+// quantity no wall bounds, such as the stress of a section far too weak for
+// its moment.
+void append_number_within_width(std::string& text, const char* format, double value, int columns = 0);
+std::string format_number_within_width(const char* format, double value, int columns = 0);
+
 // Appends what vsnprintf prints for `format` and `args`.
 void append_formatted(std::string& text, const char* format, std::va_list args);
 

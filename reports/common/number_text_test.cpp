@@ -163,6 +163,41 @@ TEST(FormatNumber, AVeryWideNumberIsPrintedWhole) {
   EXPECT_EQ(text.substr(text.size() - 4), ".000");
 }
 
+// A stress of a section far too weak for its load has no bound: printed
+// within its column, it never runs into the next one, and a value that fits
+// is printed as format_number prints it.
+TEST(FormatNumberWithinWidth, KeepsEveryValueWithinItsColumnsAndLeavesThoseThatFitAlone) {
+  struct Case {
+    const char* format;
+    int columns;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"%8.1lf", 0, 191.04, "   191.0"},
+      {"%8.1lf", 0, -0.04, "     0.0"},
+      {"%8.1lf", 0, 999999.9, "999999.9"},
+      {"%8.1lf", 0, 5110300.4, " 5110300"},
+      {"%8.1lf", 0, 35000000.0, "35000000"},
+      {"%8.1lf", 0, -35000000.0, "-3.5E+07"},
+      {"%8.1lf", 0, 1e12, "1.00E+12"},
+      {"%8.1lf", 0, 3.5e300, "3.5E+300"},
+      {"%8.1lf", 0, std::numeric_limits<double>::max(), "1.8E+308"},
+      // A narrower format than its slot's room takes the room.
+      {"%6.1lf", 10, 140.0, " 140.0"},
+      {"%6.1lf", 10, 5110300.0, "5110300.0"},
+      {"%6.1lf", 10, 1e12, "1.0000E+12"},
+      {"%6.1lf", 3, 5110300.0, " 5E+06"},
+      {"σ=%7.1lfN", 0, 12345678.0, "σ=1.2E+07N"},
+      // What is not finite stays as printf prints it, for the chapter to refuse.
+      {"%8.1lf", 0, std::numeric_limits<double>::infinity(), "     inf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.value));
+    EXPECT_EQ(format_number_within_width(c.format, c.value, c.columns), c.text);
+  }
+}
+
 TEST(FormatWidth, IsTheWidthOfTheFirstConversion) {
   EXPECT_EQ(format_width("%8.3lf"), 8);
   EXPECT_EQ(format_width("径:%14.3lf mm"), 14);

@@ -461,7 +461,9 @@ void print_wall_stress_check(ChapterFile& file, const formats::NeireSikHeader& h
     file.field(99, seismic ? "地震時" : "常  時");
     file.number(0, "%10.3lf", std::fabs(s.max_moment[c]));
     file.number(1, "%10.0lf", s.z_corroded);
-    file.number(2, "%7.1lf", s.stress[c]);
+    // Y_ORYK2.PFM and Y_ORYK3.PFM hold 9 columns for the stress up to the
+    // relation: a section far too weak for its moment has a stress of any size.
+    file.number_within_width(2, "%7.1lf", s.stress[c], 9);
     file.number(3, "%6.1lf", s.allowable[c]);
     verdict(file, 4, s.stress[c] <= s.allowable[c], " ≦ ", " ＞ ", "OK");
   }

@@ -82,6 +82,12 @@ TEST(BrokenTrialFiles, BrokenFilesEndTheProgramWithTheErrorBox) {
        "(HIKAE.TRL)の1行目(HKESW)に欠けた値か数値ではない値があります."},
       {"a moment of 1e40", "TRLSW,1\nZDNMN,0,1340,\"SP-III\"\nZSGM1,1e40,160.2,155.0\n", hikae, taihara,
        "(NEIRE.TRL)の3行目(ZSGM1)に範囲を超える値があります."},
+      // A stress has no bound, but it is a number.
+      {"a stress that is no number", "TRLSW,1\nZDNMN,0,1340,\"SP-III\"\nZSGM1,180.500,nan,155.0\n", hikae, taihara,
+       "(NEIRE.TRL)の3行目(ZSGM1)に欠けた値か数値ではない値があります."},
+      {"a wale's stress beyond a double", neire, hikae,
+       "TIZAI,1,1,0,\"SS400\"\nHROKS,0,150.0,\"W\",1\nRSGM1,0,25.000,1e999,180.0\n",
+       "(TAIHARA.TRL)の3行目(RSGM1)に数値ではない値があります."},
       {"an empty NEIRE.TRL", "", hikae, taihara, "(NEIRE.TRL)にTRLSWの行がありません."},
       {"an empty HIKAE.TRL", neire, "", taihara, "(HIKAE.TRL)にHKESWの行がありません."},
       {"an empty TAIHARA.TRL", neire, hikae, "", "(TAIHARA.TRL)にTIZAIの行がありません."},

@@ -31,6 +31,9 @@ constexpr int kCaptionBase = 80;
 constexpr int kResultBlock = 8;
 constexpr int kShortResultBlock = 5;
 constexpr int kBearingFillerCharacters = 11;
+// The columns a checked value may take: the room of its slot in the *KEKKA
+// templates up to the relation.
+constexpr int kValueColumns = 9;
 
 // The field of column `column` of the case printed at position k.
 int case_field(int k, int column) { return 10 * k + column; }
@@ -57,9 +60,11 @@ struct CheckedPair {
   Limit kind = Limit::AtMost;
 };
 
-// The value and its limit as fields `value_field` and `value_field` + 1.
+// The value and its limit as fields `value_field` and `value_field` + 1. The
+// value keeps within its column: the stress of a section far too weak for
+// its load, adopted when no candidate holds, has no bound.
 void pair_values(ChapterFile& chapter, int value_field, const CheckedPair& pair) {
-  chapter.number(value_field, pair.value_format, pair.value);
+  chapter.number_within_width(value_field, pair.value_format, pair.value, kValueColumns);
   chapter.number(value_field + 1, pair.limit_format, pair.limit);
 }
 

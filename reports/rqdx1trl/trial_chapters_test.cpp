@@ -12,6 +12,7 @@
 #include "formats/trial_fixtures.h"
 #include "outside/viewer_layout.h"
 #include "reports/rqdx1trl/rqdx1trl_main.h"
+#include "tests/support/chapter_fields.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
@@ -628,6 +629,45 @@ TEST(TrialResultsReport, TheNegativeFrictionChecksAreNamedAsTheChapterNamesThem)
                            "Ｒ$Sa$Z ≦ 1.5･σ$Sa$Z･Ａ － Ｐ$Snf$Z", "kN/本"}) {
     EXPECT_NE(chapter.find(name), std::string::npos) << name;
     EXPECT_NE(summary.find(name), std::string::npos) << name;
+  }
+}
+
+// The columns of the relation signs of a laid-out line.
+std::vector<std::size_t> relation_columns(const std::string& line) {
+  std::vector<std::size_t> columns = columns_of(line, "≦");
+  for (std::size_t at : columns_of(line, "＞")) columns.push_back(at);
+  std::sort(columns.begin(), columns.end());
+  return columns;
+}
+
+// A trial section far too weak for its load (a user-added section of a tiny
+// Z) fails with a stress of any size: the trial table and the summary print
+// it within its column, and every relation and limit stands where it stands
+// for a stress of an ordinary size.
+TEST(TrialResultsReport, AStressTooWideForItsColumnKeepsToIt) {
+  const std::string wall_row = "ZSGM1,180.500,160.2,155.0";
+  const std::string wale_row = "RSGM1,0,25.000,166.7,180.0";
+  const auto pages = [&](const std::string& wall_stress, const std::string& wale_stress) {
+    std::string neire = fixtures::kNeireOneCase;
+    neire.replace(neire.find(wall_row), wall_row.size(), "ZSGM1,180.500," + wall_stress + ",155.0");
+    std::string taihara = fixtures::kTaiharaRodOneCase;
+    taihara.replace(taihara.find(wale_row), wale_row.size(), "RSGM1,0,25.000," + wale_stress + ",180.0");
+    run_report(neire, fixtures::kHikaeSheetPileOneCase, taihara);
+    test_support::copy_viewer_data(std::filesystem::current_path());
+    return laid_out_lines(viewer::lay_out_folder(std::filesystem::current_path()));
+  };
+  ScratchFolder ordinary_folder;
+  const Lines ordinary = pages("160.2", "166.7");
+  ScratchFolder wide_folder;
+  const Lines wide = pages("35000000.0", "1000000000000.0");
+  const Lines trials = read_crlf_lines("RQDX0001.PDT");
+  EXPECT_EQ(test_support::field_values(trials, "ZTRIAL11.PFM", "02"),
+            (Lines{"35000000", "    79.5", "1.000E+12", "   150.0", "    33.1"}));
+  EXPECT_EQ(test_support::field_values(read_crlf_lines("RQDX0000.PDT"), "HKEKKA12.PFM", "00"),
+            (Lines{"1.000E+12", "   150.0"}));
+  ASSERT_EQ(wide.size(), ordinary.size());
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    EXPECT_EQ(relation_columns(wide[i]), relation_columns(ordinary[i])) << wide[i] << "\n" << ordinary[i];
   }
 }
 

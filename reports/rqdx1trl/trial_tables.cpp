@@ -25,6 +25,10 @@ constexpr int kSubtitleField = 98;
 constexpr int kCaptionField = 98;
 constexpr int kRelationField = 20;
 constexpr int kVerdictField = 21;
+// The columns a stress may take in a trial row (ZTRIAL11.PFM, TTRIAL11.PFM,
+// KTRIAL11.PFM): its slot's room up to the relation. A section far too weak
+// for its load has a stress of any size.
+constexpr int kStressColumns = 9;
 
 // Lines of a trial block: the head, the spacer and the block lines, plus one
 // line per case beyond the first.
@@ -60,7 +64,7 @@ void sheet_pile_row(ChapterFile& chapter, const SheetPileRow& row, std::string_v
     check(chapter, row.moment, row.allowable);
   } else {
     chapter.number(1, "%14.3lf", row.moment);
-    chapter.number(2, "%8.1lf", row.stress);
+    chapter.number_within_width(2, "%8.1lf", row.stress, kStressColumns);
     chapter.number(3, "%6.1lf", row.allowable);
     check(chapter, row.stress, row.allowable);
   }
@@ -76,7 +80,7 @@ void stress_row(ChapterFile& chapter, std::string_view row_template, int j, doub
   chapter.field(kCaptionField, case_caption(j, false));
   chapter.number(0, "%10.1lf", value);
   chapter.number(1, "%14.3lf", c[kMoment]);
-  chapter.number(2, "%8.1lf", c[kStress]);
+  chapter.number_within_width(2, "%8.1lf", c[kStress], kStressColumns);
   chapter.number(3, "%6.1lf", c[kLimit]);
   check(chapter, c[kStress], c[kLimit]);
 }
@@ -133,7 +137,7 @@ void tie_member(ChapterFile& chapter, const TrialResults& r) {
         chapter.field(kCaptionField, case_caption(j, false));
         chapter.number(0, "%10.2lf", trial.area);
         chapter.number(1, "%10.3lf", c[kForce]);
-        chapter.number(2, "%8.1lf", c[kStress]);
+        chapter.number_within_width(2, "%8.1lf", c[kStress], kStressColumns);
         chapter.number(3, "%6.1lf", rod_limit(r, trial, j));
         check(chapter, c[kStress], rod_limit(r, trial, j));
       } else {
