@@ -207,7 +207,7 @@ public:
       for (int col = grid.fixed_cols(); col < grid.cols(); ++col) {
         const formats::ValueDomain* domain = grid.col_domain(col);
         if (domain == nullptr || grid.is_choice_col(col)) continue;
-        for (int row = grid.fixed_rows(); row <= grid.last_data_row(); ++row) {
+        for (int row = grid.fixed_rows(); row <= std::max(grid.last_data_row(), grid.fixed_rows()); ++row) {
           if (!grid.can_edit(row, col)) continue;
           cells.push_back({control->name(), control->index(), domain, row, col});
           break;

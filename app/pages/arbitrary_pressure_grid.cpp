@@ -8,6 +8,7 @@
 #include "app/pages/grid_setup.h"
 #include "app/ui/format.h"
 #include "formats/load_cases.h"
+#include "formats/value_domains.h"
 
 namespace pages {
 
@@ -37,21 +38,45 @@ struct ValueColumn {
   const char* pattern;
   int table;  // kOrdinaryCase or kSeismicCase
   Value value;
+  const formats::ValueDomain* domain;
 };
 
-const ValueColumn kNormalPressureTop{"   [常  時]   層上限の土圧強度(kN/m2)", kPressureWidth, kPressurePattern, kOrdinaryCase,
-                                     Value::PressureTop};
-const ValueColumn kNormalPressureBottom{"   [常  時]   層下限の土圧強度(kN/m2)", kPressureWidth, kPressurePattern,
-                                        kOrdinaryCase, Value::PressureBottom};
-const ValueColumn kNormalActive{"[常  時] 主働崩壊角(度)", kAngleWidth, kAnglePattern, kOrdinaryCase, Value::ActiveAngle};
-const ValueColumn kNormalPassive{"[常  時] 受働崩壊角(度)", kAngleWidth, kAnglePattern, kOrdinaryCase, Value::PassiveAngle};
-const ValueColumn kSeismicPressureTop{"   [地震時]   層上限の土圧強度(kN/m2)", kPressureWidth, kPressurePattern,
-                                      kSeismicCase, Value::PressureTop};
-const ValueColumn kSeismicPressureBottom{"   [地震時]   層下限の土圧強度(kN/m2)", kPressureWidth, kPressurePattern,
-                                         kSeismicCase, Value::PressureBottom};
-const ValueColumn kSeismicActive{"[地震時] 主働崩壊角(度)", kAngleWidth, kAnglePattern, kSeismicCase, Value::ActiveAngle};
-const ValueColumn kSeismicPassive{"[地震時] 受働崩壊角(度)", kAngleWidth, kAnglePattern, kSeismicCase,
-                                  Value::PassiveAngle};
+const ValueColumn kNormalPressureTop{"   [常  時]   層上限の土圧強度(kN/m2)",
+                                     kPressureWidth,
+                                     kPressurePattern,
+                                     kOrdinaryCase,
+                                     Value::PressureTop,
+                                     &formats::kIntensityDomain};
+const ValueColumn kNormalPressureBottom{"   [常  時]   層下限の土圧強度(kN/m2)",
+                                        kPressureWidth,
+                                        kPressurePattern,
+                                        kOrdinaryCase,
+                                        Value::PressureBottom,
+                                        &formats::kIntensityDomain};
+const ValueColumn kNormalActive{
+    "[常  時] 主働崩壊角(度)",     kAngleWidth, kAnglePattern, kOrdinaryCase, Value::ActiveAngle,
+    &formats::kCollapseAngleDomain};
+const ValueColumn kNormalPassive{
+    "[常  時] 受働崩壊角(度)",     kAngleWidth, kAnglePattern, kOrdinaryCase, Value::PassiveAngle,
+    &formats::kCollapseAngleDomain};
+const ValueColumn kSeismicPressureTop{"   [地震時]   層上限の土圧強度(kN/m2)",
+                                      kPressureWidth,
+                                      kPressurePattern,
+                                      kSeismicCase,
+                                      Value::PressureTop,
+                                      &formats::kIntensityDomain};
+const ValueColumn kSeismicPressureBottom{"   [地震時]   層下限の土圧強度(kN/m2)",
+                                         kPressureWidth,
+                                         kPressurePattern,
+                                         kSeismicCase,
+                                         Value::PressureBottom,
+                                         &formats::kIntensityDomain};
+const ValueColumn kSeismicActive{
+    "[地震時] 主働崩壊角(度)",     kAngleWidth, kAnglePattern, kSeismicCase, Value::ActiveAngle,
+    &formats::kCollapseAngleDomain};
+const ValueColumn kSeismicPassive{
+    "[地震時] 受働崩壊角(度)",     kAngleWidth, kAnglePattern, kSeismicCase, Value::PassiveAngle,
+    &formats::kCollapseAngleDomain};
 
 // The columns after the two levels, by the table's kind.
 const std::vector<ValueColumn>& value_columns(int kind) {
@@ -71,10 +96,10 @@ constexpr int kFirstValueCol = 3;
 std::vector<GridColumn> grid_columns(int kind) {
   std::vector<GridColumn> cols = {
       {"No", 500, nullptr},
-      {"層上限の標高(m)", kLevelWidth, kLevelPattern},
-      {"層下限の標高(m)", kLevelWidth, kLevelPattern},
+      {"層上限の標高(m)", kLevelWidth, kLevelPattern, &formats::kLevelDomain},
+      {"層下限の標高(m)", kLevelWidth, kLevelPattern, &formats::kLevelDomain},
   };
-  for (const ValueColumn& c : value_columns(kind)) cols.push_back({c.header, c.width, c.pattern});
+  for (const ValueColumn& c : value_columns(kind)) cols.push_back({c.header, c.width, c.pattern, c.domain});
   return cols;
 }
 

@@ -6,6 +6,7 @@
 #include "app/pages/layout.h"
 #include "app/ui/field_format.h"
 #include "app/ui/format.h"
+#include "formats/value_domains.h"
 #include "project/byte_text.h"
 #include "project/other_forces.h"
 
@@ -24,8 +25,8 @@ enum Col { kNumber, kName, kForce, kLevel };
 const std::vector<GridColumn> kColumns = {
     {"No", 500, nullptr},
     {"外力名称", 3000, nullptr},
-    {"水平力(kN/m)", 900, kForcePattern},
-    {"作用高さ(m)", 900, kForcePattern},
+    {"水平力(kN/m)", 900, kForcePattern},  // none below 0, by the edit check
+    {"作用高さ(m)", 900, kForcePattern, &formats::kLevelDomain},
 };
 
 constexpr const char* kAlwaysActsNote =

@@ -244,6 +244,12 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        [](app::ProjectData& p) { p.soil_layers.active_layers[2].strength[1] = 20000.0; },
        refused + "「土層」ページ「陸側」の「粘着基準面での粘着力 C0(kN/m2) "
                  "3行目」の値「20000.000」は、粘着力の入力できる範囲(0以上10000以下)にありません。"},
+      {"a force acting 20 km above the datum",
+       [](app::ProjectData& p) {
+         p.other_forces.normal_forces[0] = {"係船柱", 0, 5.0, 20000.0};
+       },
+       refused + "「他外力」ページの「作用高さ(m) "
+                 "1行目」の値「20000.000」は、標高の入力できる範囲(-10000以上10000以下)にありません。"},
       {"a replacement layer that the design does not have",
        [](app::ProjectData& p) {
          p.soil_layers.replacement_soil = 0;
