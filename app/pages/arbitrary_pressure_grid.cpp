@@ -38,45 +38,27 @@ struct ValueColumn {
   const char* pattern;
   int table;  // kOrdinaryCase or kSeismicCase
   Value value;
-  const formats::ValueDomain* domain;
 };
 
-const ValueColumn kNormalPressureTop{"   [常  時]   層上限の土圧強度(kN/m2)",
-                                     kPressureWidth,
-                                     kPressurePattern,
-                                     kOrdinaryCase,
-                                     Value::PressureTop,
-                                     &formats::kIntensityDomain};
-const ValueColumn kNormalPressureBottom{"   [常  時]   層下限の土圧強度(kN/m2)",
-                                        kPressureWidth,
-                                        kPressurePattern,
-                                        kOrdinaryCase,
-                                        Value::PressureBottom,
-                                        &formats::kIntensityDomain};
-const ValueColumn kNormalActive{
-    "[常  時] 主働崩壊角(度)",     kAngleWidth, kAnglePattern, kOrdinaryCase, Value::ActiveAngle,
-    &formats::kCollapseAngleDomain};
-const ValueColumn kNormalPassive{
-    "[常  時] 受働崩壊角(度)",     kAngleWidth, kAnglePattern, kOrdinaryCase, Value::PassiveAngle,
-    &formats::kCollapseAngleDomain};
-const ValueColumn kSeismicPressureTop{"   [地震時]   層上限の土圧強度(kN/m2)",
-                                      kPressureWidth,
-                                      kPressurePattern,
-                                      kSeismicCase,
-                                      Value::PressureTop,
-                                      &formats::kIntensityDomain};
-const ValueColumn kSeismicPressureBottom{"   [地震時]   層下限の土圧強度(kN/m2)",
-                                         kPressureWidth,
-                                         kPressurePattern,
-                                         kSeismicCase,
-                                         Value::PressureBottom,
-                                         &formats::kIntensityDomain};
-const ValueColumn kSeismicActive{
-    "[地震時] 主働崩壊角(度)",     kAngleWidth, kAnglePattern, kSeismicCase, Value::ActiveAngle,
-    &formats::kCollapseAngleDomain};
-const ValueColumn kSeismicPassive{
-    "[地震時] 受働崩壊角(度)",     kAngleWidth, kAnglePattern, kSeismicCase, Value::PassiveAngle,
-    &formats::kCollapseAngleDomain};
+const ValueColumn kNormalPressureTop{"   [常  時]   層上限の土圧強度(kN/m2)", kPressureWidth, kPressurePattern, kOrdinaryCase,
+                                     Value::PressureTop};
+const ValueColumn kNormalPressureBottom{"   [常  時]   層下限の土圧強度(kN/m2)", kPressureWidth, kPressurePattern,
+                                        kOrdinaryCase, Value::PressureBottom};
+const ValueColumn kNormalActive{"[常  時] 主働崩壊角(度)", kAngleWidth, kAnglePattern, kOrdinaryCase, Value::ActiveAngle};
+const ValueColumn kNormalPassive{"[常  時] 受働崩壊角(度)", kAngleWidth, kAnglePattern, kOrdinaryCase, Value::PassiveAngle};
+const ValueColumn kSeismicPressureTop{"   [地震時]   層上限の土圧強度(kN/m2)", kPressureWidth, kPressurePattern,
+                                      kSeismicCase, Value::PressureTop};
+const ValueColumn kSeismicPressureBottom{"   [地震時]   層下限の土圧強度(kN/m2)", kPressureWidth, kPressurePattern,
+                                         kSeismicCase, Value::PressureBottom};
+const ValueColumn kSeismicActive{"[地震時] 主働崩壊角(度)", kAngleWidth, kAnglePattern, kSeismicCase, Value::ActiveAngle};
+const ValueColumn kSeismicPassive{"[地震時] 受働崩壊角(度)", kAngleWidth, kAnglePattern, kSeismicCase,
+                                  Value::PassiveAngle};
+
+// The domain of a value column's numbers: a pressure's or a collapse angle's.
+const formats::ValueDomain* domain_of(Value v) {
+  const bool pressure = v == Value::PressureTop || v == Value::PressureBottom;
+  return pressure ? &formats::kIntensityDomain : &formats::kCollapseAngleDomain;
+}
 
 // The columns after the two levels, by the table's kind.
 const std::vector<ValueColumn>& value_columns(int kind) {
@@ -99,7 +81,7 @@ std::vector<GridColumn> grid_columns(int kind) {
       {"層上限の標高(m)", kLevelWidth, kLevelPattern, &formats::kLevelDomain},
       {"層下限の標高(m)", kLevelWidth, kLevelPattern, &formats::kLevelDomain},
   };
-  for (const ValueColumn& c : value_columns(kind)) cols.push_back({c.header, c.width, c.pattern, c.domain});
+  for (const ValueColumn& c : value_columns(kind)) cols.push_back({c.header, c.width, c.pattern, domain_of(c.value)});
   return cols;
 }
 
