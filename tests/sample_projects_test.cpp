@@ -361,6 +361,40 @@ TEST_F(SampleProjects, AUserAddedWaleFarTooWeakRunsToTheEndOfTheChain) {
   EXPECT_EQ(test_support::count_of(chapter, "05  7565600.0"), 2);
 }
 
+// A user-added front-wall section whose corroded Z rounds to none (a Z of
+// 0.01 cm3/m) is judged by the stress its unrounded Z gives, tens of millions
+// of N/mm2: the trial table, the wall's stress check and the result summary
+// print that stress and fail it, as the embedment engine does, where they
+// printed a stress of 0.0 that held.
+TEST_F(SampleProjects, AFrontWallSectionWhoseCorrodedZRoundsToNoneFailsByItsStress) {
+  lay_out_programs();
+  const fs::path design = folder_ / "SAMPLE.zd2";
+  test_support::write_file(fs::path(design).replace_extension(".KYT"),
+                           "\"<2.00>\"\r\n1\r\n1,\"極小矢板\",8740,0.01,0,400,153\r\n");
+  test_support::write_file(folder_ / "ANSWERS.TXT", "0\nyes\nyes\nyes\n");
+  commands::ConsoleSession session;
+  ASSERT_TRUE(session.open(folder_, design));
+  app::FrontSheetPile& wall = session.project.data.front_sheet_pile;
+  wall.front_steel_selection = {};
+  wall.front_added_steel_selection.count = 1;
+  wall.front_added_steel_selection.entries[0] = 1;
+  session.project.data.corrosion.front_reduction_rate = 60;  // Z' = 0.006 cm3/m
+  const auto outcome = session.program.run();
+  ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+      << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+  // M = 443.175 kN.m/m over Z' = 0.01 x 60 % in the ordinary case.
+  const auto trials = test_support::read_crlf_lines(folder_ / "RQDX0001.PDT");
+  EXPECT_EQ(test_support::count_of(trials, "02  73862500"), 1);
+  EXPECT_EQ(test_support::count_of(trials, "21  OUT"), 2) << "both cases of the wall";
+  const auto check = test_support::read_crlf_lines(folder_ / "RQDX3000.PDT");
+  EXPECT_EQ(test_support::count_of(check, "01      0.0060"), 2) << "the Z the stress divides by";
+  EXPECT_EQ(test_support::count_of(check, "02  73862500"), 1);
+  EXPECT_EQ(test_support::count_of(check, "05  OUT"), 2);
+  const auto summary = test_support::read_crlf_lines(folder_ / "RQDX0000.PDT");
+  EXPECT_EQ(test_support::count_of(summary, "00  73862500"), 1);
+  EXPECT_EQ(test_support::count_of(summary, "00       0.0"), 0);
+}
+
 // SAMPLE.zd2 changed into the designs the samples do not cover, so that the
 // template check sees the chapters they write.
 struct DesignVariant {
