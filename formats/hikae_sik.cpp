@@ -579,8 +579,8 @@ void read_wale_section(ResultFile& file, WaleSection& r) {
   r.width = l5.drawn();
   r.web = l5.drawn();
   r.flange = l5.drawn();
-  r.listed_modulus = l5.drawn();
-  r.section_modulus = l5.drawn();
+  r.listed_modulus = l5.real(formats::kResultSectionPropertyDomain);
+  r.section_modulus = l5.real(formats::kResultSectionPropertyDomain);
   read_stresses(l5, r.stress);
 
   ResultLine l6 = file.line();

@@ -429,6 +429,15 @@ struct AnchorPileSection {
   bool operator==(const AnchorPileSection&) const = default;
 };
 
+// The Z (cm3) a steel anchor pile's stress M/Z divides by: its design Z
+// rZ·Z'·Ba' (`design_z`), or, where the rounding of Z'·Ba' leaves none (a
+// user-added section of less than half a cm3), rZ (`joint_efficiency`) times
+// Z'·Ba' unrounded (`unrounded_z_width`), so that a section far too weak for
+// its moment fails by the stress it has.
+inline double anchor_stress_modulus(double design_z, double joint_efficiency, double unrounded_z_width) {
+  return design_z > 0 ? design_z : joint_efficiency * unrounded_z_width;
+}
+
 // Chang's method.
 struct ChangSection : AnchorPileSection {
   double kh[kCaseCount][kCorrosionStates];

@@ -234,6 +234,26 @@ TEST(HikaeSikRoundTrip, TheStressOfAMemberFarTooWeakReadsBackWhateverItsSize) {
             wale);
 }
 
+// A user-added wale's Z is a section property: one of any size within its
+// domain reads back as written, listed and corroded alike.
+TEST(HikaeSikRoundTrip, TheZOfAUserAddedWaleReadsBackWithinItsDomain) {
+  Values v;
+  WaleSection wale{};
+  wale.loads.case_count = 2;
+  wale.service_years = 50;
+  wale.tie_spacing = 1.8;
+  fill(wale.loads.tie_force, v);
+  fill(wale.moment, v);
+  fill(wale.allowable_stress, v);
+  wale.listed_modulus = wale.section_modulus = 5e6;
+  wale.check_flag = 1;
+  wale.wale_kind = 1;
+  wale.section_name.assign("大型腹起し");
+  EXPECT_EQ(round_trip<WaleSection>([&](std::FILE* f) { write_wale_section(f, wale, wale_heading(kFrontWallSide)); },
+                                    read_wale_section),
+            wale);
+}
+
 // The loads of a tie design with towing; the tie member's width, angles and
 // forces are set by each case.
 TieLoads towing_loads(double width, double angle_cross, double angle_plan, const double (&tie_forces)[kCaseCount]) {

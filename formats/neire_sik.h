@@ -222,6 +222,14 @@ struct SectionCheckRecord {
   bool operator==(const SectionCheckRecord&) const = default;
 };
 
+// The Z (cm3/m) a steel section's stress M/Z divides by: its corroded Z as
+// the design rounds it, or, where that rounds to none (a user-added section
+// of less than half a cm3), its corroded Z unrounded, so that a section far
+// too weak for its moment fails by the stress it has.
+inline double stress_section_modulus(const SectionCheckRecord& record) {
+  return record.z_corroded > 0 ? record.z_corroded : record.z_corroded_unrounded;
+}
+
 // "常  時" or "地震時".
 std::string_view case_name(int case_index);
 // The heading of a per-case section: "$ <title>[<case name>]".

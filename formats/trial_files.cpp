@@ -98,6 +98,14 @@ public:
     if (!(std::fabs(value) <= formats::kLargestResultQuantity)) beyond_range_ = true;
     return value;
   }
+  // A section property of a trial section (Z, or the area of a group pile):
+  // within formats::kResultSectionPropertyDomain, as a user-added section
+  // may reach.
+  double section_property() {
+    const double value = finite();
+    if (!formats::holds(formats::kResultSectionPropertyDomain, value)) beyond_range_ = true;
+    return value;
+  }
   // Any finite number: the stress of a trial section, M/Z or N/A, which no
   // wall bounds (a section far too weak for its moment fails its check with a
   // stress of any size).
@@ -141,8 +149,9 @@ public:
   bool damaged() const { return damaged_; }
   // A value such as "inf" or "nan", which no reading takes as a result.
   bool not_a_number() const { return not_a_number_; }
-  // A value read by real() beyond formats::kLargestResultQuantity, which no
-  // engine writes.
+  // A value read by real() beyond formats::kLargestResultQuantity, or by
+  // section_property() outside formats::kResultSectionPropertyDomain, which
+  // no engine writes.
   bool beyond_range() const { return beyond_range_; }
 
 private:
@@ -361,7 +370,7 @@ private:
            WallTrial& t = open_wall_.emplace();
            open_wall_source_ = TrialSource{row_number_, 0};
            t.kind = v.integer();
-           t.value = v.real();
+           t.value = v.section_property();
            t.name = v.text();
            return std::nullopt;
          }},
@@ -447,7 +456,7 @@ private:
            if (auto fault = open_trial(r_.anchor_trials, anchor_sources_)) return fault;
            AnchorTrial& t = r_.anchor_trials.back();
            t.kind = v.integer();
-           t.value = v.real();
+           t.value = v.section_property();
            t.name = v.text();
            return std::nullopt;
          }},
@@ -517,7 +526,7 @@ private:
            const auto s = static_cast<std::size_t>(side);
            if (auto fault = open_trial(r_.wale_sides[s].trials, wale_sources_[s])) return fault;
            WaleTrial& t = r_.wale_sides[s].trials.back();
-           t.value = v.real();
+           t.value = v.section_property();
            t.name = v.text();
            r_.wale_sides[s].wale_used = v.integer();
            return out_of_values(r_.wale_sides[s].wale_used, 0, 1, "腹起こしの照査のフラグ");

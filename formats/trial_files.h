@@ -205,7 +205,8 @@ enum class TrialReading {
   // missing, not a decimal number, an integer with a fraction or a value
   // beyond formats::kLargestResultQuantity (a stress of a case row is only
   // to be finite: a trial section far too weak for its moment or force
-  // fails with a stress of any size), a case limit below 0, a case row
+  // fails with a stress of any size; a trial section's Z or area lies within
+  // formats::kResultSectionPropertyDomain), a case limit below 0, a case row
   // with no trial, more than kMaxTrials trials of a member, a wale side other
   // than 0 and 1, a case count other than 1 and 2, more than two coupled
   // piles, and a trial (or the anchor plate) that lacks the row of a case it

@@ -394,5 +394,46 @@ TEST(StrictTrialReading, AStressOfATrialSectionIsReadWhateverItsSize) {
   }
 }
 
+// A trial section's Z (or a group pile's area) is a section property: a
+// user-added section of any Z within its domain is read, as large as it is,
+// and one beyond the result files' section properties is refused.
+TEST(StrictTrialReading, ASectionPropertyOfATrialIsReadWithinItsDomain) {
+  struct Case {
+    const char* member;
+    std::string neire, hikae, taihara;
+    double (*value)(const TrialResults&);
+  };
+  using namespace testing;
+  const auto cases = [](const char* z) {
+    const std::string value(z);
+    return std::vector<Case>{
+        {"front wall", with_row(kNeireOneCase, "ZDNMN,0,1340,", "ZDNMN,0," + value + ","), kHikaeSheetPileOneCase,
+         kTaiharaRodOneCase, [](const TrialResults& r) { return r.wall_trials[0].value; }},
+        {"anchor sheet pile", kNeireOneCase,
+         with_row(kHikaeSheetPileOneCase, "HDNMN,0,1520,", "HDNMN,0," + value + ","), kTaiharaRodOneCase,
+         [](const TrialResults& r) { return r.anchor_trials[0].value; }},
+        {"wale", kNeireOneCase, kHikaeSheetPileOneCase,
+         with_row(kTaiharaRodOneCase, "HROKS,1,200.0,", "HROKS,1," + value + ","),
+         [](const TrialResults& r) { return r.wale_sides[1].trials[0].value; }},
+    };
+  };
+  for (const Case& c : cases("5000000")) {
+    SCOPED_TRACE(c.member);
+    test_support::ScratchFolder folder;
+    test_support::BoxRecorder boxes;
+    TrialResults r;
+    const int exit_code = test_support::exit_code_of([&] { r = read_strict(c.neire, c.hikae, c.taihara); });
+    EXPECT_EQ(exit_code, 0) << boxes.last_text();
+    if (exit_code == 0) EXPECT_DOUBLE_EQ(c.value(r), 5e6);
+  }
+  for (const Case& c : cases("20000000000")) {
+    SCOPED_TRACE(c.member);
+    test_support::ScratchFolder folder;
+    test_support::BoxRecorder boxes;
+    EXPECT_EQ(test_support::exit_code_of([&] { read_strict(c.neire, c.hikae, c.taihara); }), 1);
+    EXPECT_NE(boxes.last_text().find("範囲を超える値があります"), std::string::npos) << boxes.last_text();
+  }
+}
+
 }  // namespace
 }  // namespace formats

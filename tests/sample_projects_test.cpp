@@ -332,6 +332,44 @@ TEST_F(SampleProjects, AUserAddedAnchorSheetPileRunsByBothMethods) {
   }
 }
 
+// A user-added anchor sheet pile whose corroded Z rounds to none (a Z of
+// 0.01 cm3/m) fails by the stress its unrounded Z gives, by both methods of
+// the anchor pile: the anchorage engine writes that stress, where it wrote
+// an infinite one and stopped on its own trial file, and the user going on,
+// the chain runs to the end with the trial table failing the section.
+TEST_F(SampleProjects, AnAnchorSheetPileWhoseCorrodedZRoundsToNoneFailsByItsStress) {
+  lay_out_programs();
+  struct Case {
+    const char* sample;
+    const char* stress;  // of the ordinary case: M over Z' = 0.01 x 80 %
+  };
+  for (const Case& c : {Case{"SAMPLE_CHANG.zd2", "8828250.0"}, Case{"SAMPLE_PHRI.zd2", "8850625.0"}}) {
+    SCOPED_TRACE(c.sample);
+    const fs::path design = folder_ / c.sample;
+    test_support::write_file(fs::path(design).replace_extension(".KYT"),
+                             "\"<2.00>\"\r\n1\r\n1,\"極小矢板\",8740,0.01,0,400,153\r\n");
+    // The first candidate of the virtual bottom, then yes to going on with
+    // an anchor pile that does not hold.
+    test_support::write_file(folder_ / "ANSWERS.TXT", "0\nyes\n");
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, design));
+    app::Anchorage& anchorage = session.project.data.anchorage;
+    anchorage.anchorage_steel_selection = {};
+    anchorage.anchorage_added_steel_selection.count = 1;
+    anchorage.anchorage_added_steel_selection.entries[0] = 1;
+    session.project.data.corrosion.anchorage_reduction_rate = 80;
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    const auto trials = test_support::read_crlf_lines(folder_ / "RQDX0001.PDT");
+    const auto row = std::find(trials.begin(), trials.end(), std::string("02  ") + c.stress);
+    ASSERT_GT(std::distance(row, trials.end()), 3) << "the ordinary case's row";
+    EXPECT_EQ(row[3], "21  OUT") << "the verdict of the row";
+    const auto summary = test_support::read_crlf_lines(folder_ / "RQDX0000.PDT");
+    EXPECT_EQ(test_support::count_of(summary, std::string("00  ") + c.stress), 1);
+  }
+}
+
 // A user-added wale far too weak for its moment (a Z of 0.01 cm3, a section
 // property within its domain) as the only wale of both sides fails with a
 // stress of millions of N/mm2 and, the user going on, is adopted: the chain
@@ -359,6 +397,40 @@ TEST_F(SampleProjects, AUserAddedWaleFarTooWeakRunsToTheEndOfTheChain) {
   const auto chapter = test_support::read_crlf_lines(folder_ / "RQDX3020.PDT");
   EXPECT_EQ(test_support::count_of(chapter, "05  5110300.0"), 2);
   EXPECT_EQ(test_support::count_of(chapter, "05  7565600.0"), 2);
+}
+
+// A user-added front-wall section whose corroded Z rounds to none (a Z of
+// 0.01 cm3/m) is judged by the stress its unrounded Z gives, tens of millions
+// of N/mm2: the trial table, the wall's stress check and the result summary
+// print that stress and fail it, as the embedment engine does, where they
+// printed a stress of 0.0 that held.
+TEST_F(SampleProjects, AFrontWallSectionWhoseCorrodedZRoundsToNoneFailsByItsStress) {
+  lay_out_programs();
+  const fs::path design = folder_ / "SAMPLE.zd2";
+  test_support::write_file(fs::path(design).replace_extension(".KYT"),
+                           "\"<2.00>\"\r\n1\r\n1,\"極小矢板\",8740,0.01,0,400,153\r\n");
+  test_support::write_file(folder_ / "ANSWERS.TXT", "0\nyes\nyes\nyes\n");
+  commands::ConsoleSession session;
+  ASSERT_TRUE(session.open(folder_, design));
+  app::FrontSheetPile& wall = session.project.data.front_sheet_pile;
+  wall.front_steel_selection = {};
+  wall.front_added_steel_selection.count = 1;
+  wall.front_added_steel_selection.entries[0] = 1;
+  session.project.data.corrosion.front_reduction_rate = 60;  // Z' = 0.006 cm3/m
+  const auto outcome = session.program.run();
+  ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+      << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+  // M = 443.175 kN.m/m over Z' = 0.01 x 60 % in the ordinary case.
+  const auto trials = test_support::read_crlf_lines(folder_ / "RQDX0001.PDT");
+  EXPECT_EQ(test_support::count_of(trials, "02  73862500"), 1);
+  EXPECT_EQ(test_support::count_of(trials, "21  OUT"), 2) << "both cases of the wall";
+  const auto check = test_support::read_crlf_lines(folder_ / "RQDX3000.PDT");
+  EXPECT_EQ(test_support::count_of(check, "01      0.0060"), 2) << "the Z the stress divides by";
+  EXPECT_EQ(test_support::count_of(check, "02  73862500"), 1);
+  EXPECT_EQ(test_support::count_of(check, "05  OUT"), 2);
+  const auto summary = test_support::read_crlf_lines(folder_ / "RQDX0000.PDT");
+  EXPECT_EQ(test_support::count_of(summary, "00  73862500"), 1);
+  EXPECT_EQ(test_support::count_of(summary, "00       0.0"), 0);
 }
 
 // SAMPLE.zd2 changed into the designs the samples do not cover, so that the

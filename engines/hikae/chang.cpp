@@ -257,6 +257,7 @@ anchor_section_products section_products(const hikae_input& in, const anchor_sec
   p.figure_z_width = s.figure_z * ba_corroded;
   p.corroded_ratio = s.corroded_ratio;
   p.design_z = p.reduced[3];
+  p.stress_z = formats::anchor_stress_modulus(p.design_z, in.joint_reduction[2], p.figure_z_width);
   return p;
 }
 
@@ -328,7 +329,7 @@ void chang_case_values(engine::Rounding rounding, int k, int rounding_flag, chan
   r.embedment_length[k] = le;
   finish_diagram(table, r.max_moment_depth[k], r.max_moment[k]);
 
-  check = stress_or_moment(rounding, r.pile_kind, r.max_moment[k], r.section.design_z, r.stress[k]);
+  check = stress_or_moment(rounding, r.pile_kind, r.max_moment[k], r.section.stress_z, r.stress[k]);
   displacement = r.head_displacement[k];
 }
 

@@ -37,7 +37,7 @@ bool category_is_pc(int category);
 
 // The value a case is judged by: a PC section by its maximum moment (kN·m),
 // any other by its bending stress Mmax·10^6/Z/1000 (N/mm2, 1 decimal), which
-// `stress` receives; Z is the design section modulus (cm3).
+// `stress` receives; Z is the section modulus the stress divides by (cm3).
 double stress_or_moment(engine::Rounding rounding, int category, double max_moment, double design_z, double& stress);
 
 // The values of one candidate section that the methods take (per metre of
@@ -130,6 +130,7 @@ struct anchor_section_products {
   double figure_z = 0, figure_z_width = 0;  // Z' of the corrosion chart, and times Ba'
   double corroded_ratio = 0;
   double design_z = 0;                      // rZ·Z'·Ba'
+  double stress_z = 0;                      // the Z a steel pile's stress divides by (formats::anchor_stress_modulus)
 };
 anchor_section_products section_products(const hikae_input& in, const anchor_section_values& s,
                                          const anchor_widths& widths);

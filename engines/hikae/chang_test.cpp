@@ -71,6 +71,19 @@ TEST_F(ChangFixture, PileWithoutProjectionByHand) {
   EXPECT_DOUBLE_EQ(d.moment[d.count], -86.050);
 }
 
+// A user-added section whose corroded Z rounds to none (0.008 cm3/m) fails
+// by the stress its unrounded Z gives, a finite one the trial file can hold,
+// where it divided by the rounded Z of none.
+TEST_F(ChangFixture, ASectionWhoseRoundedZIsNoneFailsByItsUnroundedZ) {
+  section.z = 0.01;
+  section.z_corroded = 0;
+  section.figure_z = 0.008;
+  const case_check_result result = run(150, 0.0);
+  EXPECT_DOUBLE_EQ(r.section.design_z, 0.0);
+  EXPECT_DOUBLE_EQ(r.stress[0], 10756250.0);  // 86.05 kN·m over 0.008 cm3
+  EXPECT_TRUE(result.stress_failed);
+}
+
 TEST_F(ChangFixture, ProjectionFollowsTheClosedFormWithOnePlusTwoBetaH) {
   const double t = 150, h = 1.0, beta = 0.562, ei = 50000;
   run(t, h);

@@ -157,7 +157,7 @@ int phri_case_values(engine::Rounding rounding, int k, int rounding_flag, phri_v
   }
   r.embedment_length[k] = rounding.round_to_decimals(kEmbedmentOverZero * r.first_zero_depth[k], 3);
   r.required_length[k] = (h0 < kNoProjection ? 0.0 : h0) + r.embedment_length[k];
-  check = stress_or_moment(rounding, r.pile_kind, r.max_moment[k], r.section.design_z, r.stress[k]);
+  check = stress_or_moment(rounding, r.pile_kind, r.max_moment[k], r.section.stress_z, r.stress[k]);
   displacement = r.head_displacement[k];
   return 0;
 }

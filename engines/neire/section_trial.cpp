@@ -7,6 +7,7 @@
 #include "engines/common/shell.h"
 #include "engines/neire/rowe.h"
 #include "formats/anchorage_types.h"
+#include "formats/neire_sik.h"
 #include "formats/trial_files.h"
 
 namespace neire {
@@ -101,8 +102,8 @@ int check_section_stress(engine::Rounding rounding, formats::SectionCheckRecord&
     const double moment = std::fabs(checked_moment(r, c, rowe));
     if (pc) {
       value[c] = moment;
-    } else if (r.z_corroded > 0) {
-      value[c] = rounding.round_to_decimals(moment * 1000000.0 / r.z_corroded / 1000.0, 1);
+    } else if (const double z = formats::stress_section_modulus(r); z > 0) {
+      value[c] = rounding.round_to_decimals(moment * 1000000.0 / z / 1000.0, 1);
       r.stress[c] = value[c];
     } else {
       return 1;

@@ -110,6 +110,40 @@ TEST(SectionStress, TheStressAtTheAllowablePasses) {
   EXPECT_EQ(check_section_stress(kHalfToEven, r, 2, true, true), 1);
 }
 
+// A user-added section whose corroded Z rounds to none is judged by the
+// stress its unrounded Z gives, which the trial lines carry: never the 0.0 or
+// the stress of the candidate before it that the record held.
+TEST(SectionStress, ASectionWhoseRoundedZIsNoneIsJudgedByItsUnroundedZ) {
+  struct Case {
+    const char* what;
+    double moment, unrounded_z;
+    int verdict;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"far too weak", 443.175, 0.006, 1, "ZSGM1,443.175,73862500.0,235.0\n"},
+      {"a moment it carries", 0.001, 0.006, 0, "ZSGM1,0.001,166.7,235.0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    formats::SectionCheckRecord r;
+    r.z_corroded = 0;
+    r.z_corroded_unrounded = c.unrounded_z;
+    r.max_moment[0] = c.moment;
+    r.allowable[0] = 235.0;
+    r.stress[0] = 120.0;  // of the candidate tried before
+    EXPECT_EQ(check_section_stress(kHalfToEven, r, 1, false, false), c.verdict);
+    std::FILE* trl = std::tmpfile();
+    ASSERT_NE(trl, nullptr);
+    write_trial_lines(trl, r, 1, false);
+    std::rewind(trl);
+    std::string text;
+    for (int ch = std::fgetc(trl); ch != EOF; ch = std::fgetc(trl)) text.push_back(static_cast<char>(ch));
+    std::fclose(trl);
+    EXPECT_EQ(text.substr(text.find('\n') + 1), c.line);
+  }
+}
+
 TEST(SectionKind, CodesOfTheDesignationMethods) {
   EXPECT_EQ(section_kind_code(1, 0), formats::kSteelKind);
   EXPECT_EQ(section_kind_code(3, 1), formats::kSteelKind);

@@ -380,6 +380,37 @@ TEST(WaleChapter, TheCorrodedChannelShowsItsDimensions) {
   EXPECT_TRUE(follows_chapter_grammar("RQDX3020.PDT"));
 }
 
+// A user-added wale's Z prints with the decimals a checker recomputes its
+// stress 1000·M/Z from, and one of any size within its domain keeps to the
+// room of its slots (8 columns in the line of Z, 11 in the case rows); an
+// ordinary Z prints as it did.
+TEST(WaleChapter, AUserAddedWalesZPrintsWholeWithinItsSlots) {
+  struct Case {
+    double z;
+    const char* z_line;
+    const char* row;
+  };
+  for (const Case& c :
+       {Case{80.0, "02    80.0", "02    80.0"}, Case{0.01, "02  0.0100", "02  0.0100"},
+        Case{999999999.0, "02  1.00E+09", "02  999999999.0"}, Case{1e9, "02  1.00E+09", "02  1000000000"}}) {
+    SCOPED_TRACE(c.z);
+    ScratchFolder folder;
+    formats::WaleSection front{};
+    formats::WaleSection none{};
+    front.check_flag = 1;
+    front.wale_kind = 1;
+    front.section_name.assign("追加腹起し");
+    front.listed_modulus = front.section_modulus = c.z;
+    front.moment[0] = 51.103;
+    front.stress[0] = 140.0;
+    front.allowable_stress[0] = 140.0;
+    write_wale_chapter(formats::JobHeader{}, header_with(1, 0), front, none);
+    const Lines lines = read_crlf_lines("RQDX3020.PDT");
+    EXPECT_TRUE(holds_run(lines, {"$2  HROKS5.PFM", c.z_line}));
+    EXPECT_TRUE(holds_run(lines, {"99  (常  時)", c.row, "03    51.103"}));
+  }
+}
+
 TEST(WaleChapter, NoWaleCheckedLeavesTheNoteOnly) {
   ScratchFolder folder;
   formats::WaleSection none{};

@@ -1059,6 +1059,31 @@ TEST(PhriStresses, PcSheetPileTowingWithoutThePrime) {
       {"99  /m", "06  破壊規定モーメント Mγ' ＝ 2･Mγ ＝ 180.000 kN･m/m"}));
 }
 
+// The design Z of a user-added steel sheet pile of any size within its domain
+// keeps to the room of its slot in the stress check, by both methods; an
+// ordinary one prints with its two decimals.
+TEST(PileStressCheck, TheDesignZKeepsToItsSlot) {
+  struct Case {
+    double z;
+    const char* printed;
+  };
+  for (const Case& c : {Case{1340.0, "   1340.00"}, Case{999000000.0, "999000000.0"}, Case{9.99e9, "9990000000"}}) {
+    SCOPED_TRACE(c.z);
+    ScratchFolder folder;
+    auto r = phri_sheet_pile();
+    r->pile_kind = formats::kSteelKind;
+    r->z_reduced[1] = c.z;
+    const Lines phri =
+        section_lines([&](report::ChapterFile& file) { print_phri_stresses(file, *r, formats::kOrdinaryCase); });
+    EXPECT_NE(std::find(phri.begin(), phri.end(), std::string("01  ") + c.printed), phri.end());
+    const Lines chang = section_lines([&](report::ChapterFile& file) {
+      print_moment_check(file, *r, formats::kOrdinaryCase,
+                         {"CYANMO51.PFM", "CYANMO7.PFM", "CYANMO61.PFM", "CYANMO8.PFM", false});
+    });
+    EXPECT_NE(std::find(chang.begin(), chang.end(), std::string("06  ") + c.printed), chang.end());
+  }
+}
+
 // Each scaling value holds its own index and each curve value its place, so
 // a line shows which element it printed.
 struct NumberedRecords {

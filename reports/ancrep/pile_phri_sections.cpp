@@ -386,7 +386,7 @@ void print_phri_stresses(ChapterFile& file, const formats::PhriSection& r, int c
   if (!pc) {
     file.place(Placement::Code2, "K_ORYK2.PFM");
     file.number(0, "%10.3lf", std::fabs(r.max_moment[c]));
-    file.number(1, kDesignModulusFormat, r.z_reduced[1]);
+    file.number_within_width(1, kDesignModulusFormat, r.z_reduced[1], kDesignModulusColumns);
     // K_ORYK2.PFM holds 8 columns for the stress before its unit: a
     // section far too weak for its moment has a stress of any size.
     file.number_within_width(2, "%7.1lf", r.stress[c], 8);

@@ -602,7 +602,7 @@ void print_moment_check(ChapterFile& file, const formats::AnchorPileSection& r, 
     file.place(Placement::Code2, templates.steel);
     file.number(4, "%10.3lf", r.max_moment[c]);
     file.field(95, basis.moment);
-    file.number(6, kDesignModulusFormat, r.z_reduced[1]);
+    file.number_within_width(6, kDesignModulusFormat, r.z_reduced[1], kDesignModulusColumns);
     file.field(3, basis.per);
     file.number_within_width(7, "%7.1lf", r.stress[c]);
   } else {

@@ -35,6 +35,9 @@ inline constexpr int kFukuokaUtoChart = 1;
 // decimals the engine divided by: the joint efficiency (two decimals) times
 // a whole Z can leave two.
 inline constexpr const char* kDesignModulusFormat = "%10.2lf";
+// The room of the design Z in the stress checks' templates (CYANMO51.PFM,
+// K_ORYK2.PFM): a user-added section's may be of any size within its domain.
+inline constexpr int kDesignModulusColumns = 11;
 
 // What the anchor force T is taken over, and so the moments and the section
 // values of the checks: a metre of wall when a sheet pile is worked per

@@ -6,6 +6,7 @@
 #include "formats/anchorage_types.h"
 #include "formats/readers.h"
 #include "formats/tie_rod_steels.h"
+#include "reports/common/number_text.h"
 
 namespace ancrep {
 
@@ -238,14 +239,17 @@ void print_wale_stress(ChapterFile& file, const formats::HikaeSikHeader& header,
     file.place(Placement::Code0, "HROKSMDT.PFM");
     file.field(0, name);
   }
+  // Z with the decimals that show a user-added wale's tiny one, within the
+  // room of the templates' slots: 8 columns in HROKS5.PFM, 11 in HROKS6.PFM.
+  const std::string modulus = report::modulus_format(6, 1, r.section_modulus);
   file.place(Placement::Code2, steel ? "HROKS3.PFM" : "HROKS5.PFM");
-  file.number(2, "%6.1lf", r.section_modulus);
+  file.number_within_width(2, modulus.c_str(), r.section_modulus, 8);
   for (int c = 0; c < kCaseCount; ++c) {
     const bool listed = c == kSeismicCase ? header.case_count == 2 : lists_case(header, r.loads.towing_flag, c);
     if (!listed) continue;
     file.place(Placement::Code2, steel ? "HROKS4.PFM" : "HROKS6.PFM");
     case_row(file, c);
-    file.number(2, "%6.1lf", r.section_modulus);
+    file.number_within_width(2, modulus.c_str(), r.section_modulus, 11);
     file.number(3, "%8.3lf", r.moment[c]);
     file.number_within_width(5, "%6.1lf", r.stress[c], kStressColumns);
     file.number(6, "%5.1lf", r.allowable_stress[c]);

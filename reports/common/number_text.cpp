@@ -410,6 +410,18 @@ void append_formatted(std::string& text, const char* format, std::va_list args) 
   va_end(values);
 }
 
+std::string modulus_format(int width, int decimals, double value) {
+  constexpr int kSignificantDigits = 3;
+  constexpr int kMostDecimals = 6;  // as the result files hold a value
+  if (value > 0 && value < 0.1) {
+    const int leading_zeros = -static_cast<int>(std::floor(std::log10(value))) - 1;
+    decimals = std::min(leading_zeros + kSignificantDigits, kMostDecimals);
+  }
+  char format[32];
+  std::snprintf(format, sizeof format, "%%%d.%dlf", width, decimals);
+  return format;
+}
+
 int format_width(const char* format) {
   const char* percent = std::strchr(format, '%');
   return percent == nullptr ? 0 : std::atoi(percent + 1);

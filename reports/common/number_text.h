@@ -31,6 +31,12 @@ void append_number(std::string& text, const char* format, double value);
 void append_number_within_width(std::string& text, const char* format, double value, int columns = 0);
 std::string format_number_within_width(const char* format, double value, int columns = 0);
 
+// The fixed-point format "%<width>.<decimals>lf" of a section modulus, with
+// more decimals for a `value` above 0 and below 0.1 (a user-added section's
+// Z, from which a checker recomputes a stress M/Z): as many as show it to
+// three significant digits, at most six, as the result files hold it.
+std::string modulus_format(int width, int decimals, double value);
+
 // Appends what vsnprintf prints for `format` and `args`.
 void append_formatted(std::string& text, const char* format, std::va_list args);
 

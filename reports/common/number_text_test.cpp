@@ -198,6 +198,20 @@ TEST(FormatNumberWithinWidth, KeepsEveryValueWithinItsColumnsAndLeavesThoseThatF
   }
 }
 
+// A section modulus below 0.1 (a user-added section's) takes the decimals
+// that show it to three significant digits, at most six; any other keeps
+// the decimals asked for.
+TEST(ModulusFormat, ShowsASmallModulusToThreeSignificantDigits) {
+  struct Case {
+    double value;
+    const char* format;
+  };
+  for (const Case& c : {Case{0.01, "%6.4lf"}, Case{0.099, "%6.4lf"}, Case{0.001234, "%6.5lf"}, Case{0.0001, "%6.6lf"},
+                        Case{0.00000123, "%6.6lf"}, Case{0.1, "%6.1lf"}, Case{80.0, "%6.1lf"}, Case{0.0, "%6.1lf"}}) {
+    EXPECT_EQ(modulus_format(6, 1, c.value), c.format) << c.value;
+  }
+}
+
 TEST(FormatWidth, IsTheWidthOfTheFirstConversion) {
   EXPECT_EQ(format_width("%8.3lf"), 8);
   EXPECT_EQ(format_width("径:%14.3lf mm"), 14);

@@ -460,7 +460,10 @@ void print_wall_stress_check(ChapterFile& file, const formats::NeireSikHeader& h
     file.place(Placement::Code0, seismic ? "Y_ORYK3.PFM" : "Y_ORYK2.PFM");
     file.field(99, seismic ? "地震時" : "常  時");
     file.number(0, "%10.3lf", std::fabs(s.max_moment[c]));
-    file.number(1, "%10.0lf", s.z_corroded);
+    // The Z the stress divides by: unrounded, with the decimals that show it,
+    // where the rounded one is none.
+    const double z = formats::stress_section_modulus(s);
+    file.number(1, z == s.z_corroded ? "%10.0lf" : "%10.4lf", z);
     // Y_ORYK2.PFM and Y_ORYK3.PFM hold 9 columns for the stress up to the
     // relation: a section far too weak for its moment has a stress of any size.
     file.number_within_width(2, "%7.1lf", s.stress[c], 9);

@@ -677,6 +677,38 @@ TEST(TrialResultsReport, AStressTooWideForItsColumnKeepsToIt) {
 namespace rqdx1trl {
 namespace {
 
+// A user-added section's Z of any size within its domain prints whole within
+// its column, a tiny one of a wale with the decimals a checker recomputes
+// its stress from, and every relation and limit stands where it stands for
+// a Z of an ordinary size.
+TEST(TrialResultsReport, ASectionModulusOfAnySizeKeepsToItsColumn) {
+  const auto pages = [&](const std::string& wall_z, const std::string& anchor_z, const std::string& wale_z) {
+    std::string neire = fixtures::kNeireOneCase;
+    neire.replace(neire.find("ZDNMN,0,1340,"), 13, "ZDNMN,0," + wall_z + ",");
+    std::string hikae = fixtures::kHikaeSheetPileOneCase;
+    hikae.replace(hikae.find("HDNMN,0,1520,"), 13, "HDNMN,0," + anchor_z + ",");
+    std::string taihara = fixtures::kTaiharaRodOneCase;
+    taihara.replace(taihara.find("HROKS,0,150.0,"), 14, "HROKS,0," + wale_z + ",");
+    run_report(neire, hikae, taihara);
+    test_support::copy_viewer_data(std::filesystem::current_path());
+    return laid_out_lines(viewer::lay_out_folder(std::filesystem::current_path()));
+  };
+  ScratchFolder ordinary_folder;
+  const Lines ordinary = pages("1340", "1520", "150.0");
+  ScratchFolder large_folder;
+  const Lines large = pages("9999999999", "5000000", "1000000000.0");
+  const Lines trials = read_crlf_lines("RQDX0001.PDT");
+  EXPECT_EQ(test_support::field_values(trials, "ZTRIAL11.PFM", "00"),
+            (Lines{"9999999999", "      2270", "1000000000", "     200.0", "   5000000"}));
+  ASSERT_EQ(large.size(), ordinary.size());
+  for (std::size_t i = 0; i < large.size(); ++i) {
+    EXPECT_EQ(relation_columns(large[i]), relation_columns(ordinary[i])) << large[i] << "\n" << ordinary[i];
+  }
+  ScratchFolder tiny_folder;
+  pages("1340", "1520", "0.01");
+  EXPECT_EQ(test_support::field_values(read_crlf_lines("RQDX0001.PDT"), "ZTRIAL11.PFM", "00")[2], "    0.0100");
+}
+
 // A tie's tension and a pile's axial force and bearing are those of one piece:
 // the heads of the trial tables and the result summary say so, and no head
 // gives a bare kN.

@@ -6,6 +6,7 @@
 
 #include "formats/tie_rod_steels.h"
 #include "reports/common/chapter_file.h"
+#include "reports/common/number_text.h"
 #include "reports/rqdx1trl/trial_chapters.h"
 
 namespace rqdx1trl {
@@ -29,6 +30,9 @@ constexpr int kVerdictField = 21;
 // KTRIAL11.PFM): its slot's room up to the relation. A section far too weak
 // for its load has a stress of any size.
 constexpr int kStressColumns = 9;
+// The room of a trial's section modulus or area in its row templates: a
+// user-added section's may be of any size within its domain.
+constexpr int kModulusColumns = 11;
 
 // Lines of a trial block: the head, the spacer and the block lines, plus one
 // line per case beyond the first.
@@ -57,7 +61,7 @@ void sheet_pile_row(ChapterFile& chapter, const SheetPileRow& row, std::string_v
                                   : row.kind == formats::kPortPcKind ? "ZTRIAL31.PFM"
                                                                      : "ZTRIAL11.PFM");
   chapter.field(kCaptionField, caption);
-  chapter.number(0, "%10.0lf", row.modulus);
+  chapter.number_within_width(0, "%10.0lf", row.modulus, kModulusColumns);
   if (by_moment) {
     chapter.number(1, row.moment_format, row.moment);
     chapter.number(3, "%8.3lf", row.allowable);
@@ -78,7 +82,7 @@ void stress_row(ChapterFile& chapter, std::string_view row_template, int j, doub
                 const std::array<double, N>& c) {
   chapter.place(Placement::Code0, row_template);
   chapter.field(kCaptionField, case_caption(j, false));
-  chapter.number(0, "%10.1lf", value);
+  chapter.number_within_width(0, report::modulus_format(10, 1, value).c_str(), value, kModulusColumns);
   chapter.number(1, "%14.3lf", c[kMoment]);
   chapter.number_within_width(2, "%8.1lf", c[kStress], kStressColumns);
   chapter.number(3, "%6.1lf", c[kLimit]);
