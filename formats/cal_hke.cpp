@@ -329,7 +329,7 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
     pile.i = group.real(formats::kSectionPropertyDomain);
     pile.z = group.real(formats::kSectionPropertyDomain);
     pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
-    pile.batter = group.real(formats::kSlopeAngleDomain);
+    pile.batter = group.real(formats::kPileBatterDomain);
   }
   for (CalHkeGroupHPile& pile : v.group_h_piles) {
     pile.tip = group.real(formats::kLevelDomain);
@@ -341,7 +341,7 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
     pile.i = group.real(formats::kSectionPropertyDomain);
     pile.z = group.real(formats::kSectionPropertyDomain);
     pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
-    pile.batter = group.real(formats::kSlopeAngleDomain);
+    pile.batter = group.real(formats::kPileBatterDomain);
   }
   v.qu_divisor = group.real(formats::kFactorDomain);
 }

@@ -141,6 +141,10 @@ inline constexpr ValueDomain kFrictionAngleDomain{0, Bound::Closed, 90, Bound::O
 inline constexpr ValueDomain kCollapseAngleDomain{0, Bound::Closed, 90, Bound::Open, "崩壊角"};
 inline constexpr ValueDomain kWallFrictionAngleDomain{-90, Bound::Open, 90, Bound::Open, "壁面摩擦角"};
 inline constexpr ValueDomain kSlopeAngleDomain{-90, Bound::Open, 90, Bound::Open, "傾斜角"};
+// A pile's batter in degrees from the vertical, either way: a coupled pile
+// leans a few tens of degrees at most. (Near 90 degrees a pile lies flat and
+// the group's figures cannot draw it.)
+inline constexpr ValueDomain kPileBatterDomain{-60, Bound::Closed, 60, Bound::Closed, "傾斜角"};
 // The slope of the sea or river bed in front of the wall, either way: a bed
 // that falls away from the wall as steeply as its sand's friction angle
 // leaves the passive wedge no resistance, and no bed before a sheet-pile wall

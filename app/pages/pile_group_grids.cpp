@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ui/format.h"
+#include "formats/value_domains.h"
 
 namespace pages {
 
@@ -30,6 +31,7 @@ struct Column {
   int width;  // twips
   const char* pattern;
   PileValues field;
+  const formats::ValueDomain* domain = nullptr;  // none for the sizes, whose 0 stands for a pile not given
 };
 
 struct PileGrid {
@@ -44,13 +46,14 @@ const PileGrid& pipe_pile_grid() {
   static const PileGrid grid{
       "KumiKui",
       {
-          {"下端高(m)", 900, "#0.00", &AnchorPileGroup::group_pipe_bottom_level},
+          {"下端高(m)", 900, "#0.00", &AnchorPileGroup::group_pipe_bottom_level, &formats::kLevelDomain},
           {"外径(mm)", 900, "#0.0", &AnchorPileGroup::group_pipe_diameter},
           {"厚さ(mm)", 900, "#0.0", &AnchorPileGroup::group_pipe_thickness},
-          {"断面二次ﾓｰﾒﾝﾄ I (cm4)", 1200, "#0", &AnchorPileGroup::group_pipe_second_moment},
-          {"断面係数 Z (cm3)", 1200, "#0", &AnchorPileGroup::group_pipe_modulus},
+          {"断面二次ﾓｰﾒﾝﾄ I (cm4)", 1200, "#0", &AnchorPileGroup::group_pipe_second_moment,
+           &formats::kSectionPropertyDomain},
+          {"断面係数 Z (cm3)", 1200, "#0", &AnchorPileGroup::group_pipe_modulus, &formats::kSectionPropertyDomain},
           {"材質", 900, "", nullptr},
-          {"  傾斜角  (度)", 900, "#0.0", &AnchorPileGroup::group_pipe_batter},
+          {"  傾斜角  (度)", 900, "#0.0", &AnchorPileGroup::group_pipe_batter, &formats::kPileBatterDomain},
       },
       {"SKK400", "SKK490"},
       &AnchorPileGroup::group_pipe_material,
@@ -63,15 +66,16 @@ const PileGrid& h_pile_grid() {
   static const PileGrid grid{
       "HKumiKui",
       {
-          {"下端高(m)", 900, "#0.00", &AnchorPileGroup::group_h_bottom_level},
+          {"下端高(m)", 900, "#0.00", &AnchorPileGroup::group_h_bottom_level, &formats::kLevelDomain},
           {"高さＨ (mm)", 900, "#0.0", &AnchorPileGroup::group_h_height},
           {"幅Ｂ (mm)", 900, "#0.0", &AnchorPileGroup::group_h_width},
           {"ｳｴﾌﾞ長 t1 (mm)", 900, "#0.0", &AnchorPileGroup::group_h_web},
           {"ﾌﾗﾝｼﾞ長 t2 (mm)", 900, "#0.0", &AnchorPileGroup::group_h_flange},
-          {"断面二次ﾓｰﾒﾝﾄ I (cm4)", 1200, "#0", &AnchorPileGroup::group_h_second_moment},
-          {"断面係数 Z (cm3)", 1200, "#0", &AnchorPileGroup::group_h_modulus},
+          {"断面二次ﾓｰﾒﾝﾄ I (cm4)", 1200, "#0", &AnchorPileGroup::group_h_second_moment,
+           &formats::kSectionPropertyDomain},
+          {"断面係数 Z (cm3)", 1200, "#0", &AnchorPileGroup::group_h_modulus, &formats::kSectionPropertyDomain},
           {"材質", 900, "", nullptr},
-          {"  傾斜角  (度)", 900, "#0.0", &AnchorPileGroup::group_h_batter},
+          {"  傾斜角  (度)", 900, "#0.0", &AnchorPileGroup::group_h_batter, &formats::kPileBatterDomain},
       },
       {"SHK400", "SHK490"},
       &AnchorPileGroup::group_h_material,
@@ -100,6 +104,7 @@ void build(ui::GridModel& grid, const PileGrid& layout) {
     grid.set_col_width(col, column.width);
     grid.set_cell_text(0, col, column.header);
     grid.set_col_format(col, column.pattern);
+    grid.set_col_domain(col, column.domain);
     if (is_grade(column)) {
       grid.set_col_align(col, kCentred);
       grid.set_col_kind(col, kChoiceKind);

@@ -67,6 +67,33 @@ TEST_P(PileGroupGrid, OnlyTheValuesCanBeEditedAndTheGradeOnlyByItsChoices) {
   EXPECT_EQ((group.*kind.bottom)[1], -21.5);
 }
 
+// A batter no coupled pile has, a level beyond any ground and a section
+// property beyond any pile are refused as they are typed; a size keeps its
+// 0 for a pile not given.
+TEST_P(PileGroupGrid, ValuesNoPileHasAreRefusedAsTheyAreTyped) {
+  const GridKind& kind = GetParam();
+  const int batter_col = kind.grade_col + 1;
+  const int modulus_col = kind.grade_col - 1;
+  const struct {
+    int col;
+    const char* typed;
+    bool kept;
+  } cases[] = {
+      {batter_col, "60", true},
+      {batter_col, "-60", true},
+      {batter_col, "60.1", false},
+      {batter_col, "-80", false},
+      {1, "-999.99", true},
+      {modulus_col, "-1", false},
+      {2, "0", true},
+  };
+  for (const auto& c : cases) {
+    ui::GridModel grid;
+    kind.set(grid, app::AnchorPileGroup{});
+    EXPECT_EQ(grid.user_edit(1, c.col, c.typed), c.kept) << c.typed;
+  }
+}
+
 TEST_P(PileGroupGrid, GradesOtherThanZeroShowTheStrongerGradeAndUnknownTextsKeepTheCode) {
   const GridKind& kind = GetParam();
   app::AnchorPileGroup group;
