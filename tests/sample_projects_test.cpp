@@ -425,7 +425,12 @@ TEST_F(SampleProjects, AFrontWallSectionWhoseCorrodedZRoundsToNoneFailsByItsStre
   EXPECT_EQ(test_support::count_of(trials, "02  73862500"), 1);
   EXPECT_EQ(test_support::count_of(trials, "21  OUT"), 2) << "both cases of the wall";
   const auto check = test_support::read_crlf_lines(folder_ / "RQDX3000.PDT");
-  EXPECT_EQ(test_support::count_of(check, "01      0.0060"), 2) << "the Z the stress divides by";
+  EXPECT_EQ(test_support::count_of(check, "01     0.00600"), 2) << "the Z the stress divides by";
+  // The section's properties show the Z given and the corroded Z worked
+  // from it, not 0.
+  EXPECT_EQ(test_support::count_of(check, "02      0.0100"), 1) << "Z";
+  EXPECT_EQ(test_support::count_of(check, "11      0.0100"), 1) << "Z before the reduction";
+  EXPECT_EQ(test_support::count_of(check, "09     0.00600"), 1) << "Z after the reduction";
   EXPECT_EQ(test_support::count_of(check, "02  73862500"), 1);
   EXPECT_EQ(test_support::count_of(check, "05  OUT"), 2);
   const auto summary = test_support::read_crlf_lines(folder_ / "RQDX0000.PDT");

@@ -413,7 +413,7 @@ void append_formatted(std::string& text, const char* format, std::va_list args) 
 std::string modulus_format(int width, int decimals, double value) {
   constexpr int kSignificantDigits = 3;
   constexpr int kMostDecimals = 6;  // as the result files hold a value
-  if (value > 0 && value < 0.1) {
+  if (value > 0 && value < std::pow(10.0, -decimals)) {
     const int leading_zeros = -static_cast<int>(std::floor(std::log10(value))) - 1;
     decimals = std::min(leading_zeros + kSignificantDigits, kMostDecimals);
   }

@@ -32,9 +32,10 @@ void append_number_within_width(std::string& text, const char* format, double va
 std::string format_number_within_width(const char* format, double value, int columns = 0);
 
 // The fixed-point format "%<width>.<decimals>lf" of a section modulus, with
-// more decimals for a `value` above 0 and below 0.1 (a user-added section's
-// Z, from which a checker recomputes a stress M/Z): as many as show it to
-// three significant digits, at most six, as the result files hold it.
+// more decimals for a `value` above 0 that `decimals` would show as less than
+// one unit of its last place (a user-added section's Z, from which a checker
+// recomputes a stress M/Z): as many as show it to three significant digits,
+// at most six, as the result files hold it.
 std::string modulus_format(int width, int decimals, double value);
 
 // Appends what vsnprintf prints for `format` and `args`.

@@ -210,6 +210,10 @@ TEST(ModulusFormat, ShowsASmallModulusToThreeSignificantDigits) {
                         Case{0.00000123, "%6.6lf"}, Case{0.1, "%6.1lf"}, Case{80.0, "%6.1lf"}, Case{0.0, "%6.1lf"}}) {
     EXPECT_EQ(modulus_format(6, 1, c.value), c.format) << c.value;
   }
+  // A whole-number Z column shows a Z below 1 by its decimals too.
+  for (const Case& c : {Case{0.5, "%10.3lf"}, Case{0.01, "%10.4lf"}, Case{1.0, "%10.0lf"}, Case{5240.0, "%10.0lf"}}) {
+    EXPECT_EQ(modulus_format(10, 0, c.value), c.format) << c.value;
+  }
 }
 
 TEST(FormatWidth, IsTheWidthOfTheFirstConversion) {

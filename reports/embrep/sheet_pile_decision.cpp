@@ -7,6 +7,7 @@
 #include "engines/common/corrosion.h"
 #include "engines/common/shell.h"
 #include "reports/common/corroded_section_figure.h"
+#include "reports/common/number_text.h"
 #include "reports/embrep/embrep.h"
 #include "reports/embrep/sheet_pile_decision.h"
 
@@ -104,6 +105,14 @@ const char* port_sheet_pile_template(const formats::NeireSikHeader& header, cons
   return swapped ? "YAITA_EY.PFM" : "YAITA_EZ.PFM";
 }
 
+// The corroded Z the stress divides by, as field `number`: where the rounded
+// one is none (a user-added section's tiny Z), the unrounded one, with the
+// decimals that show it.
+void corroded_modulus(ChapterFile& file, int number, const formats::SectionCheckRecord& s) {
+  const double z = formats::stress_section_modulus(s);
+  file.number(number, report::modulus_format(10, 0, z).c_str(), z);
+}
+
 void print_port_sheet_pile_corrosion(ChapterFile& file, const formats::NeireSikHeader& header,
                                      const formats::SectionCheckRecord& s) {
   const bool reduced = header.corrosion_switch == 1 || s.user_added == 1;
@@ -118,10 +127,10 @@ void print_port_sheet_pile_corrosion(ChapterFile& file, const formats::NeireSikH
     if (!reduced) corroded_modulus_step(file, s);
   }
   file.number(8, "%10.0lf", s.i_corroded);
-  file.number(9, "%10.0lf", s.z_corroded);
+  corroded_modulus(file, 9, s);
   if (reduced) {
     file.number(10, "%10.0lf", s.i);
-    file.number(11, "%10.0lf", s.z);
+    file.number(11, report::modulus_format(10, 0, s.z).c_str(), s.z);
   }
 }
 
@@ -139,10 +148,10 @@ void print_river_sheet_pile_corrosion(ChapterFile& file, const formats::NeireSik
   if (header.corrosion_switch == 1 || s.user_added == 1) {
     reduction_ratio(file, s);
     file.number(10, "%10.0lf", s.i);
-    file.number(11, "%10.0lf", s.z);
+    file.number(11, report::modulus_format(10, 0, s.z).c_str(), s.z);
   }
   file.number(6, "%10.0lf", s.i_corroded);
-  file.number(7, "%10.0lf", s.z_corroded);
+  corroded_modulus(file, 7, s);
 }
 
 // "ＮＮ  %7.3lf" of the level and the reversed sign line of a tip offset.
@@ -237,7 +246,7 @@ void print_wall_section_properties(ChapterFile& file, const formats::NeireSikHea
   file.number(4, "%10.1lf", s.e);
   if (s.kind != kSteelPipeSheetPile) {
     file.number(1, "%10.0lf", s.i);
-    file.number(2, "%10.0lf", s.z);
+    file.number(2, report::modulus_format(10, 0, s.z).c_str(), s.z);
     file.field(3, "/m");
     if (!corrosion_considered(s)) return;
     print_sheet_pile_corrosion(file, header, s);
@@ -460,10 +469,7 @@ void print_wall_stress_check(ChapterFile& file, const formats::NeireSikHeader& h
     file.place(Placement::Code0, seismic ? "Y_ORYK3.PFM" : "Y_ORYK2.PFM");
     file.field(99, seismic ? "地震時" : "常  時");
     file.number(0, "%10.3lf", std::fabs(s.max_moment[c]));
-    // The Z the stress divides by: unrounded, with the decimals that show it,
-    // where the rounded one is none.
-    const double z = formats::stress_section_modulus(s);
-    file.number(1, z == s.z_corroded ? "%10.0lf" : "%10.4lf", z);
+    corroded_modulus(file, 1, s);
     // Y_ORYK2.PFM and Y_ORYK3.PFM hold 9 columns for the stress up to the
     // relation: a section far too weak for its moment has a stress of any size.
     file.number_within_width(2, "%7.1lf", s.stress[c], 9);
