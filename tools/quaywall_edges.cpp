@@ -60,9 +60,7 @@ std::vector<std::string> split_list(const std::string& text) {
 struct Call {
   std::vector<std::string> samples;  // empty: every sample and the river one
   std::set<std::string> fields;      // empty: every field
-  int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  fs::path program_folder = platform::executable_folder().parent_path() / "program";
-  fs::path keep;
+  sweep::RunOptions run = sweep::default_run_options();
 };
 
 std::optional<Call> read_call(int argc, char** argv) {
@@ -75,13 +73,7 @@ std::optional<Call> read_call(int argc, char** argv) {
       call.samples = split_list(value);
     } else if (option == "--fields") {
       for (const std::string& field : split_list(value)) call.fields.insert(field);
-    } else if (option == "--jobs") {
-      call.jobs = std::max(1, std::atoi(value.c_str()));
-    } else if (option == "--program-folder") {
-      call.program_folder = fs::absolute(value);
-    } else if (option == "--keep") {
-      call.keep = fs::absolute(value);
-    } else {
+    } else if (!sweep::read_run_option(option, value, call.run)) {
       return std::nullopt;
     }
   }
@@ -303,10 +295,10 @@ public:
   // window could not start.
   bool type_all() {
     const fs::path setup = work_ / "setup";
-    if (!sweep::copy_program_folder(call_.program_folder, setup)) return false;
+    if (!sweep::copy_program_folder(call_.run.program_folder, setup)) return false;
     Typist typist(setup);
     if (!typist.start()) return false;
-    std::vector<std::string> samples = call_.samples.empty() ? sample_names(call_.program_folder) : call_.samples;
+    std::vector<std::string> samples = call_.samples.empty() ? sample_names(call_.run.program_folder) : call_.samples;
     for (const std::string& sample : samples) {
       const fs::path project = sample_project(typist, sample);
       if (project.empty()) {
@@ -323,7 +315,7 @@ public:
 
   void run_all() {
     std::vector<std::thread> workers;
-    for (int j = 0; j < call_.jobs; ++j) workers.emplace_back([this] { work(); });
+    for (int j = 0; j < call_.run.jobs; ++j) workers.emplace_back([this] { work(); });
     for (std::thread& worker : workers) worker.join();
   }
 
@@ -363,9 +355,9 @@ private:
   }
 
   fs::path sample_project(Typist& typist, const std::string& sample) {
-    if (sample != kRiverSample) return call_.program_folder / (sample + ".zd2");
+    if (sample != kRiverSample) return call_.run.program_folder / (sample + ".zd2");
     const fs::path river = work_ / (sample + ".zd2");
-    if (!typist.open_at(call_.program_folder / (std::string(kRiverFrom) + ".zd2"),
+    if (!typist.open_at(call_.run.program_folder / (std::string(kRiverFrom) + ".zd2"),
                         field_target(ui::domain_fields().front()))) {
       return {};
     }
@@ -415,7 +407,7 @@ private:
     const fs::path run_tool = platform::executable_folder() / "quaywall-run";
     for (std::size_t i = next_++; i < runs_.size(); i = next_++) {
       EdgeRun& run = runs_[i];
-      if (!sweep::copy_program_folder(call_.program_folder, run.folder / "program")) {
+      if (!sweep::copy_program_folder(call_.run.program_folder, run.folder / "program")) {
         run.findings.push_back("プログラムフォルダを写せません");
       } else {
         run.outcome = sweep::run_project(run_tool, run.folder / "PROJECT.zd2", run.folder / "program", {},
@@ -438,13 +430,8 @@ private:
   }
 
   void keep_or_remove(const EdgeRun& run) {
+    if (!run.findings.empty()) sweep::keep_run_folder(call_.run.keep, run.folder, run.folder.filename().string());
     std::error_code error;
-    if (!run.findings.empty() && !call_.keep.empty()) {
-      const fs::path kept = call_.keep / run.folder.filename();
-      fs::create_directories(call_.keep, error);
-      fs::remove_all(kept, error);
-      fs::copy(run.folder, kept, fs::copy_options::recursive, error);
-    }
     fs::remove_all(run.folder, error);
   }
 };
@@ -466,7 +453,7 @@ int main(int argc, char** argv) {
   }
   EdgeSweep sweep(*call, work);
   if (!sweep.type_all()) {
-    std::fprintf(stderr, "プログラムフォルダ %s で主画面を開始できません。\n", call->program_folder.c_str());
+    std::fprintf(stderr, "プログラムフォルダ %s で主画面を開始できません。\n", call->run.program_folder.c_str());
     return 2;
   }
   sweep.run_all();
@@ -475,6 +462,6 @@ int main(int argc, char** argv) {
   fs::remove_all(work, error);
   const auto seconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%d 並列、%lld 秒\n", call->jobs, static_cast<long long>(seconds));
+  std::printf("%d 並列、%lld 秒\n", call->run.jobs, static_cast<long long>(seconds));
   return result;
 }

@@ -80,12 +80,9 @@ double both_faces_allowance(engine::Rounding rounding, double one_face) {
   return rounding.round_to_decimals(2.0 * one_face, kAllowanceDecimals);
 }
 
-app::Doubles<3> steel_allowable_stresses_used(int designation, int material, std::span<const double> given) {
+std::array<double, 3> steel_allowable_defaults(int designation, int material) {
   // The input files carry the kind and the grade as codes counted from 1.
-  const std::array<double, 3> defaults = engine::default_steel_allowable_stresses(designation + 1, material + 1);
-  app::Doubles<3> used{};
-  for (std::size_t c = 0; c < used.size(); ++c) used[c] = given[c] > 0.0 ? given[c] : defaults[c];
-  return used;
+  return engine::default_steel_allowable_stresses(designation + 1, material + 1);
 }
 
 double young_modulus_used(double given, bool concrete) {

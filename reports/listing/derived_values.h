@@ -2,7 +2,7 @@
 // Values the listings work out from the project's records rather than print
 // as read. Every rounding follows the design's rounding rule.
 
-#include <span>
+#include <array>
 
 #include "engines/common/rounding.h"
 #include "project/project_data.h"
@@ -53,10 +53,9 @@ double both_faces_allowance(engine::Rounding rounding, double one_face);
 // default of the member (a concrete sheet pile or a steel one).
 double young_modulus_used(double given, bool concrete);
 
-// The allowable stresses (N/mm2) of the ordinary, seismic and third case of
-// a steel front wall or anchor member as the engines take them: each given
-// one, else the default of the member's kind and grade (`designation` and
-// `material` as the pages hold them).
-app::Doubles<3> steel_allowable_stresses_used(int designation, int material, std::span<const double> given);
+// The allowable stresses (N/mm2) of the ordinary, seismic and third case
+// that a steel front wall or anchor member takes where none is given, by its
+// kind and grade (`designation` and `material` as the pages hold them).
+std::array<double, 3> steel_allowable_defaults(int designation, int material);
 
 }  // namespace listing

@@ -23,11 +23,15 @@ void young_modulus_line(WorkFile& out, double given, bool concrete);
 // default where it is not the value given.
 void taken_value_line(WorkFile& out, const char* caption, double used, double given);
 
-// The allowable stresses (N/mm2) of the cases the design checks, each as the
-// run takes it; the third case only where the member has one (`third_case`)
-// and the design checks towing.
-void allowable_stress_lines(WorkFile& out, const DesignConditions& dc, const app::Doubles<3>& used,
-                            std::span<const double> given, bool third_case);
+// An allowable stress (N/mm2) as the run takes it, after its caption: the
+// given one, else (0 given) `fallback`, marked as the default.
+void allowable_stress_line(WorkFile& out, const char* caption, double given, double fallback);
+
+// The allowable stresses of the cases the design checks, each as
+// allowable_stress_line takes it; the third case only where the member has
+// one (`third_case`) and the design checks towing.
+void allowable_stress_lines(WorkFile& out, const DesignConditions& dc, std::span<const double> given,
+                            std::span<const double> fallbacks, bool third_case);
 
 // Design basis, levels, seismic conditions.
 int list_design_basis(WorkFile& out, const DesignConditions& dc);

@@ -158,11 +158,10 @@ int list_anchorage_conditions(WorkFile& out, const DesignConditions& dc) {
   if (steel_anchorage(anchorage.anchorage_designation)) {
     out.printf("  ◇ 材質                     %s\n", anchor_grade_word(dc));
     out.text(" ◎ 控え工の許容応力度(N/mm$U2$Z)\n");
-    allowable_stress_lines(
-        out, dc,
-        listing::steel_allowable_stresses_used(anchorage.anchorage_designation, anchorage.anchorage_material,
-                                               anchorage.anchorage_allowable_stress),
-        anchorage.anchorage_allowable_stress, true);
+    allowable_stress_lines(out, dc, anchorage.anchorage_allowable_stress,
+                           listing::steel_allowable_defaults(anchorage.anchorage_designation,
+                                                             anchorage.anchorage_material),
+                           true);
   }
   if (anchorage.displacement_check == 1) {
     out.text(" ◎ 控え工の許容変位量(cm)\n");

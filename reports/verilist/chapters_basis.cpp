@@ -13,12 +13,18 @@ void taken_value_line(WorkFile& out, const char* caption, double used, double gi
   out.printf("%s%16.1lf%s\n", caption, used, used == given ? "" : "（未入力：既定値）");
 }
 
-void allowable_stress_lines(WorkFile& out, const DesignConditions& dc, const app::Doubles<3>& used,
-                            std::span<const double> given, bool third_case) {
+void allowable_stress_line(WorkFile& out, const char* caption, double given, double fallback) {
+  taken_value_line(out, caption, given > 0.0 ? given : fallback, given);
+}
+
+void allowable_stress_lines(WorkFile& out, const DesignConditions& dc, std::span<const double> given,
+                            std::span<const double> fallbacks, bool third_case) {
   const app::BasicConditions& basic = dc.project.basic_conditions;
-  taken_value_line(out, "  ◇ 常　時                   ", used[0], given[0]);
-  if (basic.case_seismic == 1) taken_value_line(out, "  ◇ 地震時                   ", used[1], given[1]);
-  if (third_case && basic.case_towing == 1) taken_value_line(out, "  ◇ けん引時                 ", used[2], given[2]);
+  allowable_stress_line(out, "  ◇ 常　時                   ", given[0], fallbacks[0]);
+  if (basic.case_seismic == 1) allowable_stress_line(out, "  ◇ 地震時                   ", given[1], fallbacks[1]);
+  if (third_case && basic.case_towing == 1) {
+    allowable_stress_line(out, "  ◇ けん引時                 ", given[2], fallbacks[2]);
+  }
 }
 
 namespace {

@@ -106,7 +106,8 @@ void tie_rod_stresses(WorkFile& out, const DesignConditions& dc) {
   const app::BasicConditions& basic = dc.project.basic_conditions;
   const app::TieAndWale& tie = dc.project.tie_and_wale;
   out.text(" ◎ タイロッドの許容応力度(N/mm$U2$Z)\n");
-  const bool two_classes = formats::has_diameter_classes(tie_rod_steel(tie));
+  const formats::TieRodSteel& steel = tie_rod_steel(tie);
+  const bool two_classes = formats::has_diameter_classes(steel);
   struct Case {
     bool listed;
     const char* caption;
@@ -114,19 +115,17 @@ void tie_rod_stresses(WorkFile& out, const DesignConditions& dc) {
   const Case cases[3] = {{true, "  ◇ 常　時    "},
                          {basic.case_seismic == 1, "  ◇ 地震時    "},
                          {basic.case_towing == 1, "  ◇ けん引時  "}};
-  const formats::TieRodSteel& steel = tie_rod_steel(tie);
   // A stress left out is the steel's, of the rod's diameter class.
-  const auto line = [&](const std::string& caption, double given, double steel_default) {
-    taken_value_line(out, caption.c_str(), given > 0.0 ? given : steel_default, given);
-  };
   for (std::size_t c = 0; c < 3; ++c) {
     if (!cases[c].listed) continue;
     const app::Doubles<3>& given = tie.tie_rod_allowable_stress[c];
     if (two_classes) {
-      line(std::string(cases[c].caption) + "  φ≦40mm     ", given[0], steel.up_to_40[c]);
-      line("                 φ＞40mm     ", given[1], steel.over_40[c]);
+      allowable_stress_line(out, (std::string(cases[c].caption) + "  φ≦40mm     ").c_str(), given[0],
+                            steel.up_to_40[c]);
+      allowable_stress_line(out, "                 φ＞40mm     ", given[1], steel.over_40[c]);
     } else {
-      line(std::string(cases[c].caption) + "               ", given[0], steel.up_to_40[c]);
+      allowable_stress_line(out, (std::string(cases[c].caption) + "               ").c_str(), given[0],
+                            steel.up_to_40[c]);
     }
   }
 }
@@ -193,12 +192,7 @@ void wales(WorkFile& out, const DesignConditions& dc) {
   out.printf("  ◇ 控え工側                 %s\n", tie.wale_present[1] == 1 ? "取付ける" : "取付けない");
   if (tie.wale_present[0] != 1 && tie.wale_present[1] != 1) return;
   out.text(" ◎ 腹おこし材の許容応力度(N/mm$U2$Z)\n");
-  app::Doubles<3> used{};
-  for (std::size_t c = 0; c < used.size(); ++c) {
-    const double given = tie.wale_allowable_stress[c];
-    used[c] = given > 0.0 ? given : hikae::kDefaultWaleAllowableStresses[c];
-  }
-  allowable_stress_lines(out, dc, used, tie.wale_allowable_stress, true);
+  allowable_stress_lines(out, dc, tie.wale_allowable_stress, hikae::kDefaultWaleAllowableStresses, true);
   out.printf(" ◎ 最大曲げﾓｰﾒﾝﾄ算出式分母値 %16.1lf\n", tie.wale_moment_divisor);
   wale_selection(out, dc);
 }
@@ -220,10 +214,8 @@ int list_front_wall_conditions(WorkFile& out, const DesignConditions& dc) {
   if (steel_wall(wall.front_pile_designation)) {
     out.printf("  ◇ 材質                     %s\n", wall_grade_word(dc));
     out.text(" ◎ 矢板の許容応力度(N/mm$U2$Z)\n");
-    allowable_stress_lines(out, dc,
-                           listing::steel_allowable_stresses_used(wall.front_pile_designation, wall.front_material,
-                                                                  wall.front_allowable_stress),
-                           wall.front_allowable_stress, false);
+    allowable_stress_lines(out, dc, wall.front_allowable_stress,
+                           listing::steel_allowable_defaults(wall.front_pile_designation, wall.front_material), false);
   }
   young_modulus_line(out, wall.front_young_modulus, !steel_wall(wall.front_pile_designation));
   out.text(" ◎ ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法根入れ安全率 \n");

@@ -52,9 +52,7 @@ struct Call {
   int designs = sweep::kSweepDesigns;
   int first = 0;
   std::uint32_t seed = sweep::kSweepSeed;
-  int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  fs::path program_folder = platform::executable_folder().parent_path() / "program";
-  fs::path keep;
+  sweep::RunOptions run = sweep::default_run_options();
   int slice = 0;  // 0: every design
   fs::path check;  // a finished run's program folder to check
 };
@@ -71,17 +69,11 @@ std::optional<Call> read_call(int argc, char** argv) {
       call.first = std::atoi(value.c_str());
     } else if (option == "--seed") {
       call.seed = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
-    } else if (option == "--jobs") {
-      call.jobs = std::max(1, std::atoi(value.c_str()));
-    } else if (option == "--program-folder") {
-      call.program_folder = fs::absolute(value);
-    } else if (option == "--keep") {
-      call.keep = fs::absolute(value);
     } else if (option == "--slice") {
       call.slice = std::max(1, std::atoi(value.c_str()));
     } else if (option == "--check") {
       call.check = fs::absolute(value);
-    } else {
+    } else if (!sweep::read_run_option(option, value, call.run)) {
       return std::nullopt;
     }
   }
@@ -262,7 +254,7 @@ public:
 
   void run() {
     std::vector<std::thread> workers;
-    for (int j = 0; j < call_.jobs; ++j) workers.emplace_back([this] { work(); });
+    for (int j = 0; j < call_.run.jobs; ++j) workers.emplace_back([this] { work(); });
     for (std::thread& worker : workers) worker.join();
   }
 
@@ -310,7 +302,7 @@ private:
     sweep::Outcome outcome;
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!sweep::write_design(design, folder) || !sweep::copy_program_folder(call_.program_folder, folder / "program")) {
+    if (!sweep::write_design(design, folder) || !sweep::copy_program_folder(call_.run.program_folder, folder / "program")) {
       findings.run_end.push_back("設計を書き込めませんでした");
     } else {
       const fs::path run_tool = platform::executable_folder() / "quaywall-run";
@@ -319,11 +311,7 @@ private:
     }
     const bool reached = fs::exists(folder / "program" / kSummaryChapter, error);
     report(design, outcome, findings);
-    if (findings.any() && !call_.keep.empty()) {
-      fs::create_directories(call_.keep, error);
-      fs::remove_all(call_.keep / std::to_string(design.number), error);
-      fs::copy(folder, call_.keep / std::to_string(design.number), fs::copy_options::recursive, error);
-    }
+    if (findings.any()) sweep::keep_run_folder(call_.run.keep, folder, std::to_string(design.number));
     fs::remove_all(folder, error);
     return reached;
   }
@@ -355,9 +343,9 @@ int main(int argc, char** argv) {
   if (!call->check.empty()) return check_folder(call->check);
   const auto start = std::chrono::steady_clock::now();
   std::vector<sweep::Design> all =
-      sweep::generate_designs(call->program_folder, call->seed, call->first + call->designs);
+      sweep::generate_designs(call->run.program_folder, call->seed, call->first + call->designs);
   if (all.empty()) {
-    std::fprintf(stderr, "プログラムフォルダ %s のサンプルと断面表を読めません。\n", call->program_folder.c_str());
+    std::fprintf(stderr, "プログラムフォルダ %s のサンプルと断面表を読めません。\n", call->run.program_folder.c_str());
     return 2;
   }
   std::vector<sweep::Design> designs(std::make_move_iterator(all.begin() + call->first),
@@ -376,7 +364,7 @@ int main(int argc, char** argv) {
   const auto seconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
   std::printf("\n設計 %d 件 (完了 %d、中止 %d)、%d 並列、%lld 秒\n", sweep.completed + sweep.stopped, sweep.completed,
-              sweep.stopped, call->jobs, static_cast<long long>(seconds));
+              sweep.stopped, call->run.jobs, static_cast<long long>(seconds));
   std::printf("  満足しない照査のある設計: %d\n", sweep.failing);
   sweep.tally.print();
   sweep.print_coverage();

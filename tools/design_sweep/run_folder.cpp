@@ -1,6 +1,9 @@
 #include "tools/design_sweep/run_folder.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -61,6 +64,32 @@ bool copy_closed_on_exec(const fs::path& from, const fs::path& to) {
 }
 
 }  // namespace
+
+RunOptions default_run_options() {
+  return {static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
+          platform::executable_folder().parent_path() / "program", {}};
+}
+
+bool read_run_option(const std::string& option, const std::string& value, RunOptions& options) {
+  if (option == "--jobs") {
+    options.jobs = std::max(1, std::atoi(value.c_str()));
+  } else if (option == "--program-folder") {
+    options.program_folder = fs::absolute(value);
+  } else if (option == "--keep") {
+    options.keep = fs::absolute(value);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void keep_run_folder(const fs::path& keep, const fs::path& folder, const std::string& name) {
+  if (keep.empty()) return;
+  std::error_code error;
+  fs::create_directories(keep, error);
+  fs::remove_all(keep / name, error);
+  fs::copy(folder, keep / name, fs::copy_options::recursive, error);
+}
 
 // The programs and the shipped data, without the files of an earlier run.
 // The programs are linked where the folders share a file system, else

@@ -11,6 +11,24 @@ namespace sweep {
 // earlier run, into `to`; false when a file could not be copied.
 bool copy_program_folder(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// The options of both sweeps' runs: how many run at a time, the program
+// folder each run copies, and the folder that keeps the runs with a finding
+// (none: nothing is kept).
+struct RunOptions {
+  int jobs = 1;
+  std::filesystem::path program_folder;
+  std::filesystem::path keep;
+};
+// The defaults: a run per processor, the program folder beside the tool's.
+RunOptions default_run_options();
+// Takes `option` ("--jobs", "--program-folder", "--keep") with its `value`;
+// false for any other option.
+bool read_run_option(const std::string& option, const std::string& value, RunOptions& options);
+
+// Keeps a copy of the run folder `folder` as `keep`/`name` (replacing an
+// earlier one) when `keep` names a folder.
+void keep_run_folder(const std::filesystem::path& keep, const std::filesystem::path& folder, const std::string& name);
+
 struct Outcome {
   int exit_code = -1;  // -2: stopped after running too long
   std::string output;  // standard output and error together
