@@ -22,7 +22,6 @@ using namespace formats::negative_friction_value;
 namespace bearing_check = formats::bearing_check;
 
 constexpr std::string_view kTitle = "計算結果";
-constexpr const char* kSummaryChapter = "RQDX0000.PDT";
 constexpr int kNameField = 99;
 constexpr int kUnitField = 98;
 constexpr int kRequiredTipMethodField = 97;

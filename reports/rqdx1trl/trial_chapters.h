@@ -14,6 +14,10 @@
 
 namespace rqdx1trl {
 
+// The result summary's file, which the anchor plate's section check rewrites
+// with its own verdicts.
+inline constexpr const char* kSummaryChapter = "RQDX0000.PDT";
+
 using formats::AnchorTrial;
 using formats::kAnchorPile;
 using formats::kAnchorPileGroup;
