@@ -19,7 +19,14 @@ namespace {
 using formats::CollapseAngleRequest;
 
 const char* side_name(int side) {
-  return side == formats::kAnchoragePassiveSide ? "控え工の受働側" : "矢板前面の受働側";
+  switch (side) {
+    case formats::kAnchoragePassiveSide:
+      return "控え工の受働側";
+    case formats::kAnchorPlatePassiveSide:
+      return "控え版前面の受働側";
+    default:
+      return "矢板前面の受働側";
+  }
 }
 
 const char* case_name(int side, int case_number) {

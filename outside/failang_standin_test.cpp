@@ -94,6 +94,8 @@ TEST(FailangStandin, EachAnswerIsLoggedWithTheCaseTheSideAndTheLayer) {
   ::setenv("PMV_SCRIPT", (folder.path() / "SCRIPT.TXT").c_str(), 1);
   const std::string front_wall = "[FAILANG] 【地震時】矢板前面の受働側 土層 標高 -10.000 m ～ -12.500 m -> ";
   const std::string anchorage = "[FAILANG] 【けん引時】控え工の受働側 土層 深さ 1.500 m ～ 4.000 m -> ";
+  // The clay in front of an anchor plate, which lies on the land side.
+  const std::string plate = "[FAILANG] 【地震時】控え版前面の受働側 土層 標高 -1.000 m ～ -8.000 m -> ";
   const struct {
     formats::CollapseAngleRequest request;
     std::vector<std::string> script;  // UTF-8, as the answers file is
@@ -109,6 +111,7 @@ TEST(FailangStandin, EachAnswerIsLoggedWithTheCaseTheSideAndTheLayer) {
        35},
       {{0, 1, -10, -12.5, -1, 31}, {platform::cp932_to_utf8("30、35")}, front_wall + "30 35\n", 30, 31},
       {{1, 2, 1.5, 4.0, -1, -1}, {}, anchorage + "崩壊角の入力なし\n", -1, -1},
+      {{formats::kAnchorPlatePassiveSide, 1, -1, -8, -1, -1}, {"40"}, plate + "40 40\n", 40, 40},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(platform::write_lines(folder.path() / "SCRIPT.TXT", c.script, platform::LineEnd::Lf));
