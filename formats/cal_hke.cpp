@@ -346,7 +346,10 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
   v.qu_divisor = group.real(formats::kFactorDomain);
 }
 
-void read_soil_table(ValueReader& in, CalHkeSoilTable& t, std::string_view what) {
+// A layer's mean N reaches only the coupled piles' calculation: the other
+// types' pages do not show it.
+void read_soil_table(ValueReader& in, const CalHkeValues& v, CalHkeSoilTable& t, std::string_view what) {
+  TypeValues group = values_of(in, v, formats::kAnchorPileGroup);
   t.layers.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkeSoilLayers, what)));
   for (CalHkeSoilLayer& layer : t.layers) {
     layer.top = in.real(formats::kLevelDomain);
@@ -358,7 +361,7 @@ void read_soil_table(ValueReader& in, CalHkeSoilTable& t, std::string_view what)
     layer.cohesion_c0 = in.real(formats::kCohesionDomain);
     layer.cohesion_gradient = in.real(formats::kCohesionGradientDomain);
     layer.wall_angle = in.real(formats::kSlopeAngleDomain);
-    layer.mean_n = in.real(formats::kGroundConstantDomain);
+    layer.mean_n = group.real(formats::kNValueDomain);
     layer.push_in_friction = in.within_range(kFrictionFlagDomain);
     layer.pull_out_friction = in.within_range(kFrictionFlagDomain);
   }
@@ -833,8 +836,8 @@ void read_cal_hke(const std::filesystem::path& path, CalHke& file) {
   read_replacement_soil(in, v);
   read_anchor_sections(in, file);
   read_plate_and_group(in, v);
-  read_soil_table(in, file.land, "主働側の土層数");
-  read_soil_table(in, file.replacement, "置換え土の土層数");
+  read_soil_table(in, v, file.land, "主働側の土層数");
+  read_soil_table(in, v, file.replacement, "置換え土の土層数");
   read_backfill(in, v);
   read_pile_bearing(in, v);
   read_user_set(in, file.land_angles, formats::kCollapseAngleDomain);

@@ -471,6 +471,26 @@ TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
          f.values.group_pipes[0].diameter = 3000;
        },
        "", 0, ""},
+      {"a mean N of 1e6 under coupled piles",
+       [](CalHke& f) {
+         f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.replacement.layers[0].mean_n = 1e6;
+       },
+       "$土層の平均N値", static_cast<int>(distinct_file().land.layers.size()),
+       "Ｎ値(1000000)が範囲(0以上1000以下)を超えています."},
+      {"a mean N of -0.1 under coupled piles",
+       [](CalHke& f) {
+         f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.land.layers[0].mean_n = -0.1;
+       },
+       "$土層の平均N値", 0, "Ｎ値(-0.1)が範囲(0以上1000以下)を超えています."},
+      {"mean Ns of 0 and 1000 under coupled piles",
+       [](CalHke& f) {
+         f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.land.layers[0].mean_n = 0;
+         f.land.layers[1].mean_n = 1000;
+       },
+       "", 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -522,6 +542,7 @@ TEST(CalHke, OnlyTheAnchorageTypeInUseHasItsValuesCheckedAgainstTheirDomains) {
        [](CalHke& f) { f.values.group_pipes[0] = {-20.0, 500.0, 250.0, 1.0, 1.0, 0, 10.0}; }},
       {"a group H pile's batter", kAnchorPileGroup, [](CalHke& f) { f.values.group_h_piles[1].batter = 95.0; }},
       {"the divisor of qu = N/X", kAnchorPileGroup, [](CalHke& f) { f.values.qu_divisor = -1.0; }},
+      {"a layer's mean N", kAnchorPileGroup, [](CalHke& f) { f.land.layers[0].mean_n = 1e6; }},
   };
   for (const auto& c : cases) {
     for (const auto& [type, name] : kAnchorageTypes) {
