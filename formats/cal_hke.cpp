@@ -387,8 +387,7 @@ void read_pile_values(ValueLine& line, CalHkeBearing& bearing) {
 void read_pile_bearing(ValueReader& in, CalHkeValues& v) {
   v.installation_method = in.integer();
   if (v.installation_method < kHkeDrivenPile || v.installation_method > kHkeCastInPlacePile) {
-    in.check_layout_so_far();
-    platform::fatal_error("(ERROR)-該当する杭の打ち込み方法SWが検索できません.");
+    in.refuse("該当する杭の打ち込み方法SWが検索できません");
   }
   if (v.installation_method == kHkeCastInPlacePile) return;
   ValueLine line(in, "杭の支持力データ");
@@ -398,7 +397,7 @@ void read_pile_bearing(ValueReader& in, CalHkeValues& v) {
   }
   v.bearing.tip_treatment = line.integer();
   if (v.bearing.tip_treatment < kLowestTipTreatment || v.bearing.tip_treatment > kHighestTipTreatment) {
-    platform::fatal_error("(ERROR)-中堀工法のSWの種類がどれにも該当しません.");
+    in.refuse("中堀工法のSWの種類がどれにも該当しません");
   }
   read_pile_values(line, v.bearing);
   v.bearing.skin_friction_option = line.integer();

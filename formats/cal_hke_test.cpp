@@ -355,7 +355,7 @@ TEST(CalHke, DamagedFilesEndTheRunNamingTheFileAndLine) {
        "任意位置曲げモーメント算出個数(151)"},
       {"$鋼管杭材質", 0, " 2 $鋼管杭材質",
        "(ERROR)-入力データファイル(CAL_HKE.DAT)の181行目の鋼管杭材質が正しくありません(0～1)."},
-      {" 3 ", 0, " 5 ", "(ERROR)-該当する杭の打ち込み方法SWが検索できません."},
+      {" 3 ", 0, " 5 ", "行目の該当する杭の打ち込み方法SWが検索できません."},
       // Lines out of the layout the writer gives the record read, each value
       // within its domain: a value in the place of another, the label of
       // another anchorage type, a count line doubled, a line after the last.
@@ -566,7 +566,7 @@ TEST(CalHke, OnlyTheAnchorageTypeInUseHasItsValuesCheckedAgainstTheirDomains) {
 // friction option within their values.
 TEST(CalHke, DamagedBearingLinesEndTheRun) {
   const std::pair<std::string, std::string> cases[] = {
-      {" 7  35  0  28.5  12  1 ", "(ERROR)-中堀工法のSWの種類がどれにも該当しません."},
+      {" 7  35  0  28.5  12  1 ", "行目の中堀工法のSWの種類がどれにも該当しません."},
       {" 2  35  0  28.5  12  2 ", "周面摩擦の取り扱い(2)が範囲(0～1)"},
       {" 2  35  0  28.5 ", "杭の支持力データが正しくありません"},
   };
