@@ -1165,5 +1165,49 @@ TEST(HikaeSikDamaged, RefusesWidthsAndPipesNoDesignLeaves) {
   }
 }
 
+// The determinant of a real group's spring matrix is positive, of any size:
+// one of a case the lateral method computes that is not ends the program
+// naming its line; the cases not computed, and the force polygon's group,
+// leave it 0. Line 47 holds the determinants of the three cases.
+TEST(HikaeSikDamaged, RefusesADeterminantOfTheSpringsThatIsNotPositive) {
+  const struct {
+    const char* name;
+    std::function<void(PileGroupSection&)> change;
+    const char* determinants;  // line 47 as the damage leaves it; nullptr: as written
+    bool refused;
+  } cases[] = {
+      {"ordinary case of 0", [](PileGroupSection&) {}, "0.000 1.0 2.0", true},
+      {"seismic case below 0", [](PileGroupSection&) {}, "1.0 -5.0 2.0", true},
+      {"towing case far below 0", [](PileGroupSection&) {}, "1.0 2.0 -1e300", true},
+      {"ordinary case near the end of a double", [](PileGroupSection&) {}, "1e300 1.0 2.0", false},
+      {"force polygon", [](PileGroupSection& r) { r.lateral_flag = 0; }, "0.000 0.000 0.000", false},
+      {"seismic case not computed", [](PileGroupSection& r) { r.case_count = 1; }, "1.0 0.000 2.0", false},
+      {"towing case not computed", [](PileGroupSection& r) { r.towing_flag = 0; }, "1.0 2.0 0.000", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PileGroupSection group = lateral_method_group();
+    c.change(group);
+    std::FILE* written = std::tmpfile();
+    write_pile_group_section(written, group);
+    std::rewind(written);
+    std::FILE* stream = std::tmpfile();
+    char line[4096];
+    for (int number = 1; std::fgets(line, sizeof line, written) != nullptr; ++number) {
+      std::fputs(number == 47 ? (std::string(c.determinants) + "\n").c_str() : line, stream);
+    }
+    std::fclose(written);
+    std::rewind(stream);
+    formats::ResultFile file(stream, kHikaeSikFileName);
+    BoxRecorder boxes;
+    PileGroupSection read{};
+    EXPECT_EQ(exit_code_of([&] { read_pile_group_section(file, read); }), c.refused ? 1 : 0) << boxes.last_text();
+    if (c.refused) {
+      EXPECT_EQ(boxes.last_text(), "(ERROR)-結果ファイル(HIKAE.SIK)の47行目のばね定数による行列式が正の値ではありません.");
+    }
+    std::fclose(stream);
+  }
+}
+
 }  // namespace
 }  // namespace formats

@@ -8,6 +8,7 @@
 
 #include "formats/failang_dat.h"
 #include "outside/fake_desktop.h"
+#include "platform/program_main.h"
 #include "platform/text.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
@@ -17,10 +18,16 @@ namespace {
 TEST(FailangStandin, AMissingOrBrokenRequestIsLeftAlone) {
   const test_support::ScratchFolder folder;
   outside::testing::FakeDesktop::leave_desktop();
-  EXPECT_EQ(outside::answer_collapse_angle_request(folder.path()), 1);
+  const auto answer = [&folder] {
+    return platform::exit_code_of_main([&folder] {
+      outside::answer_collapse_angle_request(folder.path());
+      return 0;
+    });
+  };
+  EXPECT_EQ(answer(), 1);
   const auto file = folder.path() / formats::kCollapseAngleFile;
   test_support::write_file(file, "0 1 1 1\n");
-  EXPECT_EQ(outside::answer_collapse_angle_request(folder.path()), 1);
+  EXPECT_EQ(answer(), 1);
   EXPECT_EQ(test_support::read_file(file), "0 1 1 1\n");
 }
 
@@ -117,7 +124,7 @@ TEST(FailangStandin, EachAnswerIsLoggedWithTheCaseTheSideAndTheLayer) {
     ASSERT_TRUE(platform::write_lines(folder.path() / "SCRIPT.TXT", c.script, platform::LineEnd::Lf));
     ASSERT_TRUE(formats::write_collapse_angle_request(folder.path(), c.request));
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(outside::answer_collapse_angle_request(folder.path()), 0);
+    outside::answer_collapse_angle_request(folder.path());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), platform::cp932_to_utf8(c.logged));
     const auto answer = formats::read_collapse_angle_answer(folder.path());
     EXPECT_EQ(answer.angle_top, c.top);

@@ -551,6 +551,31 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
   }
 }
 
+// The stand-ins end as the chain's programs do (the table above holds a
+// refusal of each of them): on a request they refuse, with exit code 1 and
+// their message, never by a signal.
+TEST_F(DamagedInput, TheStandInsEndWithTheirMessageOnARequestTheyRefuse) {
+  const struct {
+    const char* program;
+    const char* file;
+    const char* request;
+    const char* message;
+  } cases[] = {
+      {"FAILANG", "FAILANG.DAT", "0 1 1 1\n100000.000000 -12.000000 -1.000000 -1.000000\n",
+       "(ERROR)-FAILANG.DATの2行目の標高(100000)が範囲"},
+      {"FAILANG", "FAILANG.DAT", "0 1 1 1\n", "(ERROR)-FAILANG.DATが読み込めません."},
+      {"CANDPICK", "CANDPICK.DAT", "0\n", "(ERROR)-CANDPICK.DATが読み込めません."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    put_back();
+    test_support::write_file(*folder_ / c.file, c.request);
+    const auto outcome = test_support::expect_sound_end(*folder_, c.program, c.file);
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.output;
+    EXPECT_NE(platform::utf8_to_cp932(outcome.output).find(c.message), std::string::npos) << outcome.output;
+  }
+}
+
 }  // namespace
 
 namespace {
