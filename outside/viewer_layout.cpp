@@ -242,6 +242,7 @@ public:
           last_template_ = &templates_.find(element.template_name);
           if (std::exchange(table_just_ended_, false)) keep_note_with_table(element);
           if (closes_table(element)) keep_with_last_row();
+          if (is_formula_figure(element)) keep_introduction_with_formula();
           if (is_generic_table_row(element)) {
             i = add_generic_table(elements, i);
             continue;
@@ -302,6 +303,24 @@ private:
   // the top of a page.
   void keep_note_with_table(const Element& placement) {
     if (!placement.template_name.empty() && is_note(placement_items(placement))) keep_with_last_row();
+  }
+
+  // A formula set as a figure: a figure placed with a template that prints no
+  // line of its own.
+  bool is_formula_figure(const Element& placement) {
+    if (placement.template_name.empty() || placement.figure_name.empty()) return false;
+    return placement_items(placement).size() == 1;
+  }
+
+  // The line of text above a formula introduces it ("…は次式による。"): it
+  // stays with the formula, so that it does not end a page the formula
+  // begins. A figure above it is no introduction.
+  void keep_introduction_with_formula() {
+    for (auto item = flow_.rbegin(); item != flow_.rend() && item->item.kind == ItemKind::Text; ++item) {
+      if (item->item.blank()) continue;
+      keep_with_last_row();
+      return;
+    }
   }
 
   // A placement inside a table after its rows that is no row itself closes

@@ -406,6 +406,26 @@ TEST_F(ViewerLayoutTest, ABlockKeepsEveryLineUpToItsClosingBlankLine) {
             (Lines{"  SP-III", "  ケース    応力度", "  ──────", "  常  時  100.0", "  地震時  150.0", ""}));
 }
 
+// A formula set as a figure (its template prints no line of its own) stays
+// with the line of text that introduces it: the introduction goes on to the
+// next page rather than end the page before the formula. A formula under a
+// figure has no introduction to keep.
+TEST_F(ViewerLayoutTest, AFormulaStaysWithTheLineThatIntroducesIt) {
+  write("FORMULA.PZK", {"FORMULA.PZK  式", "46 3", "L 0 0 100 100 0 2"});
+  write("INTRO.PFM", {viewer::kLayoutSignature, "    照査は次式による。"});
+  write("FORMULA.PFM", {viewer::kLayoutSignature, "# the formula follows as a figure"});
+  write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 2));
+  auto report = lay_out({"$0  FILL.PFM", "$0  INTRO.PFM", "$0  FORMULA.PFM     FORMULA.PZK"});
+  ASSERT_EQ(report.pages.size(), 2u);
+  EXPECT_EQ(page_texts(report.pages[0]).back(), "line 61");
+  EXPECT_EQ(page_texts(report.pages[1]), (Lines{"    照査は次式による。", "[figure]"}));
+
+  write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 4));
+  report = lay_out({"$0  FILL.PFM", "$0  FORMULA.PFM     FORMULA.PZK", "$0  FORMULA.PFM     FORMULA.PZK"});
+  ASSERT_EQ(report.pages.size(), 2u);
+  EXPECT_EQ(page_texts(report.pages[0]).back(), "[figure]");
+}
+
 TEST_F(ViewerLayoutTest, FiguresTakeThePlaceTheirSizeLineReserves) {
   write("SMALL.PZK", {"SMALL.PZK  小さい図", "20 23", "L 0 0 100 100 0 2"});
   write("TALL.PZK", {"TALL.PZK  高い図", "46 200", "L 0 0 100 100 0 2"});
