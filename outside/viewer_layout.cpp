@@ -87,6 +87,21 @@ std::vector<Item> generic_row(const Element& row, const std::vector<GenericColum
   return items;
 }
 
+// The mark that opens a note under a table.
+constexpr std::string_view kNoteMark = "※";
+
+// True when the first line the items show opens with the note mark.
+bool is_note(const std::vector<Item>& items) {
+  const auto first = std::find_if(items.begin(), items.end(), [](const Item& item) { return !item.blank(); });
+  if (first == items.end() || first->kind != ItemKind::Text) return false;
+  const Run* leftmost = nullptr;
+  for (const Run& run : first->runs) {
+    if (!is_blank(run.text) && (!leftmost || run.column < leftmost->column)) leftmost = &run;
+  }
+  const std::string_view text = leftmost->text;
+  return text.substr(text.find_first_not_of(' ')).starts_with(kNoteMark);
+}
+
 // A template line of captions alone (a numbered caption, a member's name over
 // its results) heads what follows it.
 bool is_caption_line(const TemplateLine& line, const std::vector<Run>& runs) {
@@ -103,6 +118,10 @@ std::vector<Item> authored_items(const PrintTemplate& layout, const Element& pla
     const bool opens = is_caption_line(*line.source, line.runs);
     items.push_back(text_item(std::move(line.runs)));
     items.back().opens = opens;
+  }
+  // A note ("※ …") explains what stands above it: it heads nothing.
+  if (is_note(items)) {
+    for (Item& item : items) item.opens = false;
   }
   return items;
 }
@@ -189,21 +208,6 @@ GeneratedLines generated_items(const PrintTemplate& generated) {
     lines.items[i].opens = is_title(text) || captions_deeper_lines;
   }
   return lines;
-}
-
-// The mark that opens a note under a table.
-constexpr std::string_view kNoteMark = "※";
-
-// True when the first line the items show opens with the note mark.
-bool is_note(const std::vector<Item>& items) {
-  const auto first = std::find_if(items.begin(), items.end(), [](const Item& item) { return !item.blank(); });
-  if (first == items.end() || first->kind != ItemKind::Text) return false;
-  const Run* leftmost = nullptr;
-  for (const Run& run : first->runs) {
-    if (!is_blank(run.text) && (!leftmost || run.column < leftmost->column)) leftmost = &run;
-  }
-  const std::string_view text = leftmost->text;
-  return text.substr(text.find_first_not_of(' ')).starts_with(kNoteMark);
 }
 
 class ChapterComposer {

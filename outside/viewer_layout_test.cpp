@@ -371,6 +371,22 @@ TEST_F(ViewerLayoutTest, ATableHeaderIsRepeatedOnlyAboveRowsAndStaysWithTheFirst
   EXPECT_THAT(Lines(second.begin(), second.begin() + 3), ElementsAre("  No.  荷重", "  ----", "  r0"));
 }
 
+// A note under a table ("※ …", filled into a caption's field) explains the
+// rows above it and heads nothing: it stays on the page of the last row
+// rather than go on with a full-page figure after it.
+TEST_F(ViewerLayoutTest, ANoteUnderATableStaysWithItsRowsNotWithTheFigureAfterIt) {
+  write("FULL.PZK", {"FULL.PZK    荷重図", "46  62", "L 100 300 4000 6200 0 3"});
+  write("HEAD.PFM", {viewer::kLayoutSignature, "  No.  荷重"});
+  write("ROW.PFM", {viewer::kLayoutSignature, "  {00}"});
+  write("NOTE.PFM", {viewer::kLayoutSignature, "  {99}"});
+  write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 6));
+  const auto report = lay_out({"$0  FILL.PFM", "$0  HEAD.PFM", "$H  HEAD.PFM", "$0  ROW.PFM", "00  r0", "$0  1行.PFM",
+                               "$H", "$F", "$0  NOTE.PFM", "99  ※ ⑥印は、粘性土の崩壊角を既定値とした点", "$0  1行.PFM",
+                               "$1                  FULL.PZK"});
+  ASSERT_EQ(report.pages.size(), 2u);
+  EXPECT_EQ(page_texts(report.pages[1]), Lines{"[figure]"});
+}
+
 // A full-page figure that opens what follows it cannot share its page with
 // the caption under it: the caption goes on with its block.
 TEST_F(ViewerLayoutTest, ACaptionUnderAFullPageFigureGoesOnWithItsBlock) {
