@@ -19,6 +19,7 @@
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
 #include "formats/anchorage_types.h"
+#include "formats/cal_hke.h"
 #include "formats/hikaeban_dat.h"
 #include "outside/viewer_template_check.h"
 #include "platform/text.h"
@@ -436,6 +437,42 @@ TEST_F(SampleProjects, AFrontWallSectionWhoseCorrodedZRoundsToNoneFailsByItsStre
   const auto summary = test_support::read_crlf_lines(folder_ / "RQDX0000.PDT");
   EXPECT_EQ(test_support::count_of(summary, "00  73862500"), 1);
   EXPECT_EQ(test_support::count_of(summary, "00       0.0"), 0);
+}
+
+// A coupled pile's batter beyond the 30 degrees that the lateral method
+// takes runs under the axial bearing alone, and 30 degrees under the lateral
+// method; 35 degrees under the lateral method is refused at Run, naming the
+// method and its range, where the anchorage engine stopped.
+TEST_F(SampleProjects, ACoupledPilesBatterIsRefusedBeyondWhatTheLateralMethodTakes) {
+  lay_out_programs();
+  struct Case {
+    std::int16_t method;
+    double batter;
+    bool runs;
+  };
+  for (const Case c :
+       {Case{formats::kHkeGroupAxialMethod, 35.0, true}, Case{formats::kHkeGroupLateralMethod, 30.0, true},
+        Case{formats::kHkeGroupLateralMethod, 35.0, false}}) {
+    SCOPED_TRACE("method " + std::to_string(c.method) + ", batter " + std::to_string(c.batter));
+    const fs::path project = folder_ / "BATTER.zd2";
+    {
+      commands::ConsoleSession session;
+      ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE_GROUP.zd2"));
+      app::AnchorPileGroup& group = session.project.data.anchor_pile_group;
+      group.group_method = c.method;
+      group.group_kh_method = 0;  // given directly
+      group.group_kh_direct = 30000.0;
+      group.group_pipe_batter[0] = group.group_pipe_batter[1] = c.batter;
+      ASSERT_TRUE(app::savefile(project, session.project.data, session.project.ties, session.project.wales));
+    }
+    const RunOutput output = quaywall_run_output(folder_, project, {}, true);
+    EXPECT_EQ(output.exit_code, c.runs ? 0 : 1);
+    const bool refused = std::any_of(output.lines.begin(), output.lines.end(), [](const std::string& line) {
+      return line.find(platform::cp932_to_utf8("考慮して計算する組杭の傾斜角の入力できる範囲(-30以上30以下)")) !=
+             std::string::npos;
+    });
+    EXPECT_EQ(refused, !c.runs);
+  }
 }
 
 // The lines of a section's block in a trial table (RQDX0001.PDT) that begin
