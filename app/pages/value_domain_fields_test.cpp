@@ -15,6 +15,7 @@
 #include "app/pages/pipe_pile_grid.h"
 #include "app/ui/field_format.h"
 #include "formats/anchorage_types.h"
+#include "formats/cal_hke.h"
 #include "formats/value_domains.h"
 
 namespace pages {
@@ -390,6 +391,29 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        },
        refused + "「控え工」ページ「条件」の「ヤング係数（kN/mm2）」の値「-200.0」は、ヤング係数の入力できる範囲(0以上"
                  "1000以下)にありません。"},
+      {"a coupled pile's batter of -35 degrees under the lateral method",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.group_method = formats::kHkeGroupLateralMethod;
+         p.anchor_pile_group.group_pipe_batter[1] = -35.0;
+       },
+       refused +
+           "「控え工」ページ「杭条件」の「  傾斜角  (度) 引き抜き杭」の値「-35.0」は、杭の軸方向・軸直角方向抵抗を"
+           "考慮して計算する組杭の傾斜角の入力できる範囲(-30以上30以下)にありません。"},
+      {"a coupled pile's batter of 30 degrees under the lateral method",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.group_method = formats::kHkeGroupLateralMethod;
+         p.anchor_pile_group.group_pipe_batter[0] = 30.0;
+       },
+       std::nullopt},
+      {"a coupled pile's batter of 35 degrees under the axial bearing alone",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.group_method = formats::kHkeGroupAxialMethod;
+         p.anchor_pile_group.group_pipe_batter[0] = 35.0;
+       },
+       std::nullopt},
       {"a coefficient of subgrade reaction of -10 given directly",
        [](app::ProjectData& p) {
          p.anchorage.anchorage_kh_method = 0;

@@ -124,6 +124,7 @@ void GridModel::set_header_align(int align) {
 
 void GridModel::set_col_domain(int col, const formats::ValueDomain* domain) {
   if (Column* c = column(col)) c->domain = domain;
+  changed();  // the view marks the cells the domain leaves outside
 }
 
 const formats::ValueDomain* GridModel::col_domain(int col) const {

@@ -220,7 +220,8 @@ void print_rowe_reduction(ChapterFile& file, const formats::NeireSikHeader& head
     file.number(1, family.design_format, family.design[c]);
     file.number(2, "%7.3lf", r.h[c]);
     file.number(3, "%6.1lf", r.e);
-    file.number(4, "%10.0lf", inertia);
+    // A user-added section's I below 1 cm4/m with the decimals that show it.
+    file.number(4, report::modulus_format(10, 0, inertia).c_str(), inertia);
     file.number(5, "%8.3lf", r.rho[c]);
     file.number(6, "%8.3lf", r.omega[c]);
     file.number(8, "%8.4lf", family.factor[c]);
@@ -405,8 +406,9 @@ void print_rowe_flexibility(ChapterFile& file, const formats::NeireSikHeader& he
     file.number(1, "%7.3lf", r.fes_depth[c]);
     file.number(2, "%7.3lf", r.h[c]);
     file.number(3, "%6.1lf", r.e);
-    // The length check works with the section before corrosion.
-    file.number(4, "%10.0lf", r.i[0]);
+    // The length check works with the section before corrosion (an I below
+    // 1 cm4/m with the decimals that show it).
+    file.number(4, report::modulus_format(10, 0, r.i[0]).c_str(), r.i[0]);
     file.number(5, "%8.3lf", r.rho_before[c]);
     file.number(6, "%8.3lf", r.omega_before[c]);
     file.number(7, "%8.4lf", r.actual_ratio[c]);
