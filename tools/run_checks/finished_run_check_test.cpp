@@ -19,7 +19,9 @@
 #include "platform/text.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
-#include "tools/design_sweep/run_checks.h"
+#include "tools/design_runs/run_folder.h"
+#include "tools/run_checks/finished_run.h"
+#include "tools/run_checks/run_end.h"
 
 namespace sweep {
 namespace {
