@@ -191,20 +191,22 @@ sweep::DriverRun run_answering(const fs::path& run_tool, const fs::path& folder,
 
 void print_findings(const sweep::RunFindings& findings) {
   for (const auto* group :
-       {&findings.run_end, &findings.values, &findings.pressures, &findings.verdicts, &findings.figures}) {
+       {&findings.run_end, &findings.values, &findings.pressures, &findings.members, &findings.verdicts,
+        &findings.figures}) {
     for (const std::string& finding : *group) std::printf("    × %s\n", platform::cp932_to_utf8(finding).c_str());
   }
 }
 
 // How many designs had a finding of each check, and the rows recomputed.
 struct Tally {
-  int run_end = 0, values = 0, pressures = 0, verdicts = 0, figures = 0, any = 0;
+  int run_end = 0, values = 0, pressures = 0, members = 0, verdicts = 0, figures = 0, any = 0;
   std::map<std::string, int> rows_checked;
 
   void add(const sweep::RunFindings& findings) {
     run_end += !findings.run_end.empty();
     values += !findings.values.empty();
     pressures += !findings.pressures.empty();
+    members += !findings.members.empty();
     verdicts += !findings.verdicts.empty();
     figures += !findings.figures.empty();
     any += findings.any();
@@ -215,6 +217,7 @@ struct Tally {
     std::printf("  実行の終わり方に問題のある設計: %d\n", run_end);
     std::printf("  結果ファイルに有限でない値・計算されなかった値のある設計: %d\n", values);
     std::printf("  印字された入力から導けない土圧の行のある設計: %d\n", pressures);
+    std::printf("  印字された入力から導けないタイ材・腹起こし・控え工の値のある設計: %d\n", members);
     std::printf("  判定の食い違う設計: %d\n", verdicts);
     std::printf("  図の線が文字を通る設計: %d\n", figures);
     std::printf("  計算し直した行の数:\n");

@@ -1,6 +1,7 @@
 #pragma once
 // Every check on one finished run of a design: how it ended, the values its
-// result files hold, its earth-pressure rows, its verdicts and its figures.
+// result files hold, its earth-pressure rows, the anchorage's headline
+// values (tie, wales, distance, anchor pile), its verdicts and its figures.
 // Each check gives its findings as texts (code page 932), empty when the run
 // is sound.
 
@@ -14,10 +15,11 @@ namespace sweep {
 // The findings of every check on a finished run, by check, and how many
 // printed rows each recomputing check took.
 struct RunFindings {
-  std::vector<std::string> run_end, values, pressures, verdicts, figures;
+  std::vector<std::string> run_end, values, pressures, members, verdicts, figures;
   std::map<std::string, int> rows_checked;
   bool any() const {
-    return !run_end.empty() || !values.empty() || !pressures.empty() || !verdicts.empty() || !figures.empty();
+    return !run_end.empty() || !values.empty() || !pressures.empty() || !members.empty() || !verdicts.empty() ||
+           !figures.empty();
   }
 };
 
