@@ -42,7 +42,6 @@ std::string read_file(const fs::path& file) {
   return text ? *text : std::string();
 }
 
-
 // Copies a file through descriptors that a run started meanwhile by another
 // thread does not inherit: a program copy held open for writing by a run
 // could not be started ("text file busy") while that run lasts.

@@ -19,14 +19,12 @@ bool contains(const std::string& utf8, const char* cp932) {
   return utf8.find(platform::cp932_to_utf8(cp932)) != std::string::npos;
 }
 
-
 // The driver's line of a chain that stopped, and its box of the stop.
 constexpr const char* kChainStopped = "で中止しました: ";
 constexpr const char* kStoppedNormally = "終了コード 1 で終了しました";
 constexpr const char* kStopBox = "で計算を中止しました。";
 constexpr const char* kUnshownQuestion = "計算中の質問を画面に表示できなかったため";
 constexpr const char* kCompletedRun = "計算は完了しました";
-
 
 }  // namespace
 
@@ -98,8 +96,6 @@ int exit_code_of_log(const std::string& output) {
   }
   return stopped ? 1 : -1;
 }
-
-
 
 std::vector<std::string> check_run_end(int exit_code, const std::string& output, double given_seismic_angle,
                                        StopReasons reasons) {

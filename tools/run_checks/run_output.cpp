@@ -28,7 +28,6 @@ bool utf8_text(const std::string& text) {
   return true;
 }
 
-
 }  // namespace
 
 std::string line_as_utf8(const std::string& line) { return utf8_text(line) ? line : platform::cp932_to_utf8(line); }
