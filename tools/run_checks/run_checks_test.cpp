@@ -1,5 +1,3 @@
-#include "tools/design_sweep/run_checks.h"
-
 #include <algorithm>
 #include <fstream>
 
@@ -7,6 +5,10 @@
 
 #include "platform/text.h"
 #include "tests/support/scratch_folder.h"
+#include "tools/run_checks/figure_lines.h"
+#include "tools/run_checks/result_values.h"
+#include "tools/run_checks/run_end.h"
+#include "tools/run_checks/verdicts.h"
 
 namespace sweep {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/design_sweep/pressure_rows.h"
+#include "tools/run_checks/pressure_rows.h"
 
 #include <cmath>
 #include <cstdio>

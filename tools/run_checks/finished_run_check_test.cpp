@@ -7,7 +7,8 @@
 // water level, so the layer below it keeps the design coefficient (0.216)
 // at its top, on the front wall's land side and on both sides of the
 // anchorage, where the apparent ones are rounded to halves of the last
-// digit.
+// digit. The fifth is an anchor pile by Chang's method, whose tie, wales,
+// anchorage distance and pile values are recomputed as the plate's are.
 
 #include <cmath>
 #include <cstdio>
@@ -19,7 +20,9 @@
 #include "platform/text.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
-#include "tools/design_sweep/run_checks.h"
+#include "tools/design_runs/run_folder.h"
+#include "tools/run_checks/finished_run.h"
+#include "tools/run_checks/run_end.h"
 
 namespace sweep {
 namespace {
@@ -77,12 +80,12 @@ std::pair<std::string, std::string> change_printed(const fs::path& file, const s
 }
 
 TEST(FinishedRunCheckTest, StoredRunsHaveNoFinding) {
-  for (const char* name :
-       {"finished_plate_run", "finished_band_run", "finished_clamped_band_run", "finished_water_level_run"}) {
+  for (const char* name : {"finished_plate_run", "finished_band_run", "finished_clamped_band_run",
+                           "finished_water_level_run", "finished_chang_run"}) {
     SCOPED_TRACE(name);
     const RunFindings findings = check_folder(fixture(name));
-    for (const auto* group :
-         {&findings.run_end, &findings.values, &findings.pressures, &findings.verdicts, &findings.figures}) {
+    for (const auto* group : {&findings.run_end, &findings.values, &findings.pressures, &findings.members,
+                              &findings.verdicts, &findings.figures}) {
       for (const std::string& finding : *group) ADD_FAILURE() << platform::cp932_to_utf8(finding);
     }
     EXPECT_FALSE(findings.rows_checked.empty());
@@ -127,6 +130,58 @@ TEST(FinishedRunCheckTest, AnyRecomputedValueChangedByTwoPercentIsAFinding) {
     const auto [before, after] = change_printed(folder.path() / c.file, c.template_name, c.first, c.nth, c.field, 1.02);
     ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
     EXPECT_FALSE(check_folder(folder.path()).pressures.empty()) << before << " -> " << after;
+  }
+}
+
+// The anchorage's headline values: a printed value, or an input the chapter
+// copies into its formula, changed by 2 % is a finding of their check.
+TEST(FinishedRunCheckTest, AnyHeadlineValueOrItsInputChangedByTwoPercentIsAFinding) {
+  struct Case {
+    const char* what;
+    const char* run;
+    const char* file;
+    const char* template_name;
+    int field;
+  } cases[] = {
+      {"the tie force", "finished_plate_run", "RQDX3010.PDT", "TAIZAI2", 4},
+      {"the reaction the tie force takes", "finished_plate_run", "RQDX3010.PDT", "TAIZAI2", 0},
+      {"the tie's spacing", "finished_plate_run", "RQDX3010.PDT", "TAIZAI2", 2},
+      {"the rod's corrosion loss", "finished_plate_run", "RQDX3010.PDT", "TAIRODFS", 5},
+      {"the rod's required diameter", "finished_plate_run", "RQDX3010.PDT", "TAIROD4", 3},
+      {"the allowable stress of the required diameter", "finished_plate_run", "RQDX3010.PDT", "TAIROD4", 1},
+      {"the rod's corroded area", "finished_plate_run", "RQDX3010.PDT", "TAIROD5", 2},
+      {"the rod's stress", "finished_plate_run", "RQDX3010.PDT", "TAIROD6", 4},
+      {"the tension of the rod's stress", "finished_plate_run", "RQDX3010.PDT", "TAIROD6", 3},
+      {"the wale's moment", "finished_plate_run", "RQDX3020.PDT", "HROKS2", 2},
+      {"the wale's span", "finished_plate_run", "RQDX3020.PDT", "HROKS2", 1},
+      {"the wale's stress", "finished_plate_run", "RQDX3020.PDT", "HROKS4", 5},
+      {"the wale's corroded Z", "finished_plate_run", "RQDX3020.PDT", "HROKS4", 2},
+      {"the moment of the wale's stress", "finished_plate_run", "RQDX3020.PDT", "HROKS4", 3},
+      {"a layer's horizontal reach", "finished_plate_run", "RQDX3040.PDT", "TLEN2", 4},
+      {"a layer's thickness", "finished_plate_run", "RQDX3040.PDT", "TLEN2", 1},
+      {"a layer's mean angle", "finished_plate_run", "RQDX3050.PDT", "TLEN2", 2},
+      {"a failure plane's reach", "finished_plate_run", "RQDX3040.PDT", "TLEN3", 0},
+      {"the required distance", "finished_plate_run", "RQDX3050.PDT", "TIZICAL", 2},
+      {"a case's required distance", "finished_plate_run", "RQDX3070.PDT", "TAI_LEN3", 0},
+      {"the largest distance", "finished_plate_run", "RQDX3070.PDT", "TAI_LEN4", 3},
+      {"Chang's beta", "finished_chang_run", "RQDX3030.PDT", "CYAN2", 2},
+      {"the kh of beta", "finished_chang_run", "RQDX3030.PDT", "CYAN2", 0},
+      {"the anchor pile's moment", "finished_chang_run", "RQDX3031.PDT", "CYANMO21", 3},
+      {"the tie force of the moment", "finished_chang_run", "RQDX3032.PDT", "CYANMO21", 0},
+      {"the anchor pile's stress", "finished_chang_run", "RQDX3031.PDT", "CYANMO51", 7},
+      {"the anchor pile's Z", "finished_chang_run", "RQDX3031.PDT", "CYANMO51", 6},
+      {"the head displacement", "finished_chang_run", "RQDX3031.PDT", "CYANY021", 4},
+      {"the first zero point", "finished_chang_run", "RQDX3031.PDT", "CYANLM1", 2},
+      {"the embedment", "finished_chang_run", "RQDX3032.PDT", "CYANLEN", 2},
+      {"the beta of the embedment", "finished_chang_run", "RQDX3031.PDT", "CYANLEN", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchFolder folder;
+    fs::copy(fixture(c.run), folder.path(), fs::copy_options::recursive);
+    const auto [before, after] = change_printed(folder.path() / c.file, c.template_name, "", 0, c.field, 1.02);
+    ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
+    EXPECT_FALSE(check_folder(folder.path()).members.empty()) << before << " -> " << after;
   }
 }
 

@@ -1,8 +1,10 @@
-#include "tools/design_sweep/run_folder.h"
+#include "tools/design_runs/run_folder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -12,8 +14,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "formats/candpick_dat.h"
+#include "formats/failang_dat.h"
+#include "formats/hikaeban_dat.h"
 #include "platform/text.h"
-#include "tools/design_sweep/run_checks.h"
 
 extern char** environ;
 
@@ -37,7 +41,6 @@ std::string read_file(const fs::path& file) {
   auto text = platform::read_whole_file(file);
   return text ? *text : std::string();
 }
-
 
 // Copies a file through descriptors that a run started meanwhile by another
 // thread does not inherit: a program copy held open for writing by a run
@@ -63,13 +66,12 @@ bool copy_closed_on_exec(const fs::path& from, const fs::path& to) {
   return copied && !error;
 }
 
-}  // namespace
-
-RunOptions default_run_options() {
-  return {static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
-          platform::executable_folder().parent_path() / "program", {}};
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
+// Takes `option` with its `value` when it is a run option.
 bool read_run_option(const std::string& option, const std::string& value, RunOptions& options) {
   if (option == "--jobs") {
     options.jobs = std::max(1, std::atoi(value.c_str()));
@@ -79,6 +81,32 @@ bool read_run_option(const std::string& option, const std::string& value, RunOpt
     options.keep = fs::absolute(value);
   } else {
     return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool written_by_run(const fs::path& file) {
+  static const std::set<std::string> kinds = {".SIK", ".TRL", ".PDT", ".PZK", ".INF", ".TMP", ".ERR"};
+  const std::string name = upper(file.filename().string());
+  const auto named = [&name](std::string_view other) { return name == upper(std::string(other)); };
+  return kinds.contains(upper(file.extension().string())) || name.starts_with("CAL_") ||
+         named(formats::kCollapseAngleFile) || named(formats::kCandidateChoiceFile) ||
+         named(formats::kPlateLoadsFileName) || named(kRunLogFile);
+}
+
+RunOptions default_run_options() {
+  return {static_cast<int>(std::max(1u, std::thread::hardware_concurrency())),
+          platform::executable_folder().parent_path() / "program", {}};
+}
+
+bool read_command_line(int argc, char** argv, RunOptions& options, const OwnOption& own) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--help" || option == "-h" || i + 1 == argc) return false;
+    const std::string value = argv[++i];
+    if (!read_run_option(option, value, options) && !own(option, value)) return false;
   }
   return true;
 }
@@ -111,8 +139,8 @@ bool copy_program_folder(const fs::path& from, const fs::path& to) {
   return !error;
 }
 
-Outcome run_project(const fs::path& run_tool, const fs::path& project, const fs::path& program, const fs::path& answers,
-                    const fs::path& log) {
+DriverRun run_project(const fs::path& run_tool, const fs::path& project, const fs::path& program,
+                      const fs::path& answers, const fs::path& log) {
   std::vector<std::string> arguments = {run_tool.string(), project.string(), "--program-folder", program.string()};
   if (!answers.empty()) {
     arguments.push_back("--answers");
@@ -128,7 +156,7 @@ Outcome run_project(const fs::path& run_tool, const fs::path& project, const fs:
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   pid_t pid = 0;
-  Outcome outcome;
+  DriverRun outcome;
   if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
     posix_spawn_file_actions_destroy(&actions);
     outcome.output = platform::cp932_to_utf8("quaywall-run を起動できませんでした");
