@@ -368,16 +368,12 @@ void print_embedment_result(ChapterFile& file, const formats::NeireSikHeader& he
 
 namespace {
 
-// The room of the slots of the moments at the decided tip and of their
-// ratio in Y_FRE_F2.PFM and Y_FRE_F3.PFM.
-constexpr int kTipMomentColumns = 13;
-constexpr int kTipSafetyFactorColumns = 7;
-
 // The active and passive moments at the decided tip (fields 1 and 2), each
-// within its slot however large the file holds it.
+// within the width of its format however large the file holds it, a blank
+// before the unit or the operator that follows.
 void print_tip_moments(ChapterFile& file, const formats::SectionCheckRecord& s, int c) {
-  file.number_within_width(1, "%12.3lf", s.tip_active_moment[c], kTipMomentColumns);
-  file.number_within_width(2, "%12.3lf", s.tip_passive_moment[c], kTipMomentColumns);
+  file.number_within_width(1, "%12.3lf", s.tip_active_moment[c]);
+  file.number_within_width(2, "%12.3lf", s.tip_passive_moment[c]);
 }
 
 }  // namespace
@@ -397,7 +393,7 @@ void print_embedment_safety_factor(ChapterFile& file, const formats::NeireSikHea
     print_tip_moments(file, s, c);
     file.place(Placement::Code0, "Y_FRE_F3.PFM");
     print_tip_moments(file, s, c);
-    file.number_within_width(3, "%6.2lf", s.tip_safety_factor[c], kTipSafetyFactorColumns);
+    file.number_within_width(3, "%6.2lf", s.tip_safety_factor[c]);
     file.number(4, "%5.1lf", required[c]);
     verdict(file, 5, s.tip_safety_factor[c] >= required[c], " ≧ ", " ＜ ", "OK");
   }
