@@ -78,12 +78,12 @@ void read_quantities(ResultLine& line, double (&values)[N]) {
   for (double& value : values) value = line.drawn();
 }
 
-// The stresses of a member's section under its check, M/Z or N/A: any
-// finite number, since a section far too weak for its load, adopted when no
+// The stresses of a member's section under its check, |M|/Z or |N|/A: of
+// any size, since a section far too weak for its load, adopted when no
 // candidate holds, fails with a stress of any size.
 template <std::size_t N>
 void read_stresses(ResultLine& line, double (&values)[N]) {
-  for (double& value : values) value = line.finite();
+  for (double& value : values) value = line.stress();
 }
 
 template <std::size_t N, std::size_t M>

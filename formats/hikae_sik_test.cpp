@@ -234,6 +234,53 @@ TEST(HikaeSikRoundTrip, TheStressOfAMemberFarTooWeakReadsBackWhateverItsSize) {
             wale);
 }
 
+// A stress is |M|/Z or |N|/A: one below 0, which would pass any allowable
+// stress, is refused naming the file and the line.
+TEST(HikaeSikDamaged, RefusesANegativeStress) {
+  Values v;
+  TieRodSection rod{};
+  rod.service_years = 50;
+  rod.loads = tie_loads(2, 1, v);
+  rod.diameter = 25.0;
+  rod.section_area = 490.9;
+  rod.stress[kOrdinaryCase] = 120.0;
+  rod.stress[kSeismicCase] = -132.3;
+  WaleSection wale{};
+  wale.loads.case_count = 2;
+  wale.service_years = 50;
+  wale.tie_spacing = 1.8;
+  fill(wale.moment, v);
+  fill(wale.allowable_stress, v);
+  wale.section_modulus = 150.0;
+  wale.stress[kOrdinaryCase] = -166.7;
+  wale.check_flag = 1;
+  wale.wale_kind = 1;
+  wale.section_name.assign("W");
+  struct Case {
+    const char* member;
+    std::function<void(std::FILE*)> write;
+    std::function<void(formats::ResultFile&)> read;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"tie rod", [&](std::FILE* f) { write_tie_rod_section(f, rod); }, reading(read_tie_rod_section),
+       "(ERROR)-結果ファイル(HIKAE.SIK)の6行目の応力度(-132.3)が負です."},
+      {"wale", [&](std::FILE* f) { write_wale_section(f, wale, wale_heading(kFrontWallSide)); },
+       reading(read_wale_section), "(ERROR)-結果ファイル(HIKAE.SIK)の6行目の応力度(-166.7)が負です."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    std::FILE* stream = std::tmpfile();
+    c.write(stream);
+    std::rewind(stream);
+    formats::ResultFile file(stream, kHikaeSikFileName);
+    BoxRecorder boxes;
+    EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
+    EXPECT_EQ(boxes.last_text(), c.message);
+    std::fclose(stream);
+  }
+}
+
 // A user-added wale's Z is a section property: one of any size within its
 // domain reads back as written, listed and corroded alike.
 TEST(HikaeSikRoundTrip, TheZOfAUserAddedWaleReadsBackWithinItsDomain) {

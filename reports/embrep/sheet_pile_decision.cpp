@@ -367,6 +367,18 @@ void print_embedment_result(ChapterFile& file, const formats::NeireSikHeader& he
   for (int k = 0; k < 3; ++k) file.number(k, "%7.3lf", decided[k]);
 }
 
+namespace {
+
+// The active and passive moments at the decided tip (fields 1 and 2), each
+// within the width of its format however large the file holds it, a blank
+// before the unit or the operator that follows.
+void print_tip_moments(ChapterFile& file, const formats::SectionCheckRecord& s, int c) {
+  file.number_within_width(1, "%12.3lf", s.tip_active_moment[c]);
+  file.number_within_width(2, "%12.3lf", s.tip_passive_moment[c]);
+}
+
+}  // namespace
+
 void print_embedment_safety_factor(ChapterFile& file, const formats::NeireSikHeader& header,
                                    const formats::SectionCheckRecord& s, const double (&required)[kWallCaseCount]) {
   constexpr int kOneCaseBlock = 24;
@@ -379,12 +391,10 @@ void print_embedment_safety_factor(ChapterFile& file, const formats::NeireSikHea
     file.place(Placement::Code0, "Y_FRE_F2.PFM");
     if (!one_case) file.field(99, c == kSeismicCase ? "(地震時)" : "(常  時)");
     file.number(0, "%6.2lf", s.tip_level_case[c]);
-    file.number(1, "%12.3lf", s.tip_active_moment[c]);
-    file.number(2, "%12.3lf", s.tip_passive_moment[c]);
+    print_tip_moments(file, s, c);
     file.place(Placement::Code0, "Y_FRE_F3.PFM");
-    file.number(1, "%12.3lf", s.tip_active_moment[c]);
-    file.number(2, "%12.3lf", s.tip_passive_moment[c]);
-    file.number(3, "%6.2lf", s.tip_safety_factor[c]);
+    print_tip_moments(file, s, c);
+    file.number_within_width(3, "%6.2lf", s.tip_safety_factor[c]);
     file.number(4, "%5.1lf", required[c]);
     verdict(file, 5, s.tip_safety_factor[c] >= required[c], " ≧ ", " ＜ ", "OK");
   }
