@@ -27,6 +27,7 @@
 #include "outside/failang_standin.h"
 #include "platform/text.h"
 #include "tools/design_sweep/design_space.h"
+#include "tools/design_sweep/reached_share.h"
 #include "tools/design_sweep/run_checks.h"
 #include "tools/design_sweep/run_folder.h"
 
@@ -192,14 +193,15 @@ sweep::Outcome run_answering(const fs::path& run_tool, const fs::path& folder, c
 
 void print_findings(const sweep::RunFindings& findings) {
   for (const auto* group :
-       {&findings.run_end, &findings.values, &findings.pressures, &findings.verdicts, &findings.figures}) {
+       {&findings.run_end, &findings.values, &findings.pressures, &findings.verdicts, &findings.figures,
+        &findings.headline}) {
     for (const std::string& finding : *group) std::printf("    × %s\n", platform::cp932_to_utf8(finding).c_str());
   }
 }
 
 // How many designs had a finding of each check, and the rows recomputed.
 struct Tally {
-  int run_end = 0, values = 0, pressures = 0, verdicts = 0, figures = 0, any = 0;
+  int run_end = 0, values = 0, pressures = 0, verdicts = 0, figures = 0, headline = 0, any = 0;
   std::map<std::string, int> rows_checked;
 
   void add(const sweep::RunFindings& findings) {
@@ -208,6 +210,7 @@ struct Tally {
     pressures += !findings.pressures.empty();
     verdicts += !findings.verdicts.empty();
     figures += !findings.figures.empty();
+    headline += !findings.headline.empty();
     any += findings.any();
     for (const auto& [check, rows] : findings.rows_checked) rows_checked[check] += rows;
   }
@@ -218,6 +221,7 @@ struct Tally {
     std::printf("  印字された入力から導けない土圧の行のある設計: %d\n", pressures);
     std::printf("  判定の食い違う設計: %d\n", verdicts);
     std::printf("  図の線が文字を通る設計: %d\n", figures);
+    std::printf("  根入れ・曲げモーメント・ロウの方法・応力度が印字された入力から導けない設計: %d\n", headline);
     std::printf("  計算し直した行の数:\n");
     for (const auto& [check, rows] : rows_checked) {
       std::printf("    %7d  %s\n", rows, platform::cp932_to_utf8(check).c_str());
@@ -278,6 +282,8 @@ public:
 
   int completed = 0, stopped = 0, failing = 0;
   Tally tally;
+
+  int reached() const { return static_cast<int>(std::ranges::count(reached_, true)); }
 
 private:
   const Call& call_;
@@ -368,5 +374,10 @@ int main(int argc, char** argv) {
   std::printf("  満足しない照査のある設計: %d\n", sweep.failing);
   sweep.tally.print();
   sweep.print_coverage();
-  return sweep.tally.any == 0 ? 0 : 1;
+  const sweep::ReachedShare share{call->seed, call->first, call->designs, call->slice, sweep.reached(),
+                                  sweep.completed + sweep.stopped};
+  const auto share_findings = sweep::check_reached_share(
+      share, sweep::read_reached_reference(platform::executable_folder() / sweep::kReachedReferenceFile));
+  for (const std::string& finding : share_findings) std::printf("  × %s\n", platform::cp932_to_utf8(finding).c_str());
+  return sweep.tally.any == 0 && share_findings.empty() ? 0 : 1;
 }

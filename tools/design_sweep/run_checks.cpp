@@ -13,6 +13,8 @@
 #include "formats/hikaeban_dat.h"
 #include "outside/viewer_figure.h"
 #include "platform/text.h"
+#include "tools/design_sweep/confirmed_stops.h"
+#include "tools/design_sweep/headline_values.h"
 #include "tools/design_sweep/pressure_rows.h"
 #include "tools/figures/figure_text_check.h"
 
@@ -434,6 +436,8 @@ DriverSummary driver_summary(const std::string& output) {
   const std::string title = platform::cp932_to_utf8("計算結果");
   const std::string judgement = platform::cp932_to_utf8("判定:");
   const std::string all_hold = platform::cp932_to_utf8("すべての照査を満足しています");
+  // A check not made (Rowe's method outside its range) fails nothing.
+  const std::string none_fails = platform::cp932_to_utf8("満足しない照査はありませんが");
   const std::string holds = platform::cp932_to_utf8("○");
   const std::string fails = platform::cp932_to_utf8("×");
   DriverSummary summary;
@@ -449,7 +453,7 @@ DriverSummary driver_summary(const std::string& output) {
       continue;
     }
     if (line.starts_with(judgement)) {
-      summary.all_hold = line.find(all_hold) != std::string::npos;
+      summary.all_hold = line.find(all_hold) != std::string::npos || line.find(none_fails) != std::string::npos;
       break;
     }
     // A mark stands alone after its value (a section's name may hold a ×).
@@ -638,6 +642,10 @@ RunFindings check_finished_run(const fs::path& program_folder, int exit_code, co
   findings.pressures = check_chapter_pressures(program_folder, &findings.rows_checked);
   findings.verdicts = check_verdicts(program_folder, output);
   findings.figures = check_figure_lines(program_folder);
+  findings.headline = check_headline_values(program_folder, &findings.rows_checked);
+  if (exit_code == 1 && findings.run_end.empty()) {
+    findings.run_end = check_confirmed_stop(program_folder, output, &findings.rows_checked[kConfirmedStops]);
+  }
   return findings;
 }
 

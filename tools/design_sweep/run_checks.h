@@ -95,9 +95,11 @@ std::vector<std::string> check_figure_lines(const std::filesystem::path& program
 // printed rows each recomputing check took.
 struct RunFindings {
   std::vector<std::string> run_end, values, pressures, verdicts, figures;
+  std::vector<std::string> headline;  // the embedment, moments, Rowe and stresses recomputed
   std::map<std::string, int> rows_checked;
   bool any() const {
-    return !run_end.empty() || !values.empty() || !pressures.empty() || !verdicts.empty() || !figures.empty();
+    return !run_end.empty() || !values.empty() || !pressures.empty() || !verdicts.empty() || !figures.empty() ||
+           !headline.empty();
   }
 };
 
