@@ -63,19 +63,16 @@ std::string stopped_without_balance() {
       "計算は NEIRE (9 段階の 5 番目) で中止しました: 終了コード 1 で終了しました\n");
 }
 
-// The stored plate run's loads with an embedment input of the given
-// required safety factors (ordinary, seismic).
-fs::path run_with_factors(const test_support::ScratchFolder& folder, double ordinary, double seismic) {
-  fs::copy(stored_run("finished_plate_run"), folder.path(), fs::copy_options::recursive);
-  formats::CalNir input;
-  input.design_standard = 1;
-  input.safety_factor_switch = 1;
-  input.case_count = 2;
-  input.method = 1;
-  input.fes_safety_factor = {ordinary, seismic};
-  input.tie_level = 1.5;
-  input.rounding_unit = 0.5;
-  EXPECT_TRUE(formats::write_cal_nir(folder.path() / formats::kCalNirFileName, input));
+// The stored Rowe run's loads with the required safety factors of its
+// input, or both given as `factor`.
+fs::path run_with_factor(const test_support::ScratchFolder& folder, std::optional<double> factor) {
+  fs::copy(stored_run("finished_rowe_run"), folder.path(), fs::copy_options::recursive);
+  if (factor) {
+    formats::CalNir input;
+    formats::read_cal_nir(folder.path() / formats::kCalNirFileName, input);
+    input.fes_safety_factor = {*factor, *factor};
+    EXPECT_TRUE(formats::write_cal_nir(folder.path() / formats::kCalNirFileName, input));
+  }
   return folder.path();
 }
 
@@ -83,14 +80,14 @@ TEST(ConfirmedStopsTest, NoEquilibriumDepthCountsOnlyWhereTheSweepFindsNone) {
   {
     test_support::ScratchFolder folder;
     int checked = 0;
-    const auto findings = check_confirmed_stop(run_with_factors(folder, 1.5, 1.2), stopped_without_balance(), &checked);
+    const auto findings = check_confirmed_stop(run_with_factor(folder, std::nullopt), stopped_without_balance(), &checked);
     EXPECT_EQ(findings.size(), 1u);
     EXPECT_EQ(checked, 1);
   }
   {
     // Required factors no moment of the loads reaches.
     test_support::ScratchFolder folder;
-    EXPECT_TRUE(check_confirmed_stop(run_with_factors(folder, 9.0, 9.0), stopped_without_balance()).empty());
+    EXPECT_TRUE(check_confirmed_stop(run_with_factor(folder, 9.0), stopped_without_balance()).empty());
   }
 }
 

@@ -29,6 +29,24 @@ std::optional<double> check_deflection_depth(const std::vector<PlacedTemplate>& 
   if (factor) factor->half_unit = 0.0;
   check.expect_value(kCheck, "たわみ曲線法の所要安全率", n(99), factor ? factor->value : NAN);
   const auto zero_level = printed_signed(r, 3, 1, true);
+  // The zero of the deflection angle: its row lies between the two trial
+  // levels around it, and the tie reaction there is the one printed after.
+  for (const PlacedTemplate* row : placements(chapter, "TYM_NEI4")) {
+    const auto level = printed_number(*row, 0);
+    if (zero_level) check.expect_value(kCheck, "たわみ角０点の標高", level, zero_level->value);
+    for (const PlacedTemplate* bounds : placements(chapter, "TYM_NEI3")) {
+      const auto upper = printed_number(*bounds, 99);
+      const auto lower = printed_number(*bounds, 98);
+      check.count(kCheck);
+      if (level && upper && lower && (level->value - upper->value) * (level->value - lower->value) > 1e-9) {
+        check.fail("たわみ角０点の標高 " + level->text + " が " + upper->text + " と " + lower->text + " の間にありません");
+      }
+    }
+    for (const PlacedTemplate* tie : placements(chapter, "TYM_NEI6")) {
+      check.expect(kCheck, "たわみ角０点でのタイ材取付点反力", printed_number(*tie, 0), {printed_number(*row, 2)},
+                   [](const Values& v) { return v[0]; });
+    }
+  }
   const auto depth = n(2);
   check.expect(kCheck, "たわみ曲線法の所要の根入れ深さ", depth, {n(0), zero_level, factor},
                [](const Values& v) { return (v[0] - v[1]) * v[2]; }, 0.0005);
@@ -36,11 +54,10 @@ std::optional<double> check_deflection_depth(const std::vector<PlacedTemplate>& 
   return depth ? std::optional<double>(depth->value) : std::nullopt;
 }
 
-std::array<std::optional<double>, 2> check_embedment_decision(const std::vector<PlacedTemplate>& chapter,
-                                                              const std::array<CaseEmbedment, 2>& cases,
-                                                              const std::optional<EmbedmentInputs>& inputs,
-                                                              Recomputation& check) {
-  std::array<std::optional<double>, 2> depths;
+DecidedDepths check_embedment_decision(const std::vector<PlacedTemplate>& chapter,
+                                       const std::array<CaseEmbedment, 2>& cases,
+                                       const std::optional<EmbedmentInputs>& inputs, Recomputation& check) {
+  DecidedDepths depths;
   for (const PlacedTemplate& row : chapter) {
     const bool free_earth = row.name == "YIT_NEF1" || row.name == "YIT_NEF2";
     const bool deflection = row.name == "YIT_NET1" || row.name == "YIT_NET2";
@@ -49,7 +66,9 @@ std::array<std::optional<double>, 2> check_embedment_decision(const std::vector<
     for (int c = 0; c < count; ++c) {
       const int base = 4 * c;
       const auto depth = printed_number(row, base + 2);
-      if (depth) depths[c] = depth->value;
+      if (depth) depths.depth[c] = depth->value;
+      if (const auto sea = printed_number(row, base)) depths.sea_bottom[c] = sea->value;
+      if (deflection && inputs) depths.sea_bottom[c] = inputs->sea_bottom[c];
       const std::string where = std::string("所要の根入れ深さ") + case_name(c);
       if (deflection) {
         if (cases[c].required_depth) check.expect_value(kCheck, where, depth, *cases[c].required_depth);
@@ -67,8 +86,7 @@ std::array<std::optional<double>, 2> check_embedment_decision(const std::vector<
   return depths;
 }
 
-void check_decided_length(const std::vector<PlacedTemplate>& chapter,
-                          const std::array<std::optional<double>, 2>& required_depth,
+void check_decided_length(const std::vector<PlacedTemplate>& chapter, const DecidedDepths& required,
                           const std::array<std::optional<double>, 2>& adopted_depth,
                           const std::optional<EmbedmentInputs>& inputs, Recomputation& check) {
   for (const PlacedTemplate* comparison : placements(chapter, "YIT_NEI2")) {
@@ -80,16 +98,20 @@ void check_decided_length(const std::vector<PlacedTemplate>& chapter,
   const auto tips = placements(chapter, "YIT_NEI4");
   if (lengths.size() != 1 || tips.size() != 1) return;
   const auto n = [&](int field) { return printed_number(*lengths.front(), field); };
-  // The governing case is the one with the larger required depth; its depth
-  // is Rowe's where its check fails.
+  // The governing case asks for the deeper tip below its own sea bottom;
+  // a case's depth is Rowe's where its check fails.
   const auto depth = n(2);
-  if (depth && required_depth[0]) {
-    std::vector<double> governing;
-    const double deepest = std::max(required_depth[0].value_or(0.0), required_depth[1].value_or(0.0));
+  if (depth && required.depth[0] && required.sea_bottom[0]) {
+    double case_depth[2] = {0.0, 0.0}, tip[2] = {1e300, 1e300};
     for (int c = 0; c < 2; ++c) {
-      if (required_depth[c] && std::fabs(*required_depth[c] - deepest) < 0.0005) {
-        governing.push_back(adopted_depth[c].value_or(*required_depth[c]));
-      }
+      if (!required.depth[c] || !required.sea_bottom[c]) continue;
+      case_depth[c] = adopted_depth[c].value_or(*required.depth[c]);
+      tip[c] = *required.sea_bottom[c] - case_depth[c];
+    }
+    const double deepest = std::min(tip[0], tip[1]);
+    std::vector<double> governing;
+    for (int c = 0; c < 2; ++c) {
+      if (std::fabs(tip[c] - deepest) < 0.0005) governing.push_back(case_depth[c]);
     }
     check.count(kCheck);
     bool found = false;
@@ -100,11 +122,7 @@ void check_decided_length(const std::vector<PlacedTemplate>& chapter,
   check.expect(kCheck, "矢板天端からの長さ", length, {n(0), n(1), depth},
                [](const Values& v) { return v[0] - (v[1] - v[2]); });
   const auto rounded_length = n(4);
-  if (inputs && inputs->given_tip) {
-    // A given embedment is taken as the tip level.
-    check.expect(kCheck, "与えた根入れによる矢板長", rounded_length, {n(0)},
-                 [tip = *inputs->given_tip](const Values& v) { return v[0] - tip; });
-  } else if (inputs && length && rounded_length && inputs->rounding_unit > 0.0) {
+  if (inputs && length && rounded_length && inputs->rounding_unit > 0.0) {
     const double units = length->value / inputs->rounding_unit;
     // A length on a multiple of the unit within its printed digits may take
     // that multiple or the next.
@@ -115,10 +133,21 @@ void check_decided_length(const std::vector<PlacedTemplate>& chapter,
       check.expect_value(kCheck, "丸めた長さ", rounded_length, high);
     }
   }
+  // A given embedment below the sea bottom gives the length of its own.
+  std::optional<PrintedNumber> decided_length = rounded_length;
+  for (const PlacedTemplate* given : placements(chapter, "YIT_NEI5")) {
+    const auto g = [&](int field) { return printed_number(*given, field); };
+    if (inputs && inputs->given_embedment) {
+      check.expect_value(kCheck, "与えた根入れ長", g(2), *inputs->given_embedment);
+    }
+    check.expect(kCheck, "与えた根入れによる矢板長", g(3), {g(0), g(1), g(2)},
+                 [](const Values& v) { return v[0] - (v[1] - v[2]); });
+    decided_length = g(3);
+  }
   const PlacedTemplate& tip = *tips.front();
   const auto t = [&](int field) { return printed_number(tip, field); };
   check.expect(kCheck, "矢板天端高", t(0), {n(0)}, [](const Values& v) { return v[0]; });
-  check.expect(kCheck, "矢板長", t(1), {rounded_length}, [](const Values& v) { return v[0]; });
+  check.expect(kCheck, "矢板長", t(1), {decided_length}, [](const Values& v) { return v[0]; });
   check.expect(kCheck, "矢板下端の標高", t(2), {t(0), t(1)}, [](const Values& v) { return v[0] - v[1]; });
 }
 

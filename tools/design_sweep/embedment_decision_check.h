@@ -28,18 +28,22 @@ struct CaseEmbedment {
   std::optional<double> required_depth;  // deflection curve, or from the decision chapter
 };
 
-// The decision chapter's embedment; returns each case's required depth as
-// the decision chapter prints it. `inputs` is nothing where the run's input
-// is not at hand.
-std::array<std::optional<double>, 2> check_embedment_decision(const std::vector<PlacedTemplate>& chapter,
-                                                              const std::array<CaseEmbedment, 2>& cases,
-                                                              const std::optional<EmbedmentInputs>& inputs,
-                                                              Recomputation& check);
+// Each case's design sea bottom and required depth below it, as the
+// decision chapter prints them.
+struct DecidedDepths {
+  std::array<std::optional<double>, 2> sea_bottom, depth;
+};
 
-// The governing depth and the length, its rounding and the tip, once Rowe's
-// depths are known (`adopted_depth`, where a case's check fails).
-void check_decided_length(const std::vector<PlacedTemplate>& chapter,
-                          const std::array<std::optional<double>, 2>& required_depth,
+// The decision chapter's embedment of each case. `inputs` is nothing where
+// the run's input is not at hand.
+DecidedDepths check_embedment_decision(const std::vector<PlacedTemplate>& chapter,
+                                       const std::array<CaseEmbedment, 2>& cases,
+                                       const std::optional<EmbedmentInputs>& inputs, Recomputation& check);
+
+// The governing depth (that of the case asking for the deeper tip) and the
+// length, its rounding and the tip, once Rowe's depths are known
+// (`adopted_depth`, where a case's check fails).
+void check_decided_length(const std::vector<PlacedTemplate>& chapter, const DecidedDepths& required,
                           const std::array<std::optional<double>, 2>& adopted_depth,
                           const std::optional<EmbedmentInputs>& inputs, Recomputation& check);
 

@@ -34,7 +34,7 @@ std::optional<EmbedmentInputs> embedment_inputs(const std::filesystem::path& pro
                                            : required_safety_factor(input.deflection_safety_factor[c], false, sandy, c);
   }
   inputs.rounding_unit = input.rounding_unit;
-  if (input.depth_input_switch == 1) inputs.given_tip = input.given_depth;
+  if (input.depth_input_switch == 1) inputs.given_embedment = input.given_depth;
   inputs.tie_level = input.tie_level;
   inputs.sea_bottom = input.design_sea_bottom;
   return inputs;

@@ -18,7 +18,7 @@ struct EmbedmentInputs {
   std::array<double, 2> required_safety_factor{};
   std::array<double, 2> free_earth_factor{};
   double rounding_unit = 0.0;
-  std::optional<double> given_tip;  // the tip level the user gives, where the embedment is given
+  std::optional<double> given_embedment;  // the embedment below the sea bottom the user gives (m)
   double tie_level = 0.0;
   std::array<double, 2> sea_bottom{};
 };

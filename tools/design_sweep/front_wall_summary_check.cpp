@@ -55,10 +55,14 @@ void check_front_wall_summary(const std::vector<PlacedTemplate>& summary, const 
   const auto factors = tip_factors(decision);
   const auto tips = placements(decision, "YIT_NEI4");
   const auto tip = tips.size() == 1 ? printed_number(*tips.front(), 2) : std::nullopt;
+  // The rows under the front wall's caption (an anchor sheet pile's rows
+  // follow their own).
+  bool front_wall = false;
   for (const PlacedTemplate& row : summary) {
+    if (row.name == "1行" && !field_text(row, 99).empty()) front_wall = field_text(row, 99).starts_with("前面矢板");
     const bool wall = row.name.starts_with("YKEKKA1");
     const bool safety = row.name == "YKEKKAFS";
-    if (!wall && !safety) continue;
+    if (!front_wall || (!wall && !safety)) continue;
     for (int c = 0; c < 2; ++c) {
       const int base = 10 * c;
       const std::string where = std::string(wall ? "の照査" : "の根入れ安全率") + case_name(c);

@@ -76,9 +76,9 @@ std::vector<std::string> check_headline_values(const std::filesystem::path& prog
   const auto decision = chapter_templates(program_folder, kDecisionChapter);
   if (decision.empty()) return findings;
   Recomputation check(kDecisionChapter, findings, count);
-  const auto required_depth = check_embedment_decision(decision, cases, inputs, check);
-  const RoweResults rowe = check_rowe(decision, required_depth, moments, check);
-  check_decided_length(decision, required_depth, rowe.adopted_depth, inputs, check);
+  const DecidedDepths required = check_embedment_decision(decision, cases, inputs, check);
+  const RoweResults rowe = check_rowe(decision, required.depth, moments, check);
+  check_decided_length(decision, required, rowe.adopted_depth, inputs, check);
   check_tip_safety_factor(decision, factors, check);
   std::array<std::optional<double>, 2> design_moment;
   for (int c = 0; c < 2; ++c) design_moment[c] = rowe.reduced_moment[c] ? rowe.reduced_moment[c] : moments[c].max_moment;

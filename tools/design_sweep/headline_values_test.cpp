@@ -1,6 +1,8 @@
 // The recomputation of the embedment, moment, Rowe and stress chapters on
 // stored finished runs: as stored nothing is found; a printed number of any
-// recomputed kind changed by 2 % is a finding.
+// recomputed kind changed by 2 % is a finding. The deflection curve's run
+// gives its embedment (12 m below the sea bottom); Rowe's run decides a PC
+// sheet pile whose ordinary Rowe check fails.
 
 #include "tools/design_sweep/headline_values.h"
 
@@ -57,8 +59,8 @@ std::pair<std::string, std::string> scale_field(const fs::path& file, const std:
   return {};
 }
 
-constexpr const char* kRuns[] = {"finished_plate_run", "finished_band_run", "finished_clamped_band_run",
-                                 "finished_water_level_run"};
+constexpr const char* kRuns[] = {"finished_plate_run",       "finished_band_run",       "finished_clamped_band_run",
+                                 "finished_water_level_run", "finished_deflection_run", "finished_rowe_run"};
 
 TEST(HeadlineValuesTest, StoredRunsHaveNoFinding) {
   for (const char* name : kRuns) {
@@ -113,6 +115,29 @@ TEST(HeadlineValuesTest, AnyRecomputedValueChangedByTwoPercentIsAFinding) {
       {"the safety factor at the tip", "finished_plate_run", "RQDX3000.PDT", "Y_FRE_F3", 0, 3},
       {"the ordinary moment of the stress check", "finished_plate_run", "RQDX3000.PDT", "Y_ORYK2", 0, 0},
       {"the seismic stress", "finished_plate_run", "RQDX3000.PDT", "Y_ORYK3", 0, 2},
+      {"the summary's stress", "finished_plate_run", "RQDX0000.PDT", "YKEKKA11", 0, 10},
+      {"the summary's balance level", "finished_plate_run", "RQDX0000.PDT", "YKEKKA11", 0, 2},
+      {"the summary's tip", "finished_plate_run", "RQDX0000.PDT", "YKEKKA11", 0, 60},
+      {"the summary's safety factor", "finished_plate_run", "RQDX0000.PDT", "YKEKKAFS", 0, 15},
+      {"the deflection curve's maximum moment", "finished_deflection_run", "RQDX1004.PDT", "TYM_MO4", 0, 0},
+      {"the seismic one", "finished_deflection_run", "RQDX2004.PDT", "TYM_MO4", 0, 0},
+      {"the zero-angle level", "finished_deflection_run", "RQDX1003.PDT", "TYM_NEI5", 0, 1},
+      {"the deflection curve's required depth", "finished_deflection_run", "RQDX1003.PDT", "TYM_NEI5", 0, 2},
+      {"a case's depth in the decision", "finished_deflection_run", "RQDX3000.PDT", "YIT_NET1", 0, 6},
+      {"the length of a given embedment", "finished_deflection_run", "RQDX3000.PDT", "YIT_NEI5", 0, 3},
+      {"the rounded length", "finished_deflection_run", "RQDX3000.PDT", "YIT_NEI3", 0, 4},
+      {"Rowe's rho", "finished_rowe_run", "RQDX3000.PDT", "ROW_NE3", 0, 5},
+      {"Rowe's omega", "finished_rowe_run", "RQDX3000.PDT", "ROW_NE3", 1, 6},
+      {"the actual D/H", "finished_rowe_run", "RQDX3000.PDT", "ROW_NE3", 0, 7},
+      {"Rowe's required D/H", "finished_rowe_run", "RQDX3000.PDT", "ROW_NE3", 0, 8},
+      {"the seismic required D/H", "finished_rowe_run", "RQDX3000.PDT", "ROW_NE3", 1, 8},
+      {"Rowe's depth", "finished_rowe_run", "RQDX3000.PDT", "ROW_NE2", 0, 2},
+      {"the moment reduction factor", "finished_rowe_run", "RQDX3000.PDT", "ROW_MF2", 0, 8},
+      {"the reduced moment", "finished_rowe_run", "RQDX3000.PDT", "ROW_MF2", 1, 9},
+      {"the moment Rowe reduces", "finished_rowe_run", "RQDX3000.PDT", "ROW_MF2", 0, 1},
+      {"the tie-force reduction factor", "finished_rowe_run", "RQDX3000.PDT", "ROW_TF2", 1, 8},
+      {"the reduced tie force", "finished_rowe_run", "RQDX3000.PDT", "ROW_TF2", 0, 9},
+      {"the PC pile's moment", "finished_rowe_run", "RQDX3000.PDT", "Y_MMAX2", 0, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -231,7 +231,8 @@ CaseMoments check_deflection_moments(const std::vector<PlacedTemplate>& chapter,
   moments.max_moment = printed->value;
   const double sign = slope_sign(rows);
   for (std::size_t i = 1; i < rows.size(); ++i) {
-    if (at->value < rows[i - 1].position || at->value > rows[i].position) continue;
+    // The rows run down the wall by level.
+    if ((at->value - rows[i - 1].position) * (at->value - rows[i].position) > 0.0) continue;
     const DiagramRow& upper = rows[i - 1];
     const DiagramRow& lower = rows[i];
     // The cubic from either row's slope: a concentrated force at a row

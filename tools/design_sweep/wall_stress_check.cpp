@@ -14,7 +14,8 @@ using Values = std::vector<double>;
 // table, or of a steel-pipe sheet pile's.
 std::optional<PrintedNumber> corroded_z(const std::vector<PlacedTemplate>& chapter) {
   for (const PlacedTemplate& placed : chapter) {
-    if (placed.name.starts_with("YAITA_") || placed.name.starts_with("KOKAN_")) {
+    // KOKAN_FM prints a steel-pipe sheet pile's section before corrosion.
+    if (placed.name.starts_with("YAITA_") || (placed.name.starts_with("KOKAN_") && placed.name != "KOKAN_FM")) {
       const bool river_sheet_pile = placed.name.starts_with("YAITA_K");
       if (auto z = printed_number(placed, river_sheet_pile ? 7 : 9)) return z;
     }
