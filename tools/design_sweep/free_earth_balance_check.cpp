@@ -29,13 +29,10 @@ double level_of(const PlacedTemplate& row, int field) {
 }
 
 // The moments of a strip's two triangles about the tie point, each from its
-// intensity, height and arm, and the running total (times the factor on the
-// active side).
-void check_strip(const PlacedTemplate& row, bool active, const std::optional<PrintedNumber>& factor,
-                 const std::optional<PrintedNumber>& previous_total, std::optional<double> tie_level,
-                 Recomputation& check) {
-  const std::string where = std::string(active ? "主働側" : "受働側") + "のタイ材取付け点まわりのモーメント " +
-                            field_text(row, 1) + "～" + field_text(row, 10);
+// intensity, height and arm.
+void check_triangles(const PlacedTemplate& row, const std::string& side, std::optional<double> tie_level,
+                     Recomputation& check) {
+  const std::string where = side + "のタイ材取付け点まわりのモーメント " + field_text(row, 1) + "～" + field_text(row, 10);
   for (int base : {0, 9}) {
     const auto intensity = printed_number(row, base + 3);
     const auto height = printed_number(row, base + 4);
@@ -46,10 +43,20 @@ void check_strip(const PlacedTemplate& row, bool active, const std::optional<Pri
     check.expect(kCheck, where + " のモーメント", printed_number(row, base + 7), {force, arm},
                  [](const std::vector<double>& v) { return v[0] * v[1]; }, kRounding);
     if (!tie_level) continue;
-    const double side = base == 0 ? 1.0 : -1.0;  // the upper triangle's arm lies a third below its top
+    const double third = base == 0 ? 1.0 : -1.0;  // the upper triangle's arm lies a third below its top
     check.expect(kCheck, where + " の距離", arm, {printed_number(row, base + 1), height},
-                 [&](const std::vector<double>& v) { return *tie_level - v[0] + side * v[1] / 3.0; }, kRounding);
+                 [&](const std::vector<double>& v) { return *tie_level - v[0] + third * v[1] / 3.0; }, kRounding);
   }
+}
+
+// The triangles and the running total (times the factor on the active
+// side).
+void check_strip(const PlacedTemplate& row, bool active, const std::optional<PrintedNumber>& factor,
+                 const std::optional<PrintedNumber>& previous_total, std::optional<double> tie_level,
+                 Recomputation& check) {
+  const std::string side_name = active ? "主働側" : "受働側";
+  check_triangles(row, side_name, tie_level, check);
+  const std::string where = side_name + "のタイ材取付け点まわりのモーメント " + field_text(row, 1) + "～" + field_text(row, 10);
   const std::optional<PrintedNumber> zero = PrintedNumber{0.0, 0.0, "0"};
   check.expect(kCheck, where + " の累計", printed_number(row, 17),
                {previous_total ? previous_total : zero, factor, printed_number(row, 7), printed_number(row, 16)},
@@ -64,6 +71,8 @@ Sides check_tie_point_moments(const std::vector<PlacedTemplate>& chapter, const 
   for (const PlacedTemplate& placed : chapter) {
     if (placed.name == "FRE_TMO1") active = field_text(placed, 98).find("Ｆ") != std::string::npos;
     if (placed.name == "FRE_TG2") sides.other_loads = true;
+    // The loads variant prints the triangles without a running total.
+    if (placed.name == "FRE_TMG2") check_triangles(placed, "荷重", tie_level, check);
     if (placed.name != "FRE_TMO2") continue;
     std::vector<Strip>& strips = active ? sides.active : sides.passive;
     const std::optional<PrintedNumber> previous = strips.empty() ? std::nullopt : strips.back().total;

@@ -1,6 +1,7 @@
 #include "tools/design_sweep/max_moment_check.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace sweep {
 
@@ -9,6 +10,12 @@ namespace {
 constexpr char kFreeEarthCheck[] = "フリーアースサポート法の最大曲げモーメント";
 constexpr char kDeflectionCheck[] = "たわみ曲線法の最大曲げモーメント";
 constexpr double kRounding = 0.0005;
+
+std::string fixed(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
 
 using Values = std::vector<double>;
 
@@ -128,6 +135,45 @@ std::optional<double> check_zero_shear(const std::vector<PlacedTemplate>& chapte
   return value_of(n(15));
 }
 
+// The acting forces: each strip's active intensities less the passive ones
+// (the active ones where the strip has no passive side), the strips
+// following one another.
+void check_acting_forces(const std::vector<PlacedTemplate>& chapter, Recomputation& check) {
+  const PlacedTemplate* previous = nullptr;
+  for (const PlacedTemplate* row : placements(chapter, "D_TUKI2")) {
+    const auto n = [&](int field) { return printed_number(*row, field); };
+    const std::string where = "作用力 " + field_text(*row, 0) + "～" + field_text(*row, 1);
+    for (int end = 0; end < 2; ++end) {
+      const auto passive = n(4 + end);
+      const std::optional<PrintedNumber> none = PrintedNumber{0.0, 0.0, "0"};
+      check.expect(kFreeEarthCheck, where + " の差", n(6 + end), {n(2 + end), passive ? passive : none},
+                   [](const Values& v) { return v[0] - v[1]; });
+    }
+    if (previous) {
+      check.expect(kFreeEarthCheck, where + " の上端", n(0), {printed_number(*previous, 1)},
+                   [](const Values& v) { return v[0]; });
+    }
+    previous = row;
+  }
+}
+
+// The shear down the wall: the running sum of the strips' loads, and the
+// tie reaction less it below the tie.
+void check_shear_rows(const std::vector<PlacedTemplate>& chapter, const std::optional<double>& tie_reaction,
+                      Recomputation& check) {
+  std::optional<PrintedNumber> sum = PrintedNumber{0.0, 0.0, "0"};
+  for (const PlacedTemplate* row : placements(chapter, "FRE_S02")) {
+    const auto n = [&](int field) { return printed_number(*row, field); };
+    if (!n(0)) continue;  // strip 0 prints its bottom only
+    const std::string where = "せん断力 " + field_text(*row, 0) + "～" + field_text(*row, 2);
+    check.expect(kFreeEarthCheck, where + " の荷重の累計", n(4), {sum, n(1), n(3)},
+                 [](const Values& v) { return v[0] + v[1] + v[2]; }, kRounding);
+    if (tie_reaction) check.expect_value(kFreeEarthCheck, where + " のタイ材取付点反力", n(5), *tie_reaction);
+    check.expect(kFreeEarthCheck, where + " のせん断力", n(6), {n(5), n(4)}, [](const Values& v) { return v[0] - v[1]; });
+    if (n(4)) sum = n(4);
+  }
+}
+
 }  // namespace
 
 std::optional<double> printed_tie_level(const std::vector<PlacedTemplate>& chapter) {
@@ -156,6 +202,8 @@ CaseMoments check_free_earth_moments(const std::vector<PlacedTemplate>& chapter,
                  kRounding);
     moments.tie_reaction = value_of(n(6));
   }
+  check_acting_forces(chapter, check);
+  check_shear_rows(chapter, moments.tie_reaction, check);
   const std::optional<double> zero_level = check_zero_shear(chapter, check);
   const auto maximum = placements(chapter, "FRE_NMO4");
   if (maximum.size() != 1) return moments;
@@ -212,6 +260,35 @@ double moment_at_zero_shear(const DiagramRow& anchor, const DiagramRow& other, d
   return m0 + s0 * z + c2 * z * z + c3 * z * z * z;
 }
 
+// Each step of the diagram's moment is the shear over the step (the
+// trapezoid), within the trapezoid's error for a shear that bends with the
+// load: h³/12 times the change of the load, taken from the neighbouring
+// steps' shear slopes. A concentrated force at a row (the tie, another
+// load) leaves the row's shear on one side of its jump, an error of up to
+// half the jump times h: the change of slope it makes is allowed for at
+// that size.
+void check_diagram_steps(const std::vector<DiagramRow>& rows, double sign, Recomputation& check) {
+  std::vector<double> slope;  // of the shear over each step
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const double h = rows[i].position - rows[i - 1].position;
+    slope.push_back(h == 0.0 ? 0.0 : (rows[i].shear - rows[i - 1].shear) / h);
+  }
+  // The last row is the end row the diagram sets (moment 0, shear of the
+  // bottom reaction), not a step of it.
+  for (std::size_t k = 1; k + 1 < rows.size(); ++k) {
+    const double h = rows[k].position - rows[k - 1].position;
+    if (std::fabs(h) < 1e-6) continue;
+    double bend = 0.0;
+    if (k >= 2) bend = std::max(bend, std::fabs(slope[k - 1] - slope[k - 2]));
+    if (k < slope.size()) bend = std::max(bend, std::fabs(slope[k] - slope[k - 1]));
+    const double tolerance = 0.002 + 0.0005 * std::fabs(h) + 7.0 * std::fabs(h) * std::fabs(h) / 12.0 * bend;
+    const double expected = rows[k - 1].moment + sign * (rows[k - 1].shear + rows[k].shear) / 2.0 * h;
+    const PrintedNumber printed{rows[k].moment, 0.0005, fixed(rows[k].moment, 3)};
+    check.expect_value(kDeflectionCheck, "曲げモーメントの表の " + fixed(rows[k].position, 3) + " の曲げモーメント",
+                       printed, expected, tolerance);
+  }
+}
+
 }  // namespace
 
 CaseMoments check_deflection_moments(const std::vector<PlacedTemplate>& chapter, Recomputation& check) {
@@ -230,6 +307,7 @@ CaseMoments check_deflection_moments(const std::vector<PlacedTemplate>& chapter,
   if (!printed || !at) return moments;
   moments.max_moment = printed->value;
   const double sign = slope_sign(rows);
+  check_diagram_steps(rows, sign, check);
   for (std::size_t i = 1; i < rows.size(); ++i) {
     // The rows run down the wall by level.
     if ((at->value - rows[i - 1].position) * (at->value - rows[i].position) > 0.0) continue;
