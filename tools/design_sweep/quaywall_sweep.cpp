@@ -28,6 +28,7 @@
 #include "platform/text.h"
 #include "tools/design_runs/run_folder.h"
 #include "tools/design_sweep/design_space.h"
+#include "tools/design_sweep/reached_share.h"
 #include "tools/run_checks/finished_run.h"
 #include "tools/run_checks/run_end.h"
 #include "tools/run_checks/run_files.h"
@@ -191,15 +192,15 @@ sweep::DriverRun run_answering(const fs::path& run_tool, const fs::path& folder,
 
 void print_findings(const sweep::RunFindings& findings) {
   for (const auto* group :
-       {&findings.run_end, &findings.values, &findings.pressures, &findings.members, &findings.verdicts,
-        &findings.figures}) {
+       {&findings.run_end, &findings.values, &findings.pressures, &findings.headline, &findings.members,
+        &findings.verdicts, &findings.figures}) {
     for (const std::string& finding : *group) std::printf("    × %s\n", platform::cp932_to_utf8(finding).c_str());
   }
 }
 
 // How many designs had a finding of each check, and the rows recomputed.
 struct Tally {
-  int run_end = 0, values = 0, pressures = 0, members = 0, verdicts = 0, figures = 0, any = 0;
+  int run_end = 0, values = 0, pressures = 0, headline = 0, members = 0, verdicts = 0, figures = 0, any = 0;
   std::map<std::string, int> rows_checked;
 
   void add(const sweep::RunFindings& findings) {
@@ -209,6 +210,7 @@ struct Tally {
     members += !findings.members.empty();
     verdicts += !findings.verdicts.empty();
     figures += !findings.figures.empty();
+    headline += !findings.headline.empty();
     any += findings.any();
     for (const auto& [check, rows] : findings.rows_checked) rows_checked[check] += rows;
   }
@@ -220,6 +222,7 @@ struct Tally {
     std::printf("  印字された入力から導けないタイ材・腹起こし・控え工の値のある設計: %d\n", members);
     std::printf("  判定の食い違う設計: %d\n", verdicts);
     std::printf("  図の線が文字を通る設計: %d\n", figures);
+    std::printf("  根入れ・曲げモーメント・ロウの方法・応力度が印字された入力から導けない設計: %d\n", headline);
     std::printf("  計算し直した行の数:\n");
     for (const auto& [check, rows] : rows_checked) {
       std::printf("    %7d  %s\n", rows, platform::cp932_to_utf8(check).c_str());
@@ -280,6 +283,8 @@ public:
 
   int completed = 0, stopped = 0, failing = 0;
   Tally tally;
+
+  int reached() const { return static_cast<int>(std::ranges::count(reached_, true)); }
 
 private:
   const Call& call_;
@@ -370,5 +375,10 @@ int main(int argc, char** argv) {
   std::printf("  満足しない照査のある設計: %d\n", sweep.failing);
   sweep.tally.print();
   sweep.print_coverage();
-  return sweep.tally.any == 0 ? 0 : 1;
+  const sweep::ReachedShare share{call->seed, call->first, call->designs, call->slice, sweep.reached(),
+                                  sweep.completed + sweep.stopped};
+  const auto share_findings = sweep::check_reached_share(
+      share, sweep::read_reached_reference(platform::executable_folder() / sweep::kReachedReferenceFile));
+  for (const std::string& finding : share_findings) std::printf("  × %s\n", platform::cp932_to_utf8(finding).c_str());
+  return sweep.tally.any == 0 && share_findings.empty() ? 0 : 1;
 }

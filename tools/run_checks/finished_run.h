@@ -1,7 +1,9 @@
 #pragma once
-// Every check on one finished run of a design: how it ended, the values its
-// result files hold, its earth-pressure rows, the anchorage's headline
-// values (tie, wales, distance, anchor pile), its verdicts and its figures.
+// Every check on one finished run of a design: how it ended (a stop the sweep
+// can recompute confirmed by its own values), the values its result files
+// hold, its earth-pressure rows, the front wall's headline values (embedment,
+// moments, Rowe's check, stresses), the anchorage's (tie, wales, distance,
+// anchor pile), its verdicts and its figures.
 // Each check gives its findings as texts (code page 932), empty when the run
 // is sound.
 
@@ -15,11 +17,11 @@ namespace sweep {
 // The findings of every check on a finished run, by check, and how many
 // printed rows each recomputing check took.
 struct RunFindings {
-  std::vector<std::string> run_end, values, pressures, members, verdicts, figures;
+  std::vector<std::string> run_end, values, pressures, headline, members, verdicts, figures;
   std::map<std::string, int> rows_checked;
   bool any() const {
-    return !run_end.empty() || !values.empty() || !pressures.empty() || !members.empty() || !verdicts.empty() ||
-           !figures.empty();
+    return !run_end.empty() || !values.empty() || !pressures.empty() || !headline.empty() || !members.empty() ||
+           !verdicts.empty() || !figures.empty();
   }
 };
 

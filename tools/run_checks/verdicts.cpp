@@ -92,6 +92,8 @@ DriverSummary driver_summary(const std::string& output) {
   const std::string title = platform::cp932_to_utf8("計算結果");
   const std::string judgement = platform::cp932_to_utf8("判定:");
   const std::string all_hold = platform::cp932_to_utf8("すべての照査を満足しています");
+  // A check not made (Rowe's method outside its range) fails nothing.
+  const std::string none_fails = platform::cp932_to_utf8("満足しない照査はありませんが");
   const std::string holds = platform::cp932_to_utf8("○");
   const std::string fails = platform::cp932_to_utf8("×");
   DriverSummary summary;
@@ -107,7 +109,7 @@ DriverSummary driver_summary(const std::string& output) {
       continue;
     }
     if (line.starts_with(judgement)) {
-      summary.all_hold = line.find(all_hold) != std::string::npos;
+      summary.all_hold = line.find(all_hold) != std::string::npos || line.find(none_fails) != std::string::npos;
       break;
     }
     // A mark stands alone after its value (a section's name may hold a ×).
