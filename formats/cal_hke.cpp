@@ -346,7 +346,10 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
   v.qu_divisor = group.real(formats::kFactorDomain);
 }
 
-void read_soil_table(ValueReader& in, CalHkeSoilTable& t, std::string_view what) {
+// A layer's mean N reaches only the coupled piles' calculation: the other
+// types' pages do not show it.
+void read_soil_table(ValueReader& in, const CalHkeValues& v, CalHkeSoilTable& t, std::string_view what) {
+  TypeValues group = values_of(in, v, formats::kAnchorPileGroup);
   t.layers.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkeSoilLayers, what)));
   for (CalHkeSoilLayer& layer : t.layers) {
     layer.top = in.real(formats::kLevelDomain);
@@ -358,7 +361,7 @@ void read_soil_table(ValueReader& in, CalHkeSoilTable& t, std::string_view what)
     layer.cohesion_c0 = in.real(formats::kCohesionDomain);
     layer.cohesion_gradient = in.real(formats::kCohesionGradientDomain);
     layer.wall_angle = in.real(formats::kSlopeAngleDomain);
-    layer.mean_n = in.real(formats::kGroundConstantDomain);
+    layer.mean_n = group.real(formats::kNValueDomain);
     layer.push_in_friction = in.within_range(kFrictionFlagDomain);
     layer.pull_out_friction = in.within_range(kFrictionFlagDomain);
   }
@@ -384,8 +387,7 @@ void read_pile_values(ValueLine& line, CalHkeBearing& bearing) {
 void read_pile_bearing(ValueReader& in, CalHkeValues& v) {
   v.installation_method = in.integer();
   if (v.installation_method < kHkeDrivenPile || v.installation_method > kHkeCastInPlacePile) {
-    in.check_layout_so_far();
-    platform::fatal_error("(ERROR)-該当する杭の打ち込み方法SWが検索できません.");
+    in.refuse("該当する杭の打ち込み方法SWが検索できません");
   }
   if (v.installation_method == kHkeCastInPlacePile) return;
   ValueLine line(in, "杭の支持力データ");
@@ -395,7 +397,7 @@ void read_pile_bearing(ValueReader& in, CalHkeValues& v) {
   }
   v.bearing.tip_treatment = line.integer();
   if (v.bearing.tip_treatment < kLowestTipTreatment || v.bearing.tip_treatment > kHighestTipTreatment) {
-    platform::fatal_error("(ERROR)-中堀工法のSWの種類がどれにも該当しません.");
+    in.refuse("中堀工法のSWの種類がどれにも該当しません");
   }
   read_pile_values(line, v.bearing);
   v.bearing.skin_friction_option = line.integer();
@@ -833,8 +835,8 @@ void read_cal_hke(const std::filesystem::path& path, CalHke& file) {
   read_replacement_soil(in, v);
   read_anchor_sections(in, file);
   read_plate_and_group(in, v);
-  read_soil_table(in, file.land, "主働側の土層数");
-  read_soil_table(in, file.replacement, "置換え土の土層数");
+  read_soil_table(in, v, file.land, "主働側の土層数");
+  read_soil_table(in, v, file.replacement, "置換え土の土層数");
   read_backfill(in, v);
   read_pile_bearing(in, v);
   read_user_set(in, file.land_angles, formats::kCollapseAngleDomain);

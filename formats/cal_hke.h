@@ -18,6 +18,7 @@
 #include "formats/anchorage_types.h"
 #include "formats/load_cases.h"
 #include "formats/soil_kinds.h"
+#include "formats/value_domains.h"
 
 namespace formats {
 
@@ -37,6 +38,17 @@ inline constexpr int kEveryCatalogRow = -1;
 // The anchor-pile method that is Chang's (then the port-research-institute
 // method on C-type and S-type ground, 1 and 2).
 inline constexpr int kHkeChangMethod = 3;
+
+// Calculation methods of the pile group: the piles' axial bearing alone, or
+// their axial and lateral resistance.
+inline constexpr int kHkeGroupAxialMethod = 0;
+inline constexpr int kHkeGroupLateralMethod = 1;
+
+// The batters of the pile group's piles (degrees, either way) that the
+// lateral method takes: the correction of a batter pile's coefficient of
+// subgrade reaction is given for 30 degrees at most.
+inline constexpr ValueDomain kLateralMethodBatterDomain{-30, Bound::Closed, 30, Bound::Closed,
+                                                        "杭の軸方向・軸直角方向抵抗を考慮して計算する組杭の傾斜角"};
 
 // Pile installation methods of the pile group.
 inline constexpr int kHkeDrivenPile = 1;
@@ -229,7 +241,7 @@ struct CalHkeValues {
   double cap_width = 0;
   double group_tie_level = 0;  // level
   double cap_tie_offset = 0;
-  int group_method = 0;  // 0 axial bearing only, 1 with lateral resistance
+  int group_method = 0;  // kHkeGroupAxialMethod or kHkeGroupLateralMethod
   double concrete_unit_weight = 0;
   int pile_head_spring = 0;  // 0 end bearing, 1 friction in clay, 2 friction in sand
   int group_pile_kind = 0;   // formats::kGroupPipePiles or kGroupHPiles

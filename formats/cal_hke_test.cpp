@@ -355,7 +355,7 @@ TEST(CalHke, DamagedFilesEndTheRunNamingTheFileAndLine) {
        "任意位置曲げモーメント算出個数(151)"},
       {"$鋼管杭材質", 0, " 2 $鋼管杭材質",
        "(ERROR)-入力データファイル(CAL_HKE.DAT)の181行目の鋼管杭材質が正しくありません(0～1)."},
-      {" 3 ", 0, " 5 ", "(ERROR)-該当する杭の打ち込み方法SWが検索できません."},
+      {" 3 ", 0, " 5 ", "行目の該当する杭の打ち込み方法SWが検索できません."},
       // Lines out of the layout the writer gives the record read, each value
       // within its domain: a value in the place of another, the label of
       // another anchorage type, a count line doubled, a line after the last.
@@ -471,6 +471,26 @@ TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
          f.values.group_pipes[0].diameter = 3000;
        },
        "", 0, ""},
+      {"a mean N of 1e6 under coupled piles",
+       [](CalHke& f) {
+         f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.replacement.layers[0].mean_n = 1e6;
+       },
+       "$土層の平均N値", static_cast<int>(distinct_file().land.layers.size()),
+       "Ｎ値(1000000)が範囲(0以上1000以下)を超えています."},
+      {"a mean N of -0.1 under coupled piles",
+       [](CalHke& f) {
+         f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.land.layers[0].mean_n = -0.1;
+       },
+       "$土層の平均N値", 0, "Ｎ値(-0.1)が範囲(0以上1000以下)を超えています."},
+      {"mean Ns of 0 and 1000 under coupled piles",
+       [](CalHke& f) {
+         f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.land.layers[0].mean_n = 0;
+         f.land.layers[1].mean_n = 1000;
+       },
+       "", 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -522,6 +542,7 @@ TEST(CalHke, OnlyTheAnchorageTypeInUseHasItsValuesCheckedAgainstTheirDomains) {
        [](CalHke& f) { f.values.group_pipes[0] = {-20.0, 500.0, 250.0, 1.0, 1.0, 0, 10.0}; }},
       {"a group H pile's batter", kAnchorPileGroup, [](CalHke& f) { f.values.group_h_piles[1].batter = 95.0; }},
       {"the divisor of qu = N/X", kAnchorPileGroup, [](CalHke& f) { f.values.qu_divisor = -1.0; }},
+      {"a layer's mean N", kAnchorPileGroup, [](CalHke& f) { f.land.layers[0].mean_n = 1e6; }},
   };
   for (const auto& c : cases) {
     for (const auto& [type, name] : kAnchorageTypes) {
@@ -545,7 +566,7 @@ TEST(CalHke, OnlyTheAnchorageTypeInUseHasItsValuesCheckedAgainstTheirDomains) {
 // friction option within their values.
 TEST(CalHke, DamagedBearingLinesEndTheRun) {
   const std::pair<std::string, std::string> cases[] = {
-      {" 7  35  0  28.5  12  1 ", "(ERROR)-中堀工法のSWの種類がどれにも該当しません."},
+      {" 7  35  0  28.5  12  1 ", "行目の中堀工法のSWの種類がどれにも該当しません."},
       {" 2  35  0  28.5  12  2 ", "周面摩擦の取り扱い(2)が範囲(0～1)"},
       {" 2  35  0  28.5 ", "杭の支持力データが正しくありません"},
   };

@@ -19,13 +19,18 @@ namespace formats {
 
 inline constexpr char kCollapseAngleFile[] = "FAILANG.DAT";
 
-// Side codes of the first line.
+// Side codes of the first line: whose passive wedge the layer belongs to.
+// The front wall and the anchor plate give the layer by its levels and their
+// case code is the seismic switch; the other anchorages give it by its depths
+// below the tie member and their case code is the case.
 inline constexpr int kFrontWallPassiveSide = 0;
 inline constexpr int kAnchoragePassiveSide = 1;
+inline constexpr int kAnchorPlatePassiveSide = 2;
 
 struct CollapseAngleRequest {
   int side = kFrontWallPassiveSide;
-  int case_number = 0;  // the front wall: the seismic switch; the anchorage: 0 ordinary, 1 seismic, 2 towing
+  int case_number =
+      0;  // the front wall and the plate: the seismic switch; the anchorage: 0 ordinary, 1 seismic, 2 towing
   double top_level = 0, bottom_level = 0;  // m
   double angle_top = 0, angle_bottom = 0;  // degrees; negative when no angle was found
 

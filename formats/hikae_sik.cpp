@@ -78,12 +78,12 @@ void read_quantities(ResultLine& line, double (&values)[N]) {
   for (double& value : values) value = line.drawn();
 }
 
-// The stresses of a member's section under its check, M/Z or N/A: any
-// finite number, since a section far too weak for its load, adopted when no
+// The stresses of a member's section under its check, |M|/Z or |N|/A: of
+// any size, since a section far too weak for its load, adopted when no
 // candidate holds, fails with a stress of any size.
 template <std::size_t N>
 void read_stresses(ResultLine& line, double (&values)[N]) {
-  for (double& value : values) value = line.finite();
+  for (double& value : values) value = line.stress();
 }
 
 template <std::size_t N, std::size_t M>
@@ -828,6 +828,29 @@ void read_scaling_block(ResultFile& file, PhriScalingBlock& scaling, int e) {
   read_interleaved(l13, v, 90, 2, e);
 }
 
+bool group_case_computed(const PileGroupSection& section, int c) {
+  if (c == kSeismicCase) return section.case_count == kSeismicCases;
+  if (c == kTowingCase) return section.towing_flag == 1;
+  return true;
+}
+
+namespace {
+
+// The determinants of the spring constants: that of each case the lateral
+// method computes is the determinant of a real group's stiffness matrix,
+// positive; it has no other bound (a product of two stiffnesses).
+void read_group_determinants(ResultFile& file, PileGroupSection& r) {
+  ResultLine axial = file.line();
+  for (int c = 0; c < kCaseCount; ++c) {
+    const double determinant = axial.finite();
+    if (r.lateral_flag == 1 && group_case_computed(r, c) && !(determinant > 0))
+      axial.refuse("ばね定数による行列式が正の値ではありません");
+    r.group_axial_value[c] = determinant;
+  }
+}
+
+}  // namespace
+
 void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   ResultLine l1 = file.line();
   r.case_count = l1.integer();
@@ -903,8 +926,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   r.pile_kind = file.within_range(file.line().integer(), formats::kGroupPileKindDomain);
   for (GroupPileValues& g : r.piles) read_group_pile(file, r.pile_kind, g);
 
-  ResultLine axial = file.line();
-  for (double& determinant : r.group_axial_value) determinant = axial.finite();
+  read_group_determinants(file, r);
   ResultLine vertical = file.line();
   read_quantities(vertical, r.vertical_displacement);
   ResultLine horizontal = file.line();

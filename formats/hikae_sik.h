@@ -586,6 +586,11 @@ struct PileGroupSection {
   bool operator==(const PileGroupSection&) const = default;
 };
 
+// Whether the group's case `c` (kOrdinaryCase, kSeismicCase, kTowingCase) is
+// computed: the ordinary case always, the seismic case with a case count of
+// 2, the towing case with the towing flag 1.
+bool group_case_computed(const PileGroupSection& section, int c);
+
 void write_pile_group_section(std::FILE* file, const PileGroupSection& section);
 void read_pile_group_section(formats::ResultFile& file, PileGroupSection& section);
 

@@ -234,6 +234,53 @@ TEST(HikaeSikRoundTrip, TheStressOfAMemberFarTooWeakReadsBackWhateverItsSize) {
             wale);
 }
 
+// A stress is |M|/Z or |N|/A: one below 0, which would pass any allowable
+// stress, is refused naming the file and the line.
+TEST(HikaeSikDamaged, RefusesANegativeStress) {
+  Values v;
+  TieRodSection rod{};
+  rod.service_years = 50;
+  rod.loads = tie_loads(2, 1, v);
+  rod.diameter = 25.0;
+  rod.section_area = 490.9;
+  rod.stress[kOrdinaryCase] = 120.0;
+  rod.stress[kSeismicCase] = -132.3;
+  WaleSection wale{};
+  wale.loads.case_count = 2;
+  wale.service_years = 50;
+  wale.tie_spacing = 1.8;
+  fill(wale.moment, v);
+  fill(wale.allowable_stress, v);
+  wale.section_modulus = 150.0;
+  wale.stress[kOrdinaryCase] = -166.7;
+  wale.check_flag = 1;
+  wale.wale_kind = 1;
+  wale.section_name.assign("W");
+  struct Case {
+    const char* member;
+    std::function<void(std::FILE*)> write;
+    std::function<void(formats::ResultFile&)> read;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"tie rod", [&](std::FILE* f) { write_tie_rod_section(f, rod); }, reading(read_tie_rod_section),
+       "(ERROR)-結果ファイル(HIKAE.SIK)の6行目の応力度(-132.3)が負です."},
+      {"wale", [&](std::FILE* f) { write_wale_section(f, wale, wale_heading(kFrontWallSide)); },
+       reading(read_wale_section), "(ERROR)-結果ファイル(HIKAE.SIK)の6行目の応力度(-166.7)が負です."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    std::FILE* stream = std::tmpfile();
+    c.write(stream);
+    std::rewind(stream);
+    formats::ResultFile file(stream, kHikaeSikFileName);
+    BoxRecorder boxes;
+    EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
+    EXPECT_EQ(boxes.last_text(), c.message);
+    std::fclose(stream);
+  }
+}
+
 // A user-added wale's Z is a section property: one of any size within its
 // domain reads back as written, listed and corroded alike.
 TEST(HikaeSikRoundTrip, TheZOfAUserAddedWaleReadsBackWithinItsDomain) {
@@ -1160,6 +1207,50 @@ TEST(HikaeSikDamaged, RefusesWidthsAndPipesNoDesignLeaves) {
     } else {
       EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
       EXPECT_EQ(boxes.last_text(), c.message);
+    }
+    std::fclose(stream);
+  }
+}
+
+// The determinant of a real group's spring matrix is positive, of any size:
+// one of a case the lateral method computes that is not ends the program
+// naming its line; the cases not computed, and the force polygon's group,
+// leave it 0. Line 47 holds the determinants of the three cases.
+TEST(HikaeSikDamaged, RefusesADeterminantOfTheSpringsThatIsNotPositive) {
+  const struct {
+    const char* name;
+    std::function<void(PileGroupSection&)> change;
+    const char* determinants;  // line 47 as the damage leaves it; nullptr: as written
+    bool refused;
+  } cases[] = {
+      {"ordinary case of 0", [](PileGroupSection&) {}, "0.000 1.0 2.0", true},
+      {"seismic case below 0", [](PileGroupSection&) {}, "1.0 -5.0 2.0", true},
+      {"towing case far below 0", [](PileGroupSection&) {}, "1.0 2.0 -1e300", true},
+      {"ordinary case near the end of a double", [](PileGroupSection&) {}, "1e300 1.0 2.0", false},
+      {"force polygon", [](PileGroupSection& r) { r.lateral_flag = 0; }, "0.000 0.000 0.000", false},
+      {"seismic case not computed", [](PileGroupSection& r) { r.case_count = 1; }, "1.0 0.000 2.0", false},
+      {"towing case not computed", [](PileGroupSection& r) { r.towing_flag = 0; }, "1.0 2.0 0.000", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PileGroupSection group = lateral_method_group();
+    c.change(group);
+    std::FILE* written = std::tmpfile();
+    write_pile_group_section(written, group);
+    std::rewind(written);
+    std::FILE* stream = std::tmpfile();
+    char line[4096];
+    for (int number = 1; std::fgets(line, sizeof line, written) != nullptr; ++number) {
+      std::fputs(number == 47 ? (std::string(c.determinants) + "\n").c_str() : line, stream);
+    }
+    std::fclose(written);
+    std::rewind(stream);
+    formats::ResultFile file(stream, kHikaeSikFileName);
+    BoxRecorder boxes;
+    PileGroupSection read{};
+    EXPECT_EQ(exit_code_of([&] { read_pile_group_section(file, read); }), c.refused ? 1 : 0) << boxes.last_text();
+    if (c.refused) {
+      EXPECT_EQ(boxes.last_text(), "(ERROR)-結果ファイル(HIKAE.SIK)の47行目のばね定数による行列式が正の値ではありません.");
     }
     std::fclose(stream);
   }

@@ -27,10 +27,7 @@ std::vector<std::string> cells_of(std::string_view line) {
   }
 }
 
-// A number within `domain`.
-bool is_number(const std::string& cell, const ValueDomain& domain) {
-  return cell != "-" && formats::is_number_token(cell) && holds(domain, formats::to_real(cell));
-}
+bool is_number(const std::string& cell) { return cell != "-" && formats::is_number_token(cell); }
 
 // The cells of one row, taken from the front; the first fault is kept and
 // every later cell reads empty.
@@ -53,13 +50,14 @@ public:
   // A number within `domain` as written, within `longest` bytes.
   std::string number_text(std::size_t longest, const ValueDomain& domain) {
     std::string cell = next();
-    if (!is_number(cell, domain) || cell.size() > longest) refuse(Fault::Kind::BadValue, cell);
+    refuse_unless_within(cell, domain);
+    if (cell.size() > longest) refuse(Fault::Kind::BadValue, cell);
     return cell;
   }
 
   double number(const ValueDomain& domain) {
     const std::string cell = next();
-    if (!is_number(cell, domain)) refuse(Fault::Kind::BadValue, cell);
+    refuse_unless_within(cell, domain);
     return fault_ ? 0.0 : formats::to_real(cell);
   }
 
@@ -70,8 +68,16 @@ private:
     if (fault_) return {};
     return next_ < cells_.size() ? cells_[next_++] : std::string();
   }
-  void refuse(Fault::Kind kind, const std::string& cell) {
-    if (!fault_) fault_ = Fault{kind, line_, cell, 0};
+  void refuse(Fault::Kind kind, const std::string& cell, const ValueDomain* domain = nullptr) {
+    if (!fault_) fault_ = Fault{kind, line_, cell, 0, domain};
+  }
+  // A number outside `domain` is refused naming it.
+  void refuse_unless_within(const std::string& cell, const ValueDomain& domain) {
+    if (!is_number(cell)) {
+      refuse(Fault::Kind::BadValue, cell);
+    } else if (!holds(domain, formats::to_real(cell))) {
+      refuse(Fault::Kind::BadValue, cell, &domain);
+    }
   }
 
   std::vector<std::string> cells_;

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "formats/catalog_files.h"
+#include "formats/value_domains.h"
 
 namespace formats {
 
@@ -85,6 +86,9 @@ struct MemberCatalogFault {
   std::size_t line = 0;  // from 1; for NoCountLine and TooFewRows the file's last line
   std::string cell;
   long long count = 0;
+  // BadValue: the domain of a number that lies outside it, nullptr for a
+  // value missing or not a number.
+  const ValueDomain* domain = nullptr;
 
   friend bool operator==(const MemberCatalogFault&, const MemberCatalogFault&) = default;
 };

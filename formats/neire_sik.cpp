@@ -7,6 +7,7 @@
 
 #include "formats/cal_nir.h"
 #include "formats/number_line.h"
+#include "formats/printed_numbers.h"
 #include "formats/readers.h"
 #include "formats/result_sections.h"
 #include "formats/value_domains.h"
@@ -425,6 +426,36 @@ void read_pipe_dimensions(ResultLine& line, SectionCheckRecord& r) {
 
 }  // namespace
 
+namespace {
+
+// The decimals of the free-earth-support safety factor at the decided tip,
+// which the engine rounds to them, and of the moments it divides, as the
+// file prints them ("%f").
+constexpr int kTipSafetyFactorDecimals = 2;
+constexpr int kFilePrintedDecimals = 6;
+
+// The moments of the passive and active pressures about the tie at the
+// decided tip and their ratio, the safety factor the report prints as
+// Fs = Mp/Ma: the passive moment sums pressures that push against the wall
+// and is never below 0, and the factor is the ratio of the two moments.
+void read_tip_balance(ResultLine tip, SectionCheckRecord& r, int c) {
+  r.tip_active_moment[c] = tip.real(formats::kMomentDomain);
+  r.tip_passive_moment[c] = tip.real(formats::kMomentDomain);
+  r.tip_level_case[c] = tip.drawn();
+  r.tip_safety_factor[c] = tip.drawn();
+  if (r.tip_passive_moment[c] < 0.0) {
+    tip.refuse("受働側のモーメント(" + number_text(r.tip_passive_moment[c]) + ")が負です");
+  }
+  if (!printed_quotient_holds({r.tip_safety_factor[c], kTipSafetyFactorDecimals},
+                              {r.tip_passive_moment[c], kFilePrintedDecimals},
+                              {r.tip_active_moment[c], kFilePrintedDecimals})) {
+    tip.refuse("根入れ安全率(" + number_text(r.tip_safety_factor[c]) + ")が受働側と主働側のモーメントの比(" +
+               number_text(r.tip_passive_moment[c]) + "/" + number_text(r.tip_active_moment[c]) + ")ではありません");
+  }
+}
+
+}  // namespace
+
 void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   ResultLine l1 = file.line();
   r.corrosion_result = file.within_range(l1.integer(), -1, 1, "腐食の判定");
@@ -472,10 +503,10 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   ResultLine l9 = file.line();
   r.z_ratio[0] = l9.drawn();
   r.z_ratio[1] = l9.drawn();
-  // The stress of the section checked last: any finite number, since a
-  // section far too weak for its moment fails with a stress of any size.
-  r.stress[0] = l9.finite();
-  r.stress[1] = l9.finite();
+  // The stress of the section checked last: any size, since a section far
+  // too weak for its moment fails with a stress of any size.
+  r.stress[0] = l9.stress();
+  r.stress[1] = l9.stress();
   r.allowable[0] = l9.real(formats::kAllowableValueDomain);
   r.allowable[1] = l9.real(formats::kAllowableValueDomain);
   r.ratio[0] = l9.drawn();
@@ -486,13 +517,7 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   r.e = l11.real();
   r.e_mantissa = l11.real();
   r.e_exponent = l11.real();
-  for (int c = 0; c < formats::kWallCaseCount; ++c) {
-    ResultLine tip = file.line();
-    r.tip_active_moment[c] = tip.real(formats::kMomentDomain);
-    r.tip_passive_moment[c] = tip.real(formats::kMomentDomain);
-    r.tip_level_case[c] = tip.drawn();
-    r.tip_safety_factor[c] = tip.drawn();
-  }
+  for (int c = 0; c < formats::kWallCaseCount; ++c) read_tip_balance(file.line(), r, c);
 }
 
 void read_rowe_section(ResultFile& file, RoweRecord& r) {

@@ -159,7 +159,9 @@ TEST_F(NeireSikRecords, MomentsOfADeepWallAboutTheTieReadBackAsWritten) {
   e.bracket_passive[1] = 2179037.015;
   SectionCheckRecord section = testing::sample_section();
   section.tip_active_moment[0] = 1265253.028;
+  section.tip_passive_moment[0] = 1897879.542;
   section.tip_passive_moment[1] = 3126787.5;
+  section.tip_active_moment[1] = 2816925.676;
   auto& file = written([&](std::FILE* f) {
     write_embedment_length(f, e, "$ 根入れ長", 1.0);
     write_section_properties(f, section, "$ 断面");
@@ -257,6 +259,11 @@ void read_header(formats::ResultFile& f) {
 // levels, loads, corrosion, number and name.
 const std::string kSectionHead = "0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0 0 0 0 0\n3\nSP-III\n";
 
+// The section property lines (8) and the lines after the stresses (10 and
+// 11).
+const std::string kSectionProperties = "100 20000 1500 20000 1500 18000 1300 1310.5\n";
+const std::string kSectionTail = "0 0 120 118 180 180 0 0\n10 20 30 40 50\n0 0 0\n";
+
 void read_properties(formats::ResultFile& f) {
   SectionCheckRecord r;
   read_section_properties(f, r);
@@ -332,6 +339,16 @@ const DamagedCase kDamaged[] = {
     {"a negative corrosion coefficient",
      kSectionHead + "100 20000 1500 20000 1500 18000 1300 1310.5\n0 0 0 0 180 180 0 0\n10 20 -30 40 50\n",
      read_properties, "10行目の断面性能(-30)"},
+    // A stress is |M|/Z, never below 0; the passive moment at the decided
+    // tip sums pressures against the wall, and Fs is Mp/Ma as printed.
+    {"a negative stress", kSectionHead + kSectionProperties + "0 0 -1e300 0 180 180 0 0\n", read_properties,
+     "9行目の応力度(-1e+300)が負です"},
+    {"a negative passive moment at the tip",
+     kSectionHead + kSectionProperties + kSectionTail + "999999999.999 -999999999.999 -10 1.68\n0 0 0 0\n",
+     read_properties, "12行目の受働側のモーメント(-999999999.999)が負です"},
+    {"a safety factor other than the moments' ratio",
+     kSectionHead + kSectionProperties + kSectionTail + "1500.5 2251 -10.63 1.50\n1800 2000 -11.75 1.68\n",
+     read_properties, "13行目の根入れ安全率(1.68)が受働側と主働側のモーメントの比(2000/1800)ではありません"},
     {"a section kind out of its values", "0 5 0 0 0 0\n",
      [](formats::ResultFile& f) {
        SectionCheckRecord r;

@@ -122,6 +122,10 @@ std::string_view value_line_label(std::string_view line) {
   return label == std::string_view::npos ? std::string_view() : platform::trim_blanks(text.substr(label));
 }
 
+// A label line (one that begins with '$') as its writer wrote it: without its
+// line end and the blanks after it.
+std::string_view label_line_text(std::string_view line) { return platform::trim_blanks(line.substr(0, line_end(line))); }
+
 // Powers of ten a double holds exactly.
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -352,7 +356,10 @@ std::string_view ValueReader::line_view() {
   }
   if (!next_value_part()) ran_out();
   strip_newlines(part_);
-  if (keep_labels_) labels_read_.push_back({line_number_, std::string(value_line_label(part_))});
+  if (keep_labels_) {
+    labels_read_.push_back({line_number_, std::string(value_line_label(part_)), std::move(label_lines_)});
+    label_lines_.clear();
+  }
   return part_;
 }
 
@@ -363,6 +370,7 @@ bool ValueReader::next_value_part() {
     if (carriage_returns_.is_damage(part_, file_)) refuse(kStrayCarriageReturn);
     if (cuts_line(part_, file_)) refuse(kLineTooLong);
     if (part_.empty() || part_[0] != '$') return true;
+    if (keep_labels_) label_lines_.push_back({std::string(label_line_text(part_)), line_number_});
   }
   return false;
 }
@@ -372,14 +380,35 @@ void ValueReader::keep_labels(std::function<std::vector<std::string>()> written_
   written_so_far_ = std::move(written_so_far);
 }
 
+void ValueReader::refuse_moved_label_line(const LabelRead& read, const std::vector<std::string_view>& written,
+                                          std::string_view label) const {
+  for (std::size_t k = 0; k < std::max(read.label_lines.size(), written.size()); ++k) {
+    if (k == read.label_lines.size()) {
+      fatal_at(read.line_number, "見出し(" + platform::cut_at_char_boundary(read.label, kLabelBytesShown) +
+                                     ")が正しくありません(" + std::string(written[k]) + "の行です)");
+    }
+    const NumberedLine& line = read.label_lines[k];
+    if (k < written.size() && line.text == written[k]) continue;
+    fatal_at(line.number, "見出し(" + platform::cut_at_char_boundary(line.text, kLabelBytesShown) +
+                              ")が正しくありません(" + std::string(k < written.size() ? written[k] : label) +
+                              "の行です)");
+  }
+}
+
 void ValueReader::refuse_moved_label(const std::vector<std::string>& written, int last_line) const {
   std::size_t next_read = 0;
+  std::vector<std::string_view> written_label_lines;
   for (const std::string& line : written) {
-    if (!line.empty() && line[0] == '$') continue;
+    if (!line.empty() && line[0] == '$') {
+      written_label_lines.push_back(label_line_text(line));
+      continue;
+    }
     if (next_read == labels_read_.size()) return;
     const LabelRead& read = labels_read_[next_read++];
     if (read.line_number > last_line) return;
     const std::string_view label = value_line_label(line);
+    refuse_moved_label_line(read, written_label_lines, label);
+    written_label_lines.clear();
     if (read.label != label) {
       fatal_at(read.line_number, "見出し(" + platform::cut_at_char_boundary(read.label, kLabelBytesShown) +
                                      ")が正しくありません(" + std::string(label) + "の行です)");

@@ -243,13 +243,16 @@ public:
   int digits(std::string_view what);
 
   // From here on, keeps the label of every value line read (its text from
-  // the first '$' after its first value), for check_layout(). Every refusal
+  // the first '$' after its first value) and the label lines read before it,
+  // for check_layout(). Every refusal
   // first holds the labels read up to the refused line against
   // `written_so_far`, the lines the file's writer writes for the record as
   // read so far (its lists sized before their rows are read): a line
   // dropped, commented out or added above shifts the values, and the first
   // line whose label does not match is named instead of the value that the
-  // shift put in a wrong field.
+  // shift put in a wrong field. The label lines between value lines must be
+  // those the writer writes there too: a value line dropped or added among
+  // lines of the same label moves a label line of a table's title.
   void keep_labels(std::function<std::vector<std::string>()> written_so_far);
   // Holds the value lines read since keep_labels() against `written`, the
   // lines the file's writer writes for the record read: each value line read
@@ -298,7 +301,13 @@ private:
   struct LabelRead {
     int line_number;
     std::string label;
+    std::vector<NumberedLine> label_lines;  // read since the value line before
   };
+  // The first of the label lines read before a value line that is not the
+  // one `written` puts there (the label lines the writer writes before the
+  // value line of `label`), refused naming it.
+  void refuse_moved_label_line(const LabelRead& read, const std::vector<std::string_view>& written,
+                               std::string_view label) const;
 
   std::FILE* file_ = nullptr;
   std::string part_;                 // the part of a line read last from file_
@@ -312,6 +321,7 @@ private:
   bool keep_labels_ = false;
   std::function<std::vector<std::string>()> written_so_far_;
   std::vector<LabelRead> labels_read_;
+  std::vector<NumberedLine> label_lines_;  // read since the last value line, while labels are kept
 };
 
 // The value of `token` when it is a whole number within the range of int ("-"

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "formats/printed_numbers.h"
 #include "formats/readers.h"
 #include "platform/program_exit.h"
 #include "platform/text.h"
@@ -68,6 +69,12 @@ double ResultLine::real(const ValueDomain& domain) {
 double ResultLine::drawn() { return number_within(kLargestResultQuantity); }
 
 double ResultLine::finite() { return number_within(std::numeric_limits<double>::infinity()); }
+
+double ResultLine::stress() {
+  const double value = finite();
+  if (value < 0.0) refuse("応力度(" + number_text(value) + ")が負です");
+  return value;
+}
 
 double ResultLine::number_within(double limit) {
   const std::string_view token = next_value();

@@ -47,6 +47,9 @@ public:
   // a pile group's spring constants (a product of two stiffnesses) or the
   // stress of a section under its check (M/Z of a section far too weak).
   double finite();
+  // The stress of a section under its check, |M|/Z or |N|/A: any finite
+  // number, but never below 0.
+  double stress();
   // A number of decimal places or significant digits within
   // -kMostDigits..kMostDigits.
   int digits();

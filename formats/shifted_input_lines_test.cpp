@@ -1,9 +1,12 @@
 // A value line of an engine's input file dropped, or turned into a label
 // line, shifts every later value into the field before its own. The readers
-// name the first line whose label is not the one its field carries, whatever
-// the shifted values would have been refused for further down.
+// name the first line that does not stand where the writer put its kind of
+// line (a label line, or a value line of its label), whatever the shifted
+// values would have been refused for further down: the damaged line, or the
+// first line after a run of lines of one label.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,22 +55,23 @@ std::string label_of(const std::string& line) {
 
 bool value_line(const std::string& line) { return !line.empty() && line[0] != '$'; }
 
+// What a reader holds a line against: a label line as it stands, a value
+// line by its label.
+std::string layout_of(const std::string& line) { return value_line(line) ? "value " + label_of(line) : line; }
+
 // The line a reader must name when value line `changed` (an index into
-// `lines`) is dropped (`dropped`) or turned into a label line: the first
-// later value line that stands in a field of another label, numbered as it
-// stands in the changed file; nullopt when the file only runs out.
+// `lines`) is dropped (`dropped`) or turned into a label line: the first line
+// of the changed file that does not stand where the writer put its kind of
+// line (a label line, or a value line of that label), numbered as it stands
+// in the changed file; nullopt when the file only runs out (which names the
+// line it ends at). A line turned into a label line is named itself; a dropped line is named by the line that
+// takes its place, or, among value lines of one label, by the first line
+// after them.
 std::optional<int> first_moved_line(const std::vector<std::string>& lines, std::size_t changed, bool dropped) {
-  std::vector<std::size_t> values;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (value_line(lines[i])) values.push_back(i);
-  }
-  std::size_t field = 0;
-  while (values[field] != changed) ++field;
-  for (; field + 1 < values.size(); ++field) {
-    const std::size_t shifted = values[field + 1];
-    if (label_of(lines[shifted]) != label_of(lines[values[field]])) {
-      return static_cast<int>(shifted) + (dropped ? 0 : 1);
-    }
+  const bool values_follow = std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(changed) + 1, lines.end(), value_line);
+  if (!dropped) return values_follow ? std::optional<int>(static_cast<int>(changed) + 1) : std::nullopt;
+  for (std::size_t i = changed; i + 1 < lines.size(); ++i) {
+    if (layout_of(lines[i + 1]) != layout_of(lines[i])) return static_cast<int>(i) + 1;
   }
   return std::nullopt;
 }

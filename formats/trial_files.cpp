@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "formats/printed_numbers.h"
 #include "formats/readers.h"
 #include "platform/program_exit.h"
 #include "platform/text.h"
@@ -19,6 +20,37 @@ namespace formats {
 namespace {
 
 constexpr int kSeismicCaseCount = 2;
+
+// The decimals the writers below print a case row's force or moment and
+// stress with, and a trial's section property: a Z of a front-wall or anchor
+// section, a wale's Z, a group pile's area (cm2), a tie rod's area (mm2).
+constexpr int kLoadDecimals = 3;
+constexpr int kStressDecimals = 1;
+constexpr int kSectionZDecimals = 0;
+constexpr int kWaleZDecimals = 1;
+constexpr int kPileAreaDecimals = 1;
+constexpr int kRodAreaDecimals = 2;
+
+// A stress in N/mm2 is scale x |load| / property: kN·m over cm3, kN over mm2
+// (tie rods) and kN over cm2 (group piles). A wale of a pair of channels,
+// whose Z is that of one of them, takes half of it.
+constexpr double kStressOfMomentOverZ = 1000.0;
+constexpr double kStressOfChannelPair = kStressOfMomentOverZ / 2.0;
+constexpr double kStressOfForceOverMm2 = 1000.0;
+constexpr double kStressOfForceOverCm2 = 10.0;
+
+// How the stress of a member's case rows follows from the row's force or
+// moment and the section property of its trial: scale x |load| / property,
+// for one of `scales` (none where the section is judged by its moment, or a
+// tie member by its tension, and the row's stress stands for nothing).
+struct StressRule {
+  PrintedValue property;
+  std::vector<double> scales;
+};
+
+// A section judged by its moment against an allowable moment: a PC sheet
+// pile, whose trial rows carry no stress of their own.
+bool judged_by_moment(int section_kind) { return section_kind == kPcKind || section_kind == kPortPcKind; }
 
 // The rows an engine writes once in its file: a second one comes from a file
 // put together from two runs, or written twice, whose trials would all be
@@ -36,6 +68,9 @@ struct TrialRow {
   std::string key;
   std::vector<std::string> values;
   std::vector<std::string> texts;
+  // Characters outside the quotes of a quoted cell, which the writers never
+  // put there: they would be taken into the name.
+  bool text_beside_quotes = false;
 };
 
 TrialRow split_row(std::string_view line) {
@@ -54,12 +89,14 @@ TrialRow split_row(std::string_view line) {
       } else {
         quoted = false;
       }
-    } else if (c == '"') {
-      quoted = true;
-      quoted_cells.back() = true;
     } else if (c == ',') {
       cells.emplace_back();
       quoted_cells.push_back(false);
+    } else if (quoted_cells.back() || (c == '"' && !cells.back().empty())) {
+      row.text_beside_quotes = true;
+    } else if (c == '"') {
+      quoted = true;
+      quoted_cells.back() = true;
     } else {
       cells.back() += c;
     }
@@ -147,6 +184,8 @@ public:
     for (double& v : into) v = real();
   }
   bool damaged() const { return damaged_; }
+  // Values or texts the row holds beyond those its key has.
+  bool values_left() const { return next_value_ < row_.values.size() || next_text_ < row_.texts.size(); }
   // A value such as "inf" or "nan", which no reading takes as a result.
   bool not_a_number() const { return not_a_number_; }
   // A value read by real() beyond formats::kLargestResultQuantity, or by
@@ -182,6 +221,12 @@ std::string file_error(std::string_view file, std::string_view detail) {
 struct TrialSource {
   int row = 0;
   unsigned cases_seen = 0;  // bit k: the row of case k was read
+  std::array<int, kCaseCount> case_rows{};
+
+  void saw_case(int k, int case_row) {
+    cases_seen |= 1U << k;
+    case_rows[static_cast<std::size_t>(k)] = case_row;
+  }
 };
 
 // A row that breaks the file: what the strict reading says about it.
@@ -204,6 +249,7 @@ public:
     if (reading_ == TrialReading::Strict) {
       check_complete();
       check_promised_rows();
+      check_stresses();
     }
   }
 
@@ -249,10 +295,14 @@ private:
         const std::optional<RowFault> fault = rule.apply(rule.key, values);
         if (fault) {
           fail(row.key, fault->detail);
+        } else if (row.text_beside_quotes) {
+          fail(row.key, "に引用符の外にはみ出した文字があります.");
         } else if (values.not_a_number()) {
           fail(row.key, "に数値ではない値があります.");
         } else if (values.damaged()) {
           fail(row.key, "に欠けた値か数値ではない値があります.");
+        } else if (values.values_left()) {
+          fail(row.key, "の値の数が多すぎます.");
         } else if (values.beyond_range() && reading_ == TrialReading::Strict) {
           fail(row.key, "に範囲を超える値があります.");
         }
@@ -280,12 +330,13 @@ private:
     fail(key, ": " + std::to_string(first->second) + "行目と同じ行がもう一度あります.");
   }
 
-  void fail(const std::string& key, std::string_view detail) {
+  void fail(const std::string& key, std::string_view detail) { fail_at(file_, row_number_, key, detail); }
+
+  void fail_at(std::string_view file, int row, const std::string& key, std::string_view detail) {
     if (reading_ == TrialReading::Strict) {
-      platform::fatal_error(
-          file_error(file_, "の" + std::to_string(row_number_) + "行目(" + key + ")" + std::string(detail)));
+      platform::fatal_error(file_error(file, "の" + std::to_string(row) + "行目(" + key + ")" + std::string(detail)));
     }
-    read_.problems.push_back(file_ + " の " + std::to_string(row_number_) + " 行目(" + key + ")が読めません.");
+    read_.problems.push_back(std::string(file) + " の " + std::to_string(row) + " 行目(" + key + ")が読めません.");
   }
 
   std::optional<RowFault> too_many(std::size_t trials) const {
@@ -309,6 +360,24 @@ private:
   template <std::size_t N>
   static void read_case_values(RowValues& v, std::array<double, N>& values) {
     for (std::size_t i = 0; i < N; ++i) values[i] = i == trial_value::kStress ? v.finite() : v.real();
+  }
+
+  // A case row's stress that no engine writes: below 0, or other than
+  // |M|/Z (|N|/A) of the row's moment (force) and its trial's section
+  // property within the decimals they are printed with. A stress of any size
+  // is taken where the property prints as 0.
+  template <std::size_t N>
+  static std::optional<RowFault> stress_outside_rule(const std::array<double, N>& values, const StressRule& rule) {
+    const double stress = values[trial_value::kStress];
+    const auto stress_text = [stress] { return formats::number_text(stress); };
+    if (stress < 0.0) return RowFault{": 応力度(" + stress_text() + ")が負です."};
+    if (rule.scales.empty()) return std::nullopt;
+    const PrintedValue load{std::fabs(values[trial_value::kMoment]), kLoadDecimals};
+    for (const double scale : rule.scales) {
+      if (printed_quotient_holds({stress, kStressDecimals}, load, rule.property, scale)) return std::nullopt;
+    }
+    return RowFault{": 応力度(" + stress_text() + ")が断面力(" + formats::number_text(load.value) + ")と断面(" +
+                    formats::number_text(rule.property.value) + ")から求まる値ではありません."};
   }
 
   static RowFault no_trial(std::string_view opening_key) {
@@ -335,7 +404,7 @@ private:
       auto& values = open_wall_->cases[static_cast<std::size_t>(k)];
       read_case_values(v, values);
       std::optional<RowFault> fault = limit_outside_domain(values);
-      open_wall_source_.cases_seen |= 1U << k;
+      open_wall_source_.saw_case(k, row_number_);
       if (k + 1 >= std::max(r_.cases_computed, 1)) close_open_wall();
       return fault;
     };
@@ -409,8 +478,32 @@ private:
     if (auto fault = case_seen_again(sources.back(), key)) return fault;
     auto& values = trials.back().cases[static_cast<std::size_t>(k)];
     read_case_values(v, values);
-    sources.back().cases_seen |= 1U << k;
+    sources.back().saw_case(k, row_number_);
     return limit_outside_domain(values);
+  }
+
+  // A front-wall or anchor sheet pile's stress M/Z, its Z printed whole.
+  static StressRule section_stress_rule(int section_kind, double section_modulus) {
+    if (judged_by_moment(section_kind)) return {};
+    return {{section_modulus, kSectionZDecimals}, {kStressOfMomentOverZ}};
+  }
+
+  StressRule anchor_stress_rule(const AnchorTrial& t) const {
+    if (r_.anchorage_kind == formats::kAnchorPileGroup) {
+      return {{t.value, kPileAreaDecimals}, {kStressOfForceOverCm2}};
+    }
+    return section_stress_rule(t.kind, t.value);
+  }
+
+  // A tie rod's stress T/A; a tie member is judged by its tension.
+  StressRule tie_stress_rule(const TieTrial& t) const {
+    if (r_.tie_member_kind != kTieRodCode) return {};
+    return {{t.area, kRodAreaDecimals}, {kStressOfForceOverMm2}};
+  }
+
+  // A wale's stress M/Z, of a user-added section or of a pair of channels.
+  static StressRule wale_stress_rule(const WaleTrial& t) {
+    return {{t.value, kWaleZDecimals}, {kStressOfMomentOverZ, kStressOfChannelPair}};
   }
 
   // A trial holds one row of each case. A second one comes from a row
@@ -603,6 +696,42 @@ private:
           kHikaeTrlFileName, "の控え組杭の杭(HDNMN)が" + std::to_string(kCoupledPiles) + "本を超えています."));
     }
     for (const TrialSource& trial : anchor_sources_) check_trial(kHikaeTrlFileName, trial, members, "HSGM");
+  }
+
+  // The stress of every case row by its member's rule, once the file has
+  // told what each member is (the anchorage type, the tie member).
+  void check_stresses() {
+    for (std::size_t t = 0; t < r_.wall_trials.size() && t < wall_sources_.size(); ++t) {
+      const WallTrial& trial = r_.wall_trials[t];
+      check_trial_stresses(kNeireTrlFileName, "ZSGM", trial.cases, wall_sources_[t],
+                           section_stress_rule(trial.kind, trial.value));
+    }
+    for (std::size_t t = 0; t < r_.anchor_trials.size() && t < anchor_sources_.size(); ++t) {
+      check_trial_stresses(kHikaeTrlFileName, "HSGM", r_.anchor_trials[t].cases, anchor_sources_[t],
+                           anchor_stress_rule(r_.anchor_trials[t]));
+    }
+    for (std::size_t t = 0; t < r_.tie_trials.size(); ++t) {
+      check_trial_stresses(kTaiharaTrlFileName, "T_TA", r_.tie_trials[t].cases, tie_sources_[t],
+                           tie_stress_rule(r_.tie_trials[t]));
+    }
+    for (std::size_t s = 0; s < wale_sources_.size(); ++s) {
+      const auto& trials = r_.wale_sides[s].trials;
+      for (std::size_t t = 0; t < trials.size(); ++t) {
+        check_trial_stresses(kTaiharaTrlFileName, "RSGM", trials[t].cases, wale_sources_[s][t],
+                             wale_stress_rule(trials[t]));
+      }
+    }
+  }
+
+  template <class Cases>
+  void check_trial_stresses(std::string_view file, std::string_view case_key, const Cases& cases,
+                            const TrialSource& source, const StressRule& rule) {
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+      if ((source.cases_seen & (1U << k)) == 0) continue;
+      if (auto fault = stress_outside_rule(cases[k], rule)) {
+        fail_at(file, source.case_rows[k], std::string(case_key) + std::to_string(k + 1), fault->detail);
+      }
+    }
   }
 
   static void check_trial(std::string_view file, const TrialSource& trial, const std::vector<int>& cases,

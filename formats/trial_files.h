@@ -206,7 +206,12 @@ enum class TrialReading {
   // beyond formats::kLargestResultQuantity (a stress of a case row is only
   // to be finite: a trial section far too weak for its moment or force
   // fails with a stress of any size; a trial section's Z or area lies within
-  // formats::kResultSectionPropertyDomain), a case limit below 0, a case row
+  // formats::kResultSectionPropertyDomain), a value more than its key has,
+  // text beside the quotes of a name, a stress below 0 or other than |M|/Z
+  // (|N|/A) of its row's moment (force) and its trial's Z (area) within the
+  // decimals they are printed with (a wale's Z that of one channel of a
+  // pair, or of a user-added section; none for a PC sheet pile or a tie
+  // member, whose rows carry a stress of 0), a case limit below 0, a case row
   // with no trial, more than kMaxTrials trials of a member, a wale side other
   // than 0 and 1, a case count other than 1 and 2, more than two coupled
   // piles, and a trial (or the anchor plate) that lacks the row of a case it

@@ -159,21 +159,21 @@ TEST(StrictTrialReading, PlateAndCoupledPileRows) {
 TEST(StrictTrialReading, KeysInAnyCaseCommentsAndUnknownRows) {
   test_support::ScratchFolder folder;
   const TrialResults r =
-      read_strict("# written by hand\ntrlsw,1\nZdNmN,0,1340,\"SP-III\"\n\nXXXXX,9\nzsgm1,1.000,2.0,3.0\nzneir,1,2,3\n",
+      read_strict("# written by hand\ntrlsw,1\nZdNmN,0,1340,\"SP-III\"\n\nXXXXX,9\nzsgm1,1.000,0.7,3.0\nzneir,1,2,3\n",
                   testing::kHikaeSheetPileOneCase, testing::kTaiharaRodOneCase);
   EXPECT_EQ(r.cases_computed, 1);
   ASSERT_EQ(r.wall_trials.size(), 1U);
-  EXPECT_DOUBLE_EQ(r.wall_trials[0].cases[0][trial_value::kStress], 2.0);
+  EXPECT_DOUBLE_EQ(r.wall_trials[0].cases[0][trial_value::kStress], 0.7);
 }
 
 TEST(StrictTrialReading, CrLfLinesAndALastRowWithoutLineEndAreRead) {
   test_support::ScratchFolder folder;
   const TrialResults r = read_strict(
-      "TRLSW,2\r\nZDNMN,0,1340,\"SP-III\"\r\nZSGM1,180.500,160.2,155.0\r\nZSGM2,200.0,1.0,2.0\r\n"
+      "TRLSW,2\r\nZDNMN,0,1127,\"SP-III\"\r\nZSGM1,180.500,160.2,155.0\r\nZSGM2,200.0,177.5,2.0\r\n"
       "ZNEIR,-1.0,-2.0,-3.0",
       testing::kHikaePlateTwoCases, "TIZAI,1,1,0,\"SS400\"\n");
   ASSERT_EQ(r.wall_trials.size(), 1U);
-  EXPECT_EQ(r.wall_trials[0].cases[1], (std::array<double, 3>{200.0, 1.0, 2.0}));
+  EXPECT_EQ(r.wall_trials[0].cases[1], (std::array<double, 3>{200.0, 177.5, 2.0}));
   EXPECT_DOUBLE_EQ(r.wall_depths[2], -3.0);
 }
 
@@ -181,8 +181,8 @@ TEST(StrictTrialReading, NamesOf64BytesFitAndLongerOnesAreCutAtACharacterBoundar
   test_support::ScratchFolder folder;
   std::string name32;
   for (int i = 0; i < 32; ++i) name32 += "鋼";
-  const TrialResults r = read_strict("TRLSW,1\nZDNMN,0,1,\"" + name32 + "\"\nZSGM1,1,1,1\nZDNMN,0,1,\"A" + name32 +
-                                         "\"\nZSGM1,1,1,1\n"
+  const TrialResults r = read_strict("TRLSW,1\nZDNMN,0,1,\"" + name32 + "\"\nZSGM1,0,0,1\nZDNMN,0,1,\"A" + name32 +
+                                         "\"\nZSGM1,0,0,1\n"
                                          "ZNEIR,1,2,3\n",
                                      testing::kHikaeSheetPileOneCase, testing::kTaiharaRodOneCase);
   ASSERT_EQ(r.wall_trials.size(), 2U);
@@ -253,9 +253,9 @@ TEST(TrialReadings, AKeyInOtherLetterCaseIsReadOnlyByTheStrictReading) {
 // anchorage side; ordinary and seismic cases.
 const char* const kTaiharaRows[] = {
     "TIZAI,1,1,0,\"SS400\"",
-    "T_ELM,46,1385.44",
+    "T_ELM,38,1134.11",
     "T_TA1,150.000,132.3,120.0,120.0,0.0",
-    "T_TA2,220.000,150.0,180.0,180.0,0.0",
+    "T_TA2,220.000,194.0,180.0,180.0,0.0",
     "T_ELM,48,1520.53",
     "T_TA1,150.000,98.6,120.0,120.0,0.0",
     "T_TA2,220.000,144.7,180.0,180.0,0.0",
@@ -354,9 +354,9 @@ std::string with_row(std::string text, const std::string& row, const std::string
   return text;
 }
 
-// A trial section far too weak for its load (a user-added section of a tiny
-// Z) fails its check with a stress of any size, and the trial's row is read
-// with it, of every member.
+// A trial section far too weak for its load (a user-added section whose Z
+// or area prints as 0) fails its check with a stress of any size, and the
+// trial's row is read with it, of every member.
 TEST(StrictTrialReading, AStressOfATrialSectionIsReadWhateverItsSize) {
   struct Case {
     const char* member;
@@ -365,22 +365,28 @@ TEST(StrictTrialReading, AStressOfATrialSectionIsReadWhateverItsSize) {
     double expected;
   };
   using namespace testing;
+  const std::string tiny_wall_z = with_row(kNeireOneCase, "ZDNMN,0,1127,", "ZDNMN,0,0,");
   const Case cases[] = {
-      {"front wall", with_row(kNeireOneCase, "ZSGM1,180.500,160.2,155.0", "ZSGM1,180.500,35000000.0,155.0"),
+      {"front wall", with_row(tiny_wall_z, "ZSGM1,180.500,160.2,155.0", "ZSGM1,180.500,35000000.0,155.0"),
        kHikaeSheetPileOneCase, kTaiharaRodOneCase,
        [](const TrialResults& r) { return r.wall_trials[0].cases[0][trial_value::kStress]; }, 3.5e7},
       {"anchor sheet pile", kNeireOneCase,
-       with_row(kHikaeSheetPileOneCase, "HSGM1,50.250,33.1,", "HSGM1,50.250,35000000.0,"), kTaiharaRodOneCase,
-       [](const TrialResults& r) { return r.anchor_trials[0].cases[0][trial_value::kStress]; }, 3.5e7},
+       with_row(with_row(kHikaeSheetPileOneCase, "HDNMN,0,1520,", "HDNMN,0,0,"), "HSGM1,50.250,33.1,",
+                "HSGM1,50.250,35000000.0,"),
+       kTaiharaRodOneCase, [](const TrialResults& r) { return r.anchor_trials[0].cases[0][trial_value::kStress]; },
+       3.5e7},
       {"group pile", kNeireTwoCases,
-       with_row(kHikaeCoupledPiles, "HSGM2,900.000,74.7,", "HSGM2,900.000,1000000000000.0,"),
+       with_row(with_row(kHikaeCoupledPiles, "HDNMN,1,120.5,", "HDNMN,1,0.0,"), "HSGM2,900.000,74.7,",
+                "HSGM2,900.000,1000000000000.0,"),
        kTaiharaMemberTwoCasesTowing,
        [](const TrialResults& r) { return r.anchor_trials[0].cases[1][trial_value::kStress]; }, 1e12},
       {"tie rod", kNeireOneCase, kHikaeSheetPileOneCase,
-       with_row(kTaiharaRodOneCase, "T_TA1,150.000,132.3,", "T_TA1,150.000,35000000.0,"),
+       with_row(with_row(kTaiharaRodOneCase, "T_ELM,38,1134.11", "T_ELM,38,0.00"), "T_TA1,150.000,132.3,",
+                "T_TA1,150.000,35000000.0,"),
        [](const TrialResults& r) { return r.tie_trials[0].cases[0][trial_value::kStress]; }, 3.5e7},
       {"wale", kNeireOneCase, kHikaeSheetPileOneCase,
-       with_row(kTaiharaRodOneCase, "RSGM1,1,30.000,150.0,", "RSGM1,1,30.000,5110300.0,"),
+       with_row(with_row(kTaiharaRodOneCase, "HROKS,1,200.0,", "HROKS,1,0.0,"), "RSGM1,1,30.000,150.0,",
+                "RSGM1,1,30.000,5110300.0,"),
        [](const TrialResults& r) { return r.wale_sides[1].trials[0].cases[0][trial_value::kStress]; }, 5110300.0},
   };
   for (const Case& c : cases) {
@@ -391,6 +397,112 @@ TEST(StrictTrialReading, AStressOfATrialSectionIsReadWhateverItsSize) {
     const int exit_code = test_support::exit_code_of([&] { r = read_strict(c.neire, c.hikae, c.taihara); });
     EXPECT_EQ(exit_code, 0) << boxes.last_text();
     if (exit_code == 0) EXPECT_DOUBLE_EQ(c.stress(r), c.expected);
+  }
+}
+
+// A stress of a trial row is |M|/Z (|N|/A) of the row's moment (force) and
+// its trial's Z (area), as printed: one below 0, or another than that
+// quotient within the printed decimals, is refused naming the file and the
+// line, of every member. A PC sheet pile, judged by its moment, and a tie
+// member, judged by its tension, carry a stress of 0.
+TEST(StrictTrialReading, AStressThatIsNotTheQuotientOfItsRowIsRefused) {
+  struct Case {
+    const char* what;
+    std::string neire, hikae, taihara;
+    std::string box;  // "" when the files are read
+  };
+  using namespace testing;
+  const std::string refusal = "(ERROR)-ﾄﾗｲｱﾙ結果表用ﾌｧｲﾙ";
+  const Case cases[] = {
+      {"the fixtures as written", kNeireOneCase, kHikaeSheetPileOneCase, kTaiharaRodOneCase, ""},
+      {"PC sheet piles and a tie member", kNeireTwoCases, kHikaeKind4TwoCasesTowing, kTaiharaMemberTwoCasesTowing, ""},
+      {"coupled piles and their pull-out forces", kNeireTwoCases, kHikaeCoupledPiles, kTaiharaMemberTwoCasesTowing, ""},
+      {"a moment of 0", with_row(kNeireOneCase, "ZSGM1,180.500,160.2,", "ZSGM1,0.000,0.0,"), kHikaeSheetPileOneCase,
+       kTaiharaRodOneCase, ""},
+      {"a negative moment", with_row(kNeireOneCase, "ZSGM1,180.500,160.2,", "ZSGM1,-180.500,160.2,"),
+       kHikaeSheetPileOneCase, kTaiharaRodOneCase, ""},
+      {"a wale of a user-added section", kNeireOneCase, kHikaeSheetPileOneCase,
+       with_row(kTaiharaRodOneCase, "RSGM1,0,25.000,166.7,", "RSGM1,0,25.000,83.3,"), ""},
+      {"a negative wall stress", with_row(kNeireOneCase, "ZSGM1,180.500,160.2,", "ZSGM1,180.500,-160.2,"),
+       kHikaeSheetPileOneCase, kTaiharaRodOneCase, refusal + "(NEIRE.TRL)の3行目(ZSGM1): 応力度(-160.2)が負です."},
+      {"a wall stress of -1e300 over a Z printed as 0",
+       with_row(with_row(kNeireOneCase, "ZDNMN,0,1127,", "ZDNMN,0,0,"), "ZSGM1,180.500,160.2,",
+                "ZSGM1,180.500,-1e300,"),
+       kHikaeSheetPileOneCase, kTaiharaRodOneCase, refusal + "(NEIRE.TRL)の3行目(ZSGM1): 応力度(-1e+300)が負です."},
+      {"a wall stress off by a unit", with_row(kNeireOneCase, "ZSGM1,180.500,79.5,", "ZSGM1,180.500,79.6,"),
+       kHikaeSheetPileOneCase, kTaiharaRodOneCase,
+       refusal + "(NEIRE.TRL)の5行目(ZSGM1): 応力度(79.6)が断面力(180.5)と断面(2270)から求まる値ではありません."},
+      {"an anchor pile's stress", kNeireOneCase,
+       with_row(kHikaeSheetPileOneCase, "HSGM1,50.250,33.1,", "HSGM1,50.250,3.3,"), kTaiharaRodOneCase,
+       refusal + "(HIKAE.TRL)の4行目(HSGM1): 応力度(3.3)が断面力(50.25)と断面(1520)から求まる値ではありません."},
+      {"a group pile's negative stress", kNeireTwoCases,
+       with_row(kHikaeCoupledPiles, "HSGM2,-700.000,58.1,", "HSGM2,-700.000,-58.1,"), kTaiharaMemberTwoCasesTowing,
+       refusal + "(HIKAE.TRL)の9行目(HSGM2): 応力度(-58.1)が負です."},
+      {"a tie rod's stress", kNeireOneCase, kHikaeSheetPileOneCase,
+       with_row(kTaiharaRodOneCase, "T_TA1,150.000,108.3,", "T_TA1,150.000,1.0,"),
+       refusal + "(TAIHARA.TRL)の5行目(T_TA1): 応力度(1)が断面力(150)と断面(1385.44)から求まる値ではありません."},
+      {"a wale's stress", kNeireOneCase, kHikaeSheetPileOneCase,
+       with_row(kTaiharaRodOneCase, "RSGM1,1,30.000,150.0,", "RSGM1,1,30.000,100.0,"),
+       refusal + "(TAIHARA.TRL)の9行目(RSGM1): 応力度(100)が断面力(30)と断面(200)から求まる値ではありません."},
+      {"a tie member's negative stress", kNeireTwoCases, kHikaeKind4TwoCasesTowing,
+       with_row(kTaiharaMemberTwoCasesTowing, "T_TA2,300.000,0.0,", "T_TA2,300.000,-1.0,"),
+       refusal + "(TAIHARA.TRL)の4行目(T_TA2): 応力度(-1)が負です."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchFolder folder;
+    test_support::BoxRecorder boxes;
+    const int exit_code = test_support::exit_code_of([&] { read_strict(c.neire, c.hikae, c.taihara); });
+    EXPECT_EQ(exit_code, c.box.empty() ? 0 : 1);
+    EXPECT_EQ(boxes.last_text(), c.box);
+  }
+}
+
+// Every row has the values of its key: one value too many ("1,5" for a
+// stress of 1.5) or text after a quoted name is refused naming the file and
+// the line.
+TEST(StrictTrialReading, ARowWithAValueTooManyOrTextBesideItsQuotesIsRefused) {
+  struct Case {
+    const char* what;
+    std::string neire, hikae, taihara;
+    std::string box;
+  };
+  using namespace testing;
+  const std::string refusal = "(ERROR)-ﾄﾗｲｱﾙ結果表用ﾌｧｲﾙ";
+  const std::string too_many = "の値の数が多すぎます.";
+  const std::string beside = "に引用符の外にはみ出した文字があります.";
+  const Case cases[] = {
+      {"a stress written 79,5", with_row(kNeireOneCase, "ZSGM1,180.500,79.5,", "ZSGM1,180.500,79,5,"),
+       kHikaeSheetPileOneCase, kTaiharaRodOneCase, refusal + "(NEIRE.TRL)の5行目(ZSGM1)" + too_many},
+      {"a value after the case count", with_row(kNeireOneCase, "TRLSW,1", "TRLSW,1,1"), kHikaeSheetPileOneCase,
+       kTaiharaRodOneCase, refusal + "(NEIRE.TRL)の1行目(TRLSW)" + too_many},
+      {"a second name", with_row(kNeireOneCase, "\"SP-IV\"", "\"SP-IV\",\"X\""), kHikaeSheetPileOneCase,
+       kTaiharaRodOneCase, refusal + "(NEIRE.TRL)の4行目(ZDNMN)" + too_many},
+      {"a displacement too many", kNeireOneCase,
+       with_row(kHikaeSheetPileOneCase, "HSGM1,50.250,33.1,180.0,1.234,5.000", "HSGM1,50.250,33.1,180.0,1.234,5.000,1"),
+       kTaiharaRodOneCase, refusal + "(HIKAE.TRL)の4行目(HSGM1)" + too_many},
+      {"a tie member's name and a number", kNeireTwoCases, kHikaeKind4TwoCasesTowing,
+       with_row(kTaiharaMemberTwoCasesTowing, "T_ELM,\"TB-100\"", "T_ELM,\"TB-100\",1"),
+       refusal + "(TAIHARA.TRL)の2行目(T_ELM)" + too_many},
+      {"a wale row too many", kNeireOneCase, kHikaeSheetPileOneCase,
+       with_row(kTaiharaRodOneCase, "RSGM1,1,30.000,150.0,150.0", "RSGM1,1,30.000,150.0,150.0,0"),
+       refusal + "(TAIHARA.TRL)の9行目(RSGM1)" + too_many},
+      {"nan after a name", with_row(kNeireOneCase, "\"SP-IV\"", "\"SP-IV\" nan"), kHikaeSheetPileOneCase,
+       kTaiharaRodOneCase, refusal + "(NEIRE.TRL)の4行目(ZDNMN)" + beside},
+      {"text after a name", kNeireOneCase, with_row(kHikaeSheetPileOneCase, "\"SP-II\"", "\"SP-II\" abc"),
+       kTaiharaRodOneCase, refusal + "(HIKAE.TRL)の3行目(HDNMN)" + beside},
+      {"text before a name", kNeireOneCase, kHikaeSheetPileOneCase,
+       with_row(kTaiharaRodOneCase, "\"SS400\"", "x\"SS400\""), refusal + "(TAIHARA.TRL)の1行目(TIZAI)" + beside},
+      {"a second quoted part", kNeireOneCase, kHikaeSheetPileOneCase,
+       with_row(kTaiharaRodOneCase, "\"2[200×80×7.5×11.0\"", "\"2[200×80\"\"×7.5\" \"×11.0\""),
+       refusal + "(TAIHARA.TRL)の8行目(HROKS)" + beside},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchFolder folder;
+    test_support::BoxRecorder boxes;
+    EXPECT_EQ(test_support::exit_code_of([&] { read_strict(c.neire, c.hikae, c.taihara); }), 1);
+    EXPECT_EQ(boxes.last_text(), c.box);
   }
 }
 
@@ -407,13 +519,17 @@ TEST(StrictTrialReading, ASectionPropertyOfATrialIsReadWithinItsDomain) {
   const auto cases = [](const char* z) {
     const std::string value(z);
     return std::vector<Case>{
-        {"front wall", with_row(kNeireOneCase, "ZDNMN,0,1340,", "ZDNMN,0," + value + ","), kHikaeSheetPileOneCase,
-         kTaiharaRodOneCase, [](const TrialResults& r) { return r.wall_trials[0].value; }},
+        {"front wall",
+         with_row(with_row(kNeireOneCase, "ZDNMN,0,1127,", "ZDNMN,0," + value + ","), "ZSGM1,180.500,160.2,",
+                  "ZSGM1,180.500,0.0,"),
+         kHikaeSheetPileOneCase, kTaiharaRodOneCase, [](const TrialResults& r) { return r.wall_trials[0].value; }},
         {"anchor sheet pile", kNeireOneCase,
-         with_row(kHikaeSheetPileOneCase, "HDNMN,0,1520,", "HDNMN,0," + value + ","), kTaiharaRodOneCase,
-         [](const TrialResults& r) { return r.anchor_trials[0].value; }},
+         with_row(with_row(kHikaeSheetPileOneCase, "HDNMN,0,1520,", "HDNMN,0," + value + ","), "HSGM1,50.250,33.1,",
+                  "HSGM1,50.250,0.0,"),
+         kTaiharaRodOneCase, [](const TrialResults& r) { return r.anchor_trials[0].value; }},
         {"wale", kNeireOneCase, kHikaeSheetPileOneCase,
-         with_row(kTaiharaRodOneCase, "HROKS,1,200.0,", "HROKS,1," + value + ","),
+         with_row(with_row(kTaiharaRodOneCase, "HROKS,1,200.0,", "HROKS,1," + value + ","), "RSGM1,1,30.000,150.0,",
+                  "RSGM1,1,30.000,0.0,"),
          [](const TrialResults& r) { return r.wale_sides[1].trials[0].value; }},
     };
   };

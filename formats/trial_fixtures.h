@@ -16,7 +16,7 @@ inline const std::string kCalFileInf = "QUAY1\r\n岸壁の設計\r\n7\r\n4\r\n2\
 // trial per side.
 inline const std::string kNeireOneCase =
     "TRLSW,1\n"
-    "ZDNMN,0,1340,\"SP-III\"\n"
+    "ZDNMN,0,1127,\"SP-III\"\n"
     "ZSGM1,180.500,160.2,155.0\n"
     "ZDNMN,0,2270,\"SP-IV\"\n"
     "ZSGM1,180.500,79.5,79.5\n"

@@ -1,18 +1,8 @@
 #include "formats/value_domains.h"
 
-#include <cstdio>
+#include "formats/printed_numbers.h"
 
 namespace formats {
-
-namespace {
-
-std::string number_text(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", value);
-  return text;
-}
-
-}  // namespace
 
 std::string domain_text(const ValueDomain& domain) {
   return number_text(domain.low) + (domain.low_bound == Bound::Closed ? "以上" : "を超え") + number_text(domain.high) +

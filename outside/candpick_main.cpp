@@ -3,5 +3,8 @@
 #include <filesystem>
 
 #include "outside/candpick_standin.h"
+#include "platform/program_main.h"
 
-int main() { return outside::answer_candidate_request(std::filesystem::current_path()); }
+int main() {
+  return platform::exit_code_of_main([] { return outside::answer_candidate_request(std::filesystem::current_path()); });
+}

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include <strings.h>
 
 #include "platform/dialog_program.h"
+#include "platform/program_exit.h"
 #include "platform/script.h"
 #include "platform/text.h"
 
@@ -121,11 +123,13 @@ std::vector<std::string> candidate_list_arguments(const CandidateRequest& reques
 
 int answer_candidate_request(const std::filesystem::path& folder) {
   const auto request = formats::read_candidate_request(folder);
-  if (!request) return 1;
+  if (!request) platform::fatal_error(std::string("(ERROR)-") + formats::kCandidateChoiceFile + "が読み込めません.");
   const auto answer = chosen_answer(*request);
   if (!answer) return 1;
   log_answer(*request, logged(*answer));
-  return formats::write_candidate_answer(folder, *answer) ? 0 : 1;
+  if (!formats::write_candidate_answer(folder, *answer))
+    platform::fatal_error(std::string("(ERROR)-") + formats::kCandidateChoiceFile + "が書き込めません.");
+  return 0;
 }
 
 }  // namespace outside

@@ -27,9 +27,10 @@ namespace outside {
 std::vector<std::string> candidate_list_arguments(const formats::CandidateRequest& request);
 
 // Answers the request in `folder`. Returns the program's exit code: 0 after
-// answering, 1 when the file cannot be read or rewritten, or when the list on
-// the desktop gives no index of a candidate (the file is then left as it was,
-// and the engine sees no answer). A list that cannot be shown to the user at
+// answering, 1 when the list on the desktop gives no index of a candidate
+// (the file is then left as it was, and the engine sees no answer). A file
+// that cannot be read or rewritten ends the program with the error box naming
+// it (exit code 1, platform::fatal_error). A list that cannot be shown to the user at
 // the display ends the program with 1 and leaves the file unanswered.
 int answer_candidate_request(const std::filesystem::path& folder);
 

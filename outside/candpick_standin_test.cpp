@@ -7,6 +7,7 @@
 
 #include "formats/candpick_dat.h"
 #include "outside/fake_desktop.h"
+#include "platform/program_main.h"
 #include "platform/text.h"
 #include "tests/support/scratch_folder.h"
 
@@ -50,7 +51,7 @@ TEST(CandidateList, SaysWhatEachCandidateIs) {
 TEST(CandpickStandin, AMissingRequestIsLeftUnanswered) {
   const test_support::ScratchFolder folder;
   outside::testing::FakeDesktop::leave_desktop();
-  EXPECT_EQ(outside::answer_candidate_request(folder.path()), 1);
+  EXPECT_EQ(platform::exit_code_of_main([&folder] { return outside::answer_candidate_request(folder.path()); }), 1);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / formats::kCandidateChoiceFile));
 }
 

@@ -3,5 +3,11 @@
 #include <filesystem>
 
 #include "outside/failang_standin.h"
+#include "platform/program_main.h"
 
-int main() { return outside::answer_collapse_angle_request(std::filesystem::current_path()); }
+int main() {
+  return platform::exit_code_of_main([] {
+    outside::answer_collapse_angle_request(std::filesystem::current_path());
+    return 0;
+  });
+}

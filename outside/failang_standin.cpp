@@ -9,6 +9,7 @@
 #include "formats/failang_dat.h"
 #include "formats/typed_number.h"
 #include "platform/dialog_program.h"
+#include "platform/program_exit.h"
 #include "platform/script.h"
 #include "platform/text.h"
 
@@ -19,7 +20,14 @@ namespace {
 using formats::CollapseAngleRequest;
 
 const char* side_name(int side) {
-  return side == formats::kAnchoragePassiveSide ? "控え工の受働側" : "矢板前面の受働側";
+  switch (side) {
+    case formats::kAnchoragePassiveSide:
+      return "控え工の受働側";
+    case formats::kAnchorPlatePassiveSide:
+      return "控え版前面の受働側";
+    default:
+      return "矢板前面の受働側";
+  }
 }
 
 const char* case_name(int side, int case_number) {
@@ -186,10 +194,10 @@ EnteredAngles read_entered_angles(const std::string& answer) {
   return {std::make_pair(angles.front(), angles.back()), {}};
 }
 
-int answer_collapse_angle_request(const std::filesystem::path& folder) {
+void answer_collapse_angle_request(const std::filesystem::path& folder) {
   auto request = formats::read_collapse_angle_request(folder);
-  if (!request) return 1;
-  if (request->angle_top >= 0 && request->angle_bottom >= 0) return 0;
+  if (!request) platform::fatal_error(std::string("(ERROR)-") + formats::kCollapseAngleFile + "が読み込めません.");
+  if (request->angle_top >= 0 && request->angle_bottom >= 0) return;
 
   std::optional<std::pair<double, double>> angles;
   if (platform::script::is_scripted()) {
@@ -199,7 +207,7 @@ int answer_collapse_angle_request(const std::filesystem::path& folder) {
   }
   if (!angles) {
     log_answer(*request, kNoAnglesLogged);
-    return 0;
+    return;
   }
   char answered[64];
   std::snprintf(answered, sizeof answered, "%g %g", angles->first, angles->second);
@@ -207,7 +215,8 @@ int answer_collapse_angle_request(const std::filesystem::path& folder) {
 
   if (request->angle_top < 0) request->angle_top = angles->first;
   if (request->angle_bottom < 0) request->angle_bottom = angles->second;
-  return formats::write_collapse_angle_answer(folder, *request) ? 0 : 1;
+  if (!formats::write_collapse_angle_answer(folder, *request))
+    platform::fatal_error(std::string("(ERROR)-") + formats::kCollapseAngleFile + "が書き込めません.");
 }
 
 }  // namespace outside

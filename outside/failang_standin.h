@@ -39,9 +39,10 @@ EnteredAngles read_entered_angles(const std::string& answer);
 // What the log line says when the user gave no angle (code page 932).
 extern const char* const kNoAnglesLogged;
 
-// Answers the request in `folder`. Returns the program's exit code: 0 after
-// answering or leaving the file for want of an answer, 1 when the file cannot
-// be read or rewritten.
-int answer_collapse_angle_request(const std::filesystem::path& folder);
+// Answers the request in `folder`, or leaves the file for want of an answer.
+// A file that cannot be read (a level beyond any wall's among them) or
+// rewritten ends the program with the error box naming it (exit code 1,
+// platform::fatal_error).
+void answer_collapse_angle_request(const std::filesystem::path& folder);
 
 }  // namespace outside

@@ -8,6 +8,7 @@
 
 #include "formats/failang_dat.h"
 #include "outside/fake_desktop.h"
+#include "platform/program_main.h"
 #include "platform/text.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
@@ -17,10 +18,16 @@ namespace {
 TEST(FailangStandin, AMissingOrBrokenRequestIsLeftAlone) {
   const test_support::ScratchFolder folder;
   outside::testing::FakeDesktop::leave_desktop();
-  EXPECT_EQ(outside::answer_collapse_angle_request(folder.path()), 1);
+  const auto answer = [&folder] {
+    return platform::exit_code_of_main([&folder] {
+      outside::answer_collapse_angle_request(folder.path());
+      return 0;
+    });
+  };
+  EXPECT_EQ(answer(), 1);
   const auto file = folder.path() / formats::kCollapseAngleFile;
   test_support::write_file(file, "0 1 1 1\n");
-  EXPECT_EQ(outside::answer_collapse_angle_request(folder.path()), 1);
+  EXPECT_EQ(answer(), 1);
   EXPECT_EQ(test_support::read_file(file), "0 1 1 1\n");
 }
 
@@ -94,6 +101,8 @@ TEST(FailangStandin, EachAnswerIsLoggedWithTheCaseTheSideAndTheLayer) {
   ::setenv("PMV_SCRIPT", (folder.path() / "SCRIPT.TXT").c_str(), 1);
   const std::string front_wall = "[FAILANG] 【地震時】矢板前面の受働側 土層 標高 -10.000 m ～ -12.500 m -> ";
   const std::string anchorage = "[FAILANG] 【けん引時】控え工の受働側 土層 深さ 1.500 m ～ 4.000 m -> ";
+  // The clay in front of an anchor plate, which lies on the land side.
+  const std::string plate = "[FAILANG] 【地震時】控え版前面の受働側 土層 標高 -1.000 m ～ -8.000 m -> ";
   const struct {
     formats::CollapseAngleRequest request;
     std::vector<std::string> script;  // UTF-8, as the answers file is
@@ -109,12 +118,13 @@ TEST(FailangStandin, EachAnswerIsLoggedWithTheCaseTheSideAndTheLayer) {
        35},
       {{0, 1, -10, -12.5, -1, 31}, {platform::cp932_to_utf8("30、35")}, front_wall + "30 35\n", 30, 31},
       {{1, 2, 1.5, 4.0, -1, -1}, {}, anchorage + "崩壊角の入力なし\n", -1, -1},
+      {{formats::kAnchorPlatePassiveSide, 1, -1, -8, -1, -1}, {"40"}, plate + "40 40\n", 40, 40},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(platform::write_lines(folder.path() / "SCRIPT.TXT", c.script, platform::LineEnd::Lf));
     ASSERT_TRUE(formats::write_collapse_angle_request(folder.path(), c.request));
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(outside::answer_collapse_angle_request(folder.path()), 0);
+    outside::answer_collapse_angle_request(folder.path());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), platform::cp932_to_utf8(c.logged));
     const auto answer = formats::read_collapse_angle_answer(folder.path());
     EXPECT_EQ(answer.angle_top, c.top);

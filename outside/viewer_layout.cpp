@@ -87,6 +87,21 @@ std::vector<Item> generic_row(const Element& row, const std::vector<GenericColum
   return items;
 }
 
+// The mark that opens a note under a table.
+constexpr std::string_view kNoteMark = "※";
+
+// True when the first line the items show opens with the note mark.
+bool is_note(const std::vector<Item>& items) {
+  const auto first = std::find_if(items.begin(), items.end(), [](const Item& item) { return !item.blank(); });
+  if (first == items.end() || first->kind != ItemKind::Text) return false;
+  const Run* leftmost = nullptr;
+  for (const Run& run : first->runs) {
+    if (!is_blank(run.text) && (!leftmost || run.column < leftmost->column)) leftmost = &run;
+  }
+  const std::string_view text = leftmost->text;
+  return text.substr(text.find_first_not_of(' ')).starts_with(kNoteMark);
+}
+
 // A template line of captions alone (a numbered caption, a member's name over
 // its results) heads what follows it.
 bool is_caption_line(const TemplateLine& line, const std::vector<Run>& runs) {
@@ -103,6 +118,10 @@ std::vector<Item> authored_items(const PrintTemplate& layout, const Element& pla
     const bool opens = is_caption_line(*line.source, line.runs);
     items.push_back(text_item(std::move(line.runs)));
     items.back().opens = opens;
+  }
+  // A note ("※ …") explains what stands above it: it heads nothing.
+  if (is_note(items)) {
+    for (Item& item : items) item.opens = false;
   }
   return items;
 }
@@ -191,21 +210,6 @@ GeneratedLines generated_items(const PrintTemplate& generated) {
   return lines;
 }
 
-// The mark that opens a note under a table.
-constexpr std::string_view kNoteMark = "※";
-
-// True when the first line the items show opens with the note mark.
-bool is_note(const std::vector<Item>& items) {
-  const auto first = std::find_if(items.begin(), items.end(), [](const Item& item) { return !item.blank(); });
-  if (first == items.end() || first->kind != ItemKind::Text) return false;
-  const Run* leftmost = nullptr;
-  for (const Run& run : first->runs) {
-    if (!is_blank(run.text) && (!leftmost || run.column < leftmost->column)) leftmost = &run;
-  }
-  const std::string_view text = leftmost->text;
-  return text.substr(text.find_first_not_of(' ')).starts_with(kNoteMark);
-}
-
 class ChapterComposer {
 public:
   ChapterComposer(const fs::path& folder, TemplateShelf& templates) : folder_(folder), templates_(templates) {}
@@ -242,6 +246,7 @@ public:
           last_template_ = &templates_.find(element.template_name);
           if (std::exchange(table_just_ended_, false)) keep_note_with_table(element);
           if (closes_table(element)) keep_with_last_row();
+          if (is_formula_figure(element)) keep_introduction_with_formula();
           if (is_generic_table_row(element)) {
             i = add_generic_table(elements, i);
             continue;
@@ -302,6 +307,24 @@ private:
   // the top of a page.
   void keep_note_with_table(const Element& placement) {
     if (!placement.template_name.empty() && is_note(placement_items(placement))) keep_with_last_row();
+  }
+
+  // A formula set as a figure: a figure placed with a template that prints no
+  // line of its own.
+  bool is_formula_figure(const Element& placement) {
+    if (placement.template_name.empty() || placement.figure_name.empty()) return false;
+    return placement_items(placement).size() == 1;
+  }
+
+  // The line of text above a formula introduces it ("…は次式による。"): it
+  // stays with the formula, so that it does not end a page the formula
+  // begins. A figure above it is no introduction.
+  void keep_introduction_with_formula() {
+    for (auto item = flow_.rbegin(); item != flow_.rend() && item->item.kind == ItemKind::Text; ++item) {
+      if (item->item.blank()) continue;
+      keep_with_last_row();
+      return;
+    }
   }
 
   // A placement inside a table after its rows that is no row itself closes

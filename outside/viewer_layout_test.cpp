@@ -371,6 +371,22 @@ TEST_F(ViewerLayoutTest, ATableHeaderIsRepeatedOnlyAboveRowsAndStaysWithTheFirst
   EXPECT_THAT(Lines(second.begin(), second.begin() + 3), ElementsAre("  No.  荷重", "  ----", "  r0"));
 }
 
+// A note under a table ("※ …", filled into a caption's field) explains the
+// rows above it and heads nothing: it stays on the page of the last row
+// rather than go on with a full-page figure after it.
+TEST_F(ViewerLayoutTest, ANoteUnderATableStaysWithItsRowsNotWithTheFigureAfterIt) {
+  write("FULL.PZK", {"FULL.PZK    荷重図", "46  62", "L 100 300 4000 6200 0 3"});
+  write("HEAD.PFM", {viewer::kLayoutSignature, "  No.  荷重"});
+  write("ROW.PFM", {viewer::kLayoutSignature, "  {00}"});
+  write("NOTE.PFM", {viewer::kLayoutSignature, "  {99}"});
+  write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 6));
+  const auto report = lay_out({"$0  FILL.PFM", "$0  HEAD.PFM", "$H  HEAD.PFM", "$0  ROW.PFM", "00  r0", "$0  1行.PFM",
+                               "$H", "$F", "$0  NOTE.PFM", "99  ※ ⑥印は、粘性土の崩壊角を既定値とした点", "$0  1行.PFM",
+                               "$1                  FULL.PZK"});
+  ASSERT_EQ(report.pages.size(), 2u);
+  EXPECT_EQ(page_texts(report.pages[1]), Lines{"[figure]"});
+}
+
 // A full-page figure that opens what follows it cannot share its page with
 // the caption under it: the caption goes on with its block.
 TEST_F(ViewerLayoutTest, ACaptionUnderAFullPageFigureGoesOnWithItsBlock) {
@@ -404,6 +420,26 @@ TEST_F(ViewerLayoutTest, ABlockKeepsEveryLineUpToItsClosingBlankLine) {
   EXPECT_EQ(page_texts(report.pages[0]).back(), "");
   EXPECT_EQ(page_texts(report.pages[1]),
             (Lines{"  SP-III", "  ケース    応力度", "  ──────", "  常  時  100.0", "  地震時  150.0", ""}));
+}
+
+// A formula set as a figure (its template prints no line of its own) stays
+// with the line of text that introduces it: the introduction goes on to the
+// next page rather than end the page before the formula. A formula under a
+// figure has no introduction to keep.
+TEST_F(ViewerLayoutTest, AFormulaStaysWithTheLineThatIntroducesIt) {
+  write("FORMULA.PZK", {"FORMULA.PZK  式", "46 3", "L 0 0 100 100 0 2"});
+  write("INTRO.PFM", {viewer::kLayoutSignature, "    照査は次式による。"});
+  write("FORMULA.PFM", {viewer::kLayoutSignature, "# the formula follows as a figure"});
+  write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 2));
+  auto report = lay_out({"$0  FILL.PFM", "$0  INTRO.PFM", "$0  FORMULA.PFM     FORMULA.PZK"});
+  ASSERT_EQ(report.pages.size(), 2u);
+  EXPECT_EQ(page_texts(report.pages[0]).back(), "line 61");
+  EXPECT_EQ(page_texts(report.pages[1]), (Lines{"    照査は次式による。", "[figure]"}));
+
+  write("FILL.PFM", generated_template("FILL.PFM", kBodyLines - 4));
+  report = lay_out({"$0  FILL.PFM", "$0  FORMULA.PFM     FORMULA.PZK", "$0  FORMULA.PFM     FORMULA.PZK"});
+  ASSERT_EQ(report.pages.size(), 2u);
+  EXPECT_EQ(page_texts(report.pages[0]).back(), "[figure]");
 }
 
 TEST_F(ViewerLayoutTest, FiguresTakeThePlaceTheirSizeLineReserves) {

@@ -46,6 +46,11 @@ private:
       {"QPrintSettingsOutput", "Short side binding", "短辺綴じ"},
       {"QPrintPropertiesWidget", "Advanced", "詳細設定"},
       {"QPrintDialog", "Invalid Pages Definition", "ページ指定の誤り"},
+      // The type column of the file dialogs' detailed list.
+      {"QAbstractFileIconProvider", "Folder", "フォルダー"},
+      {"QAbstractFileIconProvider", "Shortcut", "ショートカット"},
+      {"QAbstractFileIconProvider", "Drive", "ドライブ"},
+      {"QAbstractFileIconProvider", "Unknown", "不明"},
       {"QPrintDialog",
        "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and "
        "make sure ranges do not intersect with each other.",

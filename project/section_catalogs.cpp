@@ -9,6 +9,7 @@
 #include "formats/anchorage_types.h"
 #include "formats/catalog_files.h"
 #include "formats/member_catalogs.h"
+#include "formats/readers.h"
 #include "formats/section_records.h"
 #include "formats/sheet_pile_catalog.h"
 #include "platform/text.h"
@@ -119,6 +120,7 @@ FileResult catalog_fault(const fs::path& file, const formats::MemberCatalogFault
     case Kind::BadName:
       return at_line("名称が長すぎます（" + std::to_string(formats::kTieMemberNameBytes) + " バイトまで）。" + cell);
     case Kind::BadValue:
+      if (fault.domain) return at_line(formats::outside_domain(*fault.domain, formats::to_real(fault.cell)) + "。");
       return at_line(fault.cell.empty() ? std::string("値が足りません。") : "値が正しくありません。" + cell);
     case Kind::ExtraCells:
       return at_line("値が多すぎます。" + cell);

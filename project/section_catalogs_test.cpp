@@ -352,6 +352,20 @@ TEST_F(TieCatalog, ADamagedRowKeepsTheKindAndItsList) {
   EXPECT_EQ(lines, std::vector<std::string>{"keep"});
 }
 
+// A rod thicker than any the system can report is refused naming the range
+// a catalog's rods must lie in.
+TEST_F(TieCatalog, ARodBeyondItsRangeIsRefusedNamingTheRange) {
+  write("TIRDD.DAT", "$ 1\r\n$ 2\r\n$ 3\r\n2\r\n$ label\r\nTR-90        90\r\nTR-600       600\r\n");
+  TaiZaiTable table;
+  std::vector<std::string> lines;
+  const FileResult result = LoadTaiZaiCatalog(folder_, formats::kTieRodCode, table, lines);
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.message.find(
+                "TIRDD.DAT」を読み込めません。\n7 行目: タイロッド径(600)が範囲(0を超え500以下)を超えています。"),
+            std::string::npos)
+      << result.message;
+}
+
 TEST_F(TieCatalog, UnknownKindsChangeNothing) {
   TaiZaiTable table;
   table.kinds[0].row_count = 3;

@@ -345,6 +345,57 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
        true,
        {},
        "(NEIRE.TRL)の3行目(ZSGM1)に欠けた値か数値ではない値があります"},
+      // A stress is |M|/Z or |N|/A: never below 0, and in a trial row the
+      // quotient of its moment and its trial's Z as printed. A trial row holds
+      // the values of its key, a quoted name nothing beside its quotes.
+      {"a negative trial stress",
+       "RQDX1TRL",
+       {"NEIRE.TRL", "ZSGM1", 0, 2, "-191.0"},
+       true,
+       {},
+       "(NEIRE.TRL)の3行目(ZSGM1): 応力度(-191)が負です."},
+      {"a trial stress other than M/Z",
+       "RQDX1TRL",
+       {"NEIRE.TRL", "ZSGM1", 0, 2, "19.1"},
+       true,
+       {},
+       "(NEIRE.TRL)の3行目(ZSGM1): 応力度(19.1)が断面力(443.175)と断面(2320)から求まる値ではありません."},
+      {"a trial stress written 1,5",
+       "RQDX1TRL",
+       {"NEIRE.TRL", "ZSGM1", 0, 2, "1,5"},
+       true,
+       {},
+       "(NEIRE.TRL)の3行目(ZSGM1)の値の数が多すぎます."},
+      {"text after a trial section's name",
+       "RQDX1TRL",
+       {"NEIRE.TRL", "ZDNMN", 0, 3, "\"SP\" nan"},
+       true,
+       {},
+       "(NEIRE.TRL)の2行目(ZDNMN)に引用符の外にはみ出した文字があります."},
+      {"a negative stress of the decided section",
+       "EMBREP",
+       {"NEIRE.SIK", "矢板の断面性能データ", 9, 2, "-191.000000"},
+       true,
+       {},
+       "(NEIRE.SIK)の456行目の応力度(-191)が負です."},
+      {"a negative passive moment at the decided tip",
+       "EMBREP",
+       {"NEIRE.SIK", "矢板の断面性能データ", 12, 1, "-25275.821000"},
+       true,
+       {},
+       "(NEIRE.SIK)の459行目の受働側のモーメント(-25275.821)が負です."},
+      {"a safety factor other than the ratio of its moments",
+       "EMBREP",
+       {"NEIRE.SIK", "矢板の断面性能データ", 12, 3, "1.990000"},
+       true,
+       {},
+       "(NEIRE.SIK)の459行目の根入れ安全率(1.99)が受働側と主働側のモーメントの比(25275.821/15076.05)ではありません."},
+      {"a wale's negative stress",
+       "ANCREP",
+       {"HIKAE.SIK", "腹起こし許容応力データ[前面矢板側]", 5, 6, "-1.0"},
+       true,
+       {},
+       "(ERROR)-結果ファイル(HIKAE.SIK)の387行目の応力度(-1)が負です"},
       // Values of the engines' inputs and of the catalogs that describe no
       // design: refused by the engine that reads them, naming that file and
       // line, never computed on into the files of later programs.
@@ -548,6 +599,31 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
     ASSERT_NE(changed, intact);
     std::ofstream(file, std::ios::binary) << changed;
     run_and_check(c);
+  }
+}
+
+// The stand-ins end as the chain's programs do (the table above holds a
+// refusal of each of them): on a request they refuse, with exit code 1 and
+// their message, never by a signal.
+TEST_F(DamagedInput, TheStandInsEndWithTheirMessageOnARequestTheyRefuse) {
+  const struct {
+    const char* program;
+    const char* file;
+    const char* request;
+    const char* message;
+  } cases[] = {
+      {"FAILANG", "FAILANG.DAT", "0 1 1 1\n100000.000000 -12.000000 -1.000000 -1.000000\n",
+       "(ERROR)-FAILANG.DATの2行目の標高(100000)が範囲"},
+      {"FAILANG", "FAILANG.DAT", "0 1 1 1\n", "(ERROR)-FAILANG.DATが読み込めません."},
+      {"CANDPICK", "CANDPICK.DAT", "0\n", "(ERROR)-CANDPICK.DATが読み込めません."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    put_back();
+    test_support::write_file(*folder_ / c.file, c.request);
+    const auto outcome = test_support::expect_sound_end(*folder_, c.program, c.file);
+    EXPECT_EQ(outcome.exit_code, 1) << outcome.output;
+    EXPECT_NE(platform::utf8_to_cp932(outcome.output).find(c.message), std::string::npos) << outcome.output;
   }
 }
 

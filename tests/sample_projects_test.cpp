@@ -19,6 +19,7 @@
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
 #include "formats/anchorage_types.h"
+#include "formats/cal_hke.h"
 #include "formats/hikaeban_dat.h"
 #include "outside/viewer_template_check.h"
 #include "platform/text.h"
@@ -436,6 +437,124 @@ TEST_F(SampleProjects, AFrontWallSectionWhoseCorrodedZRoundsToNoneFailsByItsStre
   const auto summary = test_support::read_crlf_lines(folder_ / "RQDX0000.PDT");
   EXPECT_EQ(test_support::count_of(summary, "00  73862500"), 1);
   EXPECT_EQ(test_support::count_of(summary, "00       0.0"), 0);
+}
+
+// A coupled pile's batter beyond the 30 degrees that the lateral method
+// takes runs under the axial bearing alone, and 30 degrees under the lateral
+// method; 35 degrees under the lateral method is refused at Run, naming the
+// method and its range, where the anchorage engine stopped.
+TEST_F(SampleProjects, ACoupledPilesBatterIsRefusedBeyondWhatTheLateralMethodTakes) {
+  lay_out_programs();
+  struct Case {
+    std::int16_t method;
+    double batter;
+    bool runs;
+  };
+  for (const Case c :
+       {Case{formats::kHkeGroupAxialMethod, 35.0, true}, Case{formats::kHkeGroupLateralMethod, 30.0, true},
+        Case{formats::kHkeGroupLateralMethod, 35.0, false}}) {
+    SCOPED_TRACE("method " + std::to_string(c.method) + ", batter " + std::to_string(c.batter));
+    const fs::path project = folder_ / "BATTER.zd2";
+    {
+      commands::ConsoleSession session;
+      ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE_GROUP.zd2"));
+      app::AnchorPileGroup& group = session.project.data.anchor_pile_group;
+      group.group_method = c.method;
+      group.group_kh_method = 0;  // given directly
+      group.group_kh_direct = 30000.0;
+      group.group_pipe_batter[0] = group.group_pipe_batter[1] = c.batter;
+      ASSERT_TRUE(app::savefile(project, session.project.data, session.project.ties, session.project.wales));
+    }
+    const RunOutput output = quaywall_run_output(folder_, project, {}, true);
+    EXPECT_EQ(output.exit_code, c.runs ? 0 : 1);
+    const bool refused = std::any_of(output.lines.begin(), output.lines.end(), [](const std::string& line) {
+      return line.find(platform::cp932_to_utf8("考慮して計算する組杭の傾斜角の入力できる範囲(-30以上30以下)")) !=
+             std::string::npos;
+    });
+    EXPECT_EQ(refused, !c.runs);
+  }
+}
+
+// The lines of a section's block in a trial table (RQDX0001.PDT) that begin
+// with `field`, from its name to the next block.
+std::vector<std::string> trial_block_lines(const std::vector<std::string>& trials, const std::string& name,
+                                           const std::string& field) {
+  std::vector<std::string> lines;
+  auto line = std::find(trials.begin(), trials.end(), "99  " + name);
+  if (line == trials.end()) return lines;
+  for (++line; line != trials.end() && line->rfind("$R", 0) != 0 && line->rfind("$1", 0) != 0; ++line) {
+    if (line->rfind(field, 0) == 0) lines.push_back(*line);
+  }
+  return lines;
+}
+
+// A user-added section far too small for its design (I 2 cm4/m, Z 0.5 cm3/m)
+// listed before a section that holds fails as a candidate and the next one
+// is tried and adopted: as the front wall under Rowe's method, whose
+// corroded I of 0.4 cm4/m rounds to none, where the embedment engine stopped
+// on an I of none, and as the anchor sheet pile by the PHRI method with a
+// projection and the displacement check, whose stiffness rounds to none,
+// where the anchorage engine stopped on the infinite displacement of its own
+// trial file. The trial table prints the stress the small section failed by.
+TEST_F(SampleProjects, ASectionFarTooSmallFailsAsACandidateAndTheNextIsTried) {
+  lay_out_programs();
+  const std::string sections =
+      "\"<2.00>\"\r\n2\r\n1,\"追加Ⅳ型\",2,0.5,0,400,1\r\n2,\"追加大型\",400000,20000,0,400,300\r\n";
+  struct Case {
+    const char* what;
+    const char* sample;
+    void (*change)(app::ProjectData&);
+    std::vector<std::string> failed_stresses;  // of the small section, per case
+    std::size_t verdicts;                      // per section: the stresses', then the displacements'
+  };
+  const Case cases[] = {
+      {"the front wall by Rowe's method",
+       "SAMPLE.zd2",
+       [](app::ProjectData& p) {
+         p.basic_conditions.embedment_method = 2;
+         p.front_sheet_pile.rowe_subgrade_coefficient = 10.0;
+         p.front_sheet_pile.front_steel_selection = {};
+         p.front_sheet_pile.front_added_steel_selection.count = 2;
+         p.front_sheet_pile.front_added_steel_selection.entries[0] = 1;
+         p.front_sheet_pile.front_added_steel_selection.entries[1] = 2;
+         p.corrosion.front_reduction_rate = 20;  // I' = 0.4 cm4/m, Z' = 0.1 cm3/m
+       },
+       // Rowe's reduced moments over Z' = 0.1 cm3/m.
+       {"02  1446520.0", "02  1907300.0"},
+       2},
+      {"the anchor sheet pile by the PHRI method",
+       "SAMPLE_PHRI.zd2",
+       [](app::ProjectData& p) {
+         p.anchorage.displacement_check = 1;
+         p.anchorage.allowable_displacement[0] = p.anchorage.allowable_displacement[1] = 5.0;
+         p.anchorage.virtual_projection[0] = p.anchorage.virtual_projection[1] = 1.0;
+         p.anchorage.anchorage_steel_selection = {};
+         p.anchorage.anchorage_added_steel_selection.count = 2;
+         p.anchorage.anchorage_added_steel_selection.entries[0] = 1;
+         p.anchorage.anchorage_added_steel_selection.entries[1] = 2;
+         p.corrosion.anchorage_reduction_rate = 80;  // Z' = 0.4 cm3/m
+       },
+       // The moments of its unrounded stiffness over Z' = 0.4 cm3/m.
+       {"02  404520.0", "02  799725.0"},
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path design = folder_ / c.sample;
+    test_support::write_file(fs::path(design).replace_extension(".KYT"), sections);
+    // The first candidate of the virtual bottom, then yes to every question.
+    test_support::write_file(folder_ / "ANSWERS.TXT", "0\nyes\nyes\nyes\nyes\nyes\nyes\nyes\n");
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, design));
+    c.change(session.project.data);
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    const auto trials = test_support::read_crlf_lines(folder_ / "RQDX0001.PDT");
+    EXPECT_EQ(trial_block_lines(trials, "追加Ⅳ型", "02"), c.failed_stresses);
+    EXPECT_EQ(trial_block_lines(trials, "追加Ⅳ型", "21"), std::vector<std::string>(c.verdicts, "21  OUT"));
+    EXPECT_EQ(trial_block_lines(trials, "追加大型", "21"), std::vector<std::string>(c.verdicts, "21  OK "));
+  }
 }
 
 // SAMPLE.zd2 changed into the designs the samples do not cover, so that the

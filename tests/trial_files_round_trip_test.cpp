@@ -32,11 +32,11 @@ void write_neire_trl() {
   formats::SectionCheckRecord first;
   first.kind = formats::kSteelKind;
   first.name = "SP-III";
-  first.z_corroded = 1340.4;
+  first.z_corroded = 1127.0;
   first.max_moment[0] = 180.5;
   first.max_moment[1] = 220.25;
   first.stress[0] = 160.2;
-  first.stress[1] = 190.1;
+  first.stress[1] = 195.4;
   first.allowable[0] = 155.0;
   first.allowable[1] = 270.0;
   neire::write_trial_lines(trl.get(), first, 2, false);
@@ -72,8 +72,8 @@ void write_hikae_trl() {
   formats::write_httrl(trl.get(), 1);
   formats::write_hdnmn_anchor_pile(trl.get(), 0, 1520.4, "SP-II");
   formats::write_hsgm(trl.get(), formats::kOrdinaryCase, {50.25, 33.1, 180.0, 1.234, 5.0}, false);
-  formats::write_hsgm(trl.get(), formats::kSeismicCase, {60.5, 40.2, 270.0, 2.5, 5.0}, false);
-  formats::write_hsgm(trl.get(), formats::kTowingCase, {40.0, 26.4, 180.0, 1.0, 5.0}, false);
+  formats::write_hsgm(trl.get(), formats::kSeismicCase, {60.5, 39.8, 270.0, 2.5, 5.0}, false);
+  formats::write_hsgm(trl.get(), formats::kTowingCase, {40.0, 26.3, 180.0, 1.0, 5.0}, false);
   formats::write_t_len(trl.get(), 14.5, 16.2, 13.0, 16.5);
   formats::write_hneir_anchor_pile(trl.get(), -3.21, -4.5, -2.5, -5.0);
 }
@@ -83,14 +83,20 @@ void write_taihara_trl() {
   const platform::File trl = create("TAIHARA.TRL");
   formats::write_tizai(trl.get(), formats::kTieRodCode, 1, 1, "SS400");
   formats::write_t_elm_rod(trl.get(), 38.0, 1134.11);
+  // Forces of 150, 151 and 152 kN over 1134.11 mm2.
+  const double rod_stresses[] = {132.3, 133.1, 134.0};
   for (int c = 0; c < formats::kCaseCount; ++c) {
-    formats::write_t_ta_rod(trl.get(), c, 150.0 + c, 132.3, 120.0, 120.0, 108.3);
+    formats::write_t_ta_rod(trl.get(), c, 150.0 + c, rod_stresses[c], 120.0, 120.0, 108.3);
   }
   formats::write_hroks(trl.get(), 0, 150.0, "2[150×75×6.5×10.0", 1);
   formats::write_hroks(trl.get(), 1, 200.0, "2[200×80×7.5×11.0", 0);
+  // Moments of 25, 26 and 27 kN·m over 150 cm3, and of 30, 31 and 32 over
+  // 200 cm3.
+  const double front_stresses[] = {166.7, 173.3, 180.0};
+  const double anchorage_stresses[] = {150.0, 155.0, 160.0};
   for (int c = 0; c < formats::kCaseCount; ++c) {
-    formats::write_rsgm(trl.get(), c, 0, 25.0 + c, 166.7, 180.0);
-    formats::write_rsgm(trl.get(), c, 1, 30.0 + c, 150.0, 150.0);
+    formats::write_rsgm(trl.get(), c, 0, 25.0 + c, front_stresses[c], 180.0);
+    formats::write_rsgm(trl.get(), c, 1, 30.0 + c, anchorage_stresses[c], 150.0);
   }
 }
 
@@ -99,8 +105,8 @@ void expect_as_written(const TrialResults& r) {
   EXPECT_EQ(r.towing_computed, 1);
   ASSERT_EQ(r.wall_trials.size(), 2U);
   EXPECT_EQ(r.wall_trials[0].name, "SP-III");
-  EXPECT_DOUBLE_EQ(r.wall_trials[0].value, 1340.0);
-  EXPECT_EQ(r.wall_trials[0].cases[1], (std::array<double, 3>{220.25, 190.1, 270.0}));
+  EXPECT_DOUBLE_EQ(r.wall_trials[0].value, 1127.0);
+  EXPECT_EQ(r.wall_trials[0].cases[1], (std::array<double, 3>{220.25, 195.4, 270.0}));
   EXPECT_EQ(r.wall_trials[1].kind, formats::kPortPcKind);
   EXPECT_EQ(r.wall_trials[1].name, "PC-A \"R\"");
   EXPECT_DOUBLE_EQ(r.wall_trials[1].cases[0][value::kMoment], 150.125);
@@ -121,7 +127,7 @@ void expect_as_written(const TrialResults& r) {
   EXPECT_EQ(r.displacement_checked, 1);
   ASSERT_EQ(r.anchor_trials.size(), 1U);
   EXPECT_EQ(r.anchor_trials[0].name, "SP-II");
-  EXPECT_EQ(r.anchor_trials[0].cases[1], (std::array<double, 5>{60.5, 40.2, 270.0, 2.5, 5.0}));
+  EXPECT_EQ(r.anchor_trials[0].cases[1], (std::array<double, 5>{60.5, 39.8, 270.0, 2.5, 5.0}));
   EXPECT_EQ(r.tie_lengths, (std::array<double, 4>{14.5, 16.2, 13.0, 16.5}));
   EXPECT_EQ(r.anchor_depths, (std::array<double, 4>{-3.21, -4.5, -2.5, -5.0}));
 
@@ -131,7 +137,7 @@ void expect_as_written(const TrialResults& r) {
   ASSERT_EQ(r.tie_trials.size(), 1U);
   EXPECT_DOUBLE_EQ(r.tie_trials[0].diameter, 38.0);
   EXPECT_DOUBLE_EQ(r.tie_trials[0].area, 1134.11);
-  EXPECT_EQ(r.tie_trials[0].cases[2], (std::array<double, 5>{152.0, 132.3, 120.0, 120.0, 108.3}));
+  EXPECT_EQ(r.tie_trials[0].cases[2], (std::array<double, 5>{152.0, 134.0, 120.0, 120.0, 108.3}));
   for (int side = 0; side < formats::kWaleSides; ++side) {
     const formats::WaleSide& wales = r.wale_sides[static_cast<std::size_t>(side)];
     EXPECT_EQ(wales.wale_used, side == 0 ? 1 : 0);

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/anchorplate/plate_fixture.h"
+#include "app/ui/form.h"
+#include "app/ui/grid.h"
 #include "formats/anchorage_types.h"
 #include "tests/support/test_paths.h"
 #include "tools/shipped_projects/shipped_projects.h"
@@ -150,6 +153,76 @@ TEST_F(PageScriptTest, RunRefusesAProjectHoldingAValueOutsideItsDomainBeforeAnyP
             "内部摩擦角の入力できる範囲(0以上90未満)にありません。\n");
   EXPECT_FALSE(fs::exists(root_ / "program" / "CAL_DAT.DAT"));
   EXPECT_FALSE(fs::exists(root_ / "program" / "CAL_FILE.INF"));
+}
+
+// A field keeps the focus while another project is opened: a refused entry
+// brings back the value of the project open now, which Save writes, and a
+// value a project file holds outside its domain is left for Run to judge when
+// the field is left, not taken for a typed one.
+TEST_F(PageScriptTest, ARefusedEntryBringsBackTheValueOfTheProjectOpenNow) {
+  app::ProjectData project = app::sample_quay();
+  project.basic_conditions.surcharge_active[0] = 600.0;
+  app::TaiZaiTable ties;
+  app::HroksTable wales;
+  app::choose_every_tie_and_wale(ties, wales);
+  ASSERT_TRUE(app::savefile(root_ / "HEAVY.zd2", project, ties, wales));
+
+  EXPECT_EQ(run({"open program/SAMPLE.zd2", "type txt_gm1(2) 123", "focus txt_gm1(2)", "answer no",
+                 "open program/SAMPLE_PLATE.zd2", "show txt_gm1(2)", "type txt_gm1(2) 600", "show txt_gm1(2)",
+                 "save PLATE.zd2", "open PLATE.zd2", "show txt_gm1(2)", "commit",
+                 "field basic_conditions.surcharge_active[0]", "focus txt_gm1(2)", "open HEAVY.zd2", "focus txt_gm1(3)",
+                 "show txt_gm1(2)"}),
+            kScriptDone)
+      << errors_.str();
+  const std::string surcharge = "txt_gm1(2) text=\"";
+  const std::string plain = "\" value=0 enabled=1 visible=1 caption=\"\"\n";
+  EXPECT_EQ(out(), "box 保存確認: 現在開いているデータが保存されていません。保存しますか？\n" + surcharge + "10.00" +
+                       plain +
+                       "box 入力エラー: 「上載荷重（kN/m2） 常  時 主働側」に入力された「600」は範囲外です。"
+                       "上載荷重の入力できる範囲は0以上500以下です。入力前の値に戻します。\n" +
+                       surcharge + "10.00" + plain + surcharge + "10.00" + plain +
+                       "basic_conditions.surcharge_active[0]=10\n" + surcharge + "600.00" + plain);
+}
+
+// Run pressed (F5) while a field or a grid cell still holds a refused entry:
+// the box refuses it, the field or the cell shows its value again, and Run
+// does not start with a value the user never saw taken.
+TEST_F(PageScriptTest, RunRightAfterARefusedEntryStopsAtItsRefusalInAFieldAsInACell) {
+  const struct {
+    const char* what;
+    const char* page;
+    std::function<void(ui::Form&)> type;
+    std::function<std::string(ui::Form&)> shown;
+    const char* refusal;
+  } cases[] = {
+      {"a field", "page 0", [](ui::Form& form) { ASSERT_TRUE(form.user_type(form("txt_gm1", 2), "600")); },
+       [](ui::Form& form) { return form("txt_gm1", 2).text(); },
+       "「上載荷重（kN/m2） 常  時 主働側」に入力された「600」"},
+      {"a grid cell", "page 6",
+       [](ui::Form& form) {
+         ui::Control& grid = form("qveflg_gm15");
+         ASSERT_TRUE(form.set_focus(grid));
+         ASSERT_TRUE(grid.grid().begin_edit(1, 5));
+         ASSERT_TRUE(grid.grid().type_text("95"));
+       },
+       [](ui::Form& form) { return form("qveflg_gm15").grid().cell_text(1, 5); },
+       "「内部摩擦角(度) 1行目」に入力された「95」"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    out_.str("");
+    HeadlessSession session(root_ / "program");
+    PageScript script(session, root_, out_, errors_);
+    ASSERT_TRUE(session.start());
+    ASSERT_EQ(script.run({"open program/SAMPLE.zd2", c.page}), kScriptDone) << errors_.str();
+    const std::string before = c.shown(session.form());
+    c.type(session.form());
+    ASSERT_EQ(script.run({"run"}), kScriptDone) << errors_.str();
+    EXPECT_EQ(out().find("box 入力エラー: " + std::string(c.refusal)), 0U) << out();
+    EXPECT_EQ(out().find("box", 1), std::string::npos) << "no other box: " << out();
+    EXPECT_EQ(c.shown(session.form()), before);
+    EXPECT_FALSE(fs::exists(root_ / "program" / "CAL_FILE.INF")) << "Run did not start";
+  }
 }
 
 // While Run has the main window disabled, or a window is shown over it, the

@@ -32,8 +32,9 @@
 #include "app/ui/main_window.h"
 #include "formats/value_domains.h"
 #include "platform/text.h"
-#include "tools/design_sweep/run_checks.h"
-#include "tools/design_sweep/run_folder.h"
+#include "tools/design_runs/run_folder.h"
+#include "tools/run_checks/run_end.h"
+#include "tools/run_checks/run_output.h"
 #include "tools/field_edges.h"
 #include "tools/headless_session.h"
 
@@ -65,18 +66,17 @@ struct Call {
 
 std::optional<Call> read_call(int argc, char** argv) {
   Call call;
-  for (int i = 1; i < argc; ++i) {
-    const std::string option = argv[i];
-    if (option == "--help" || option == "-h" || i + 1 == argc) return std::nullopt;
-    const std::string value = argv[++i];
+  const auto own = [&call](const std::string& option, const std::string& value) {
     if (option == "--samples") {
       call.samples = split_list(value);
     } else if (option == "--fields") {
       for (const std::string& field : split_list(value)) call.fields.insert(field);
-    } else if (!sweep::read_run_option(option, value, call.run)) {
-      return std::nullopt;
+    } else {
+      return false;
     }
-  }
+    return true;
+  };
+  if (!sweep::read_command_line(argc, argv, call.run, own)) return std::nullopt;
   return call;
 }
 
@@ -126,7 +126,7 @@ struct EdgeRun {
   fs::path folder{};
   double given_seismic_angle = 0.0;
   std::vector<std::string> findings{};  // UTF-8
-  sweep::Outcome outcome{};
+  sweep::DriverRun outcome{};
 };
 
 // The headless main window over a copy of the program folder, in which the

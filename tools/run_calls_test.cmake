@@ -37,6 +37,7 @@ file(COPY_FILE ${folder}/SAMPLE.zd2 ${WORK}/SAMPLE.zd2)
 # name | arguments (";" as ",") | exit code | stream that holds the text | text
 set(calls
     "help|--help|0|out|終了コード"
+    "help names a refused input|--help|0|out|ページにある入力できる範囲外の値"
     "short help|-h|0|out|--answers FILE"
     "no argument||2|err|使い方: quaywall-run"
     "unknown option|${WORK}/SAMPLE.zd2,--quiet|2|err|知らないオプションです: --quiet"

@@ -159,17 +159,24 @@ struct LimitStateSwitches {
   bool new_crack;  // the 2002 crack-width formula
 };
 
+// The crack-width formula of a rule, set as a figure, and the legend of its
+// symbols: the 1996 formula has no k2 and k3, so its legend names neither.
+struct CrackFormula {
+  const char* layout;
+  const char* figure;
+  const char* legend;
+};
+constexpr CrackFormula kCrackFormula1996{"BANGNM4.PFM", "BANGNM4.PZK", "BANGNM5.PFM"};
+constexpr CrackFormula kCrackFormula2002{"BANGNM4A.PFM", "BANGNM4A.PZK", "BANGNM5A.PFM"};
+
 void write_introduction(ChapterFile& chapter, const LimitStateSwitches& s) {
   chapter.heading(1, kHeading);
   chapter.place(Placement::Code0, "BANGNM1.PFM");
   chapter.place_with_figure(Placement::Code1, "BANGNM2.PFM", "BANGNM2.PZK");
   chapter.place(Placement::Code0, "BANGNM3.PFM");
-  if (s.new_crack) {
-    chapter.place_with_figure(Placement::Code0, "BANGNM4A.PFM", "BANGNM4A.PZK");
-  } else {
-    chapter.place_with_figure(Placement::Code0, "BANGNM4.PFM", "BANGNM4.PZK");
-  }
-  chapter.place(Placement::Code0, "BANGNM5.PFM");
+  const CrackFormula& crack = s.new_crack ? kCrackFormula2002 : kCrackFormula1996;
+  chapter.place_with_figure(Placement::Code0, crack.layout, crack.figure);
+  chapter.place(Placement::Code0, crack.legend);
 }
 
 // The factored tie force with its parts, the span, the design moment and
@@ -209,8 +216,8 @@ void write_ultimate_bending(Fields& out, const PlateFigures& f, const CCalBanGan
   out.judgement(kLimitRelationField, 14, r.ans[0], 1.0);
 }
 
-// The shear capacity of one limit state: the ultimate one carries the
-// structure factor in field 12, the serviceability one has no field 12.
+// The shear capacity of one limit state, with the structure factor of that
+// limit state that the check multiplies by in field 12.
 void write_shear(Fields& out, const PlateFigures& f, const CCalBanGanma& g, int state) {
   const auto s = static_cast<std::size_t>(state);
   const auto& r = g.results();
@@ -229,7 +236,7 @@ void write_shear(Fields& out, const PlateFigures& f, const CCalBanGanma& g, int 
   out.number(9, r.fvcd[s], "#####0.00", 9);
   out.number(10, g.Gnmb[kShearCapacity][s], "#####0.00", 9);
   out.number(11, ultimate ? r.Vyd : r.Vcd, "####0.000", 9);
-  if (ultimate) out.number(12, g.Gnmi[kUltimate], "#####0.00", 9);
+  out.number(12, g.Gnmi[s], "#####0.00", 9);
   out.number(13, ratio, "#####0.00", 9);
   out.judgement(kLimitRelationField, 14, ratio, 1.0);
 }

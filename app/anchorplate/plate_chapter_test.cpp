@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string_view>
 
 #include "app/anchorplate/plate_fixture.h"
 #include "outside/viewer_layout.h"
@@ -114,8 +116,12 @@ Lines sigma_skeleton(const std::vector<int>& cases) {
 }
 
 Lines gamma_skeleton(int case_count, bool towing, bool new_crack) {
-  Lines out = {"$M1 控え版の断面検討", "$0  BANGNM1.PFM", "$1  BANGNM2.PFM     BANGNM2.PZK", "$0  BANGNM3.PFM",
-               new_crack ? "$0  BANGNM4A.PFM    BANGNM4A.PZK" : "$0  BANGNM4.PFM     BANGNM4.PZK", "$0  BANGNM5.PFM"};
+  Lines out = {"$M1 控え版の断面検討",
+               "$0  BANGNM1.PFM",
+               "$1  BANGNM2.PFM     BANGNM2.PZK",
+               "$0  BANGNM3.PFM",
+               new_crack ? "$0  BANGNM4A.PFM    BANGNM4A.PZK" : "$0  BANGNM4.PFM     BANGNM4.PZK",
+               new_crack ? "$0  BANGNM5A.PFM" : "$0  BANGNM5.PFM"};
   for (int d = 0; d < 2; ++d) {
     out.push_back(d == 0 ? "$M2 水平方向の断面検討" : "$M2 鉛直方向の断面検討");
     out.push_back(d == 0 ? "$0  BANSGM01.PFM    BANSGM01.PZK" : "$0  BANSGM03.PFM    BANSGM03.PZK");
@@ -155,8 +161,8 @@ Lines gamma_skeleton(int case_count, bool towing, bool new_crack) {
     add_range(out, 4, 10);
     add_fields(out, {15, 11});
     out.insert(out.end(), {"$0  1行.PFM", "$R  15", "$0  BANGNM11.PFM"});
-    add_range(out, 0, 11);
-    add_fields(out, {13, 15, 14});
+    add_range(out, 0, 13);
+    add_fields(out, {15, 14});
     out.push_back("$0  1行.PFM");
   }
   return out;
@@ -323,6 +329,61 @@ TEST_F(Chapter, TheAllowableCrackWidthPrintsTheCoverItIsWorkedFrom) {
     const std::size_t k = limit->find("0.0050");
     const std::string between = limit->substr(k, limit->find("0.040000") - k);
     EXPECT_NE(between.find(" 8.0 "), std::string::npos) << crack_code << ": " << between;
+  }
+}
+
+// The page of the limit-state chapter, laid out by the viewer.
+Lines limit_state_page(const std::filesystem::path& folder, const PlateLoads& loads, const app::AnchorPlate& plate) {
+  const PlateChecks checks = checked(loads, plate);
+  formats::JobHeader header;
+  EXPECT_TRUE(write_plate_chapter(header, checks, loads, plate));
+  return test_support::laid_out_lines(viewer::lay_out_folder(folder));
+}
+
+bool shows(const Lines& page, std::string_view text) {
+  return std::any_of(page.begin(), page.end(),
+                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+// The legend under the crack-width formula names the symbols of the formula
+// of the rule chosen: k2 and k3 only with the 2002 formula, which multiplies
+// by them.
+TEST_F(Chapter, TheCrackFormulasLegendNamesOnlyTheFactorsItsFormulaUses) {
+  test_support::copy_viewer_data(folder_.path());
+  for (std::int16_t crack_code : {std::int16_t{0}, std::int16_t{1}}) {
+    SCOPED_TRACE(crack_code);
+    app::AnchorPlate plate = fixture::plate(kLimitStates);
+    plate.crack_check_code = crack_code;
+    const Lines page = limit_state_page(folder_.path(), fixture::loads(1, 0), plate);
+    EXPECT_TRUE(shows(page, "鉄筋の付着性状の影響を表す係数"));
+    EXPECT_EQ(shows(page, "コンクリートの品質の影響を表す係数"), crack_code == 1);
+    EXPECT_EQ(shows(page, "引張鋼材の段数"), crack_code == 1);
+  }
+}
+
+// The shear-crack check multiplies by the structure factor of the
+// serviceability limit state: its line prints that factor, then the shear
+// force and the capacity it is worked from (1.02 x Vd / (0.7 x Vcd)).
+TEST_F(Chapter, TheShearCrackCheckPrintsTheStructureFactorItMultipliesBy) {
+  test_support::copy_viewer_data(folder_.path());
+  app::AnchorPlate plate = fixture::plate(kLimitStates);
+  plate.gamma_i[2] = 1.02;
+  const PlateLoads loads = fixture::loads(1, 0);
+  const PlateChecks checks = checked(loads, plate);
+  const Lines page = limit_state_page(folder_.path(), loads, plate);
+  for (const auto& direction : checks.gamma_checks) {
+    const auto& r = direction[0]->results();
+    const std::string factors[] = {" 1.02 ", field_text(r.Vd[kServiceability], "####0.000", 9),
+                                   field_text(r.Vcd, "####0.000", 9)};
+    const bool printed = std::any_of(page.begin(), page.end(), [&](const std::string& line) {
+      std::size_t at = 0;
+      for (const std::string& factor : factors) {
+        at = line.find(factor, at);
+        if (at == std::string::npos) return false;
+      }
+      return true;
+    });
+    EXPECT_TRUE(printed) << factors[1] << " " << factors[2];
   }
 }
 

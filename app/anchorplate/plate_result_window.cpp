@@ -1,6 +1,7 @@
 #include "app/anchorplate/plate_result_window.h"
 
 #include <charconv>
+#include <iterator>
 #include <string>
 
 #include "app/ui/format.h"
@@ -28,7 +29,7 @@ constexpr int kSigmaCells = 32;  // lblKekka per allowable-stress tab
 constexpr int kGammaCells = 20;  // lblKekka per limit-state tab
 constexpr int kGammaFirstCell = kSigmaCells * kDirectionCount;
 constexpr int kSigmaTitles = 9;  // lblTitle per allowable-stress tab
-constexpr int kGammaTitles = 8;
+constexpr int kGammaTitles = 10;
 constexpr int kGammaFirstTitle = kSigmaTitles * kDirectionCount;
 using formats::kSeismicCase;
 constexpr int kSeismicCaseSet = 2;
@@ -138,6 +139,10 @@ void build_sigma_tab(Builder& b, int direction) {
 // the second. The design values act on a strip 1 m wide.
 constexpr const char* kDesignMomentCaption = "曲げﾓｰﾒﾝﾄの設計用値　　　　　　　　　　　　　　　　　(kN･m/m)";
 
+// The cell of the allowable crack width of each limit-state tab, after the
+// tabs' own cells.
+constexpr int kAllowableCrackWidthCell = kGammaFirstCell + kGammaCells * kDirectionCount;
+
 void build_gamma_tab(Builder& b, int direction) {
   const int tab = kGammaTab + direction;
   const int cells = cell_base(tab);
@@ -149,30 +154,39 @@ void build_gamma_tab(Builder& b, int direction) {
   b.title(tab, titles + 2, {Builder::column_left(1), kTableTop + kRowHeight, kColumnWidth, kRowHeight}, "地震時");
   b.title(tab, titles + 3, {Builder::column_left(kServiceColumn), kTableTop, kColumnWidth, 2 * kRowHeight},
           "使用限界状態");
+  // A row's cells in a column: none, a value, a value with its mark, or the
+  // limit of the check above it, under that check's value.
+  enum class Cells { None, Value, Check, Limit };
   struct Row {
     const char* caption;
     int height;
-    bool with_mark;
+    Cells ultimate;
+    int ultimate_offset;  // from the case column's first cell
+    Cells service;
+    int service_cell;
   };
-  const Row rows[] = {{kDesignMomentCaption, 2 * kRowHeight, false},
-                      {"せん断力の設計用値(kN/m)", kRowHeight, false},
-                      {"曲げに対する照査", kRowHeight, true},
-                      {"せん断に対する照査", kRowHeight, true}};
-  // The ultimate cells of a row in case column c, and the serviceability cells.
-  const int ultimate_offset[] = {2, 3, 4, 6};
-  const int service_cell[] = {14, 15, 16, 18};
+  // The ratios of the checks, then the crack width against the allowable
+  // width, which the serviceability state alone checks.
+  const Row rows[] = {
+      {kDesignMomentCaption, 2 * kRowHeight, Cells::Value, 2, Cells::Value, cells + 14},
+      {"せん断力の設計用値(kN/m)", kRowHeight, Cells::Value, 3, Cells::Value, cells + 15},
+      {"曲げに対する照査", kRowHeight, Cells::Check, 4, Cells::None, 0},
+      {"せん断に対する照査", kRowHeight, Cells::Check, 6, Cells::Check, cells + 18},
+      {"曲げひび割れ幅 ｗ(cm)", kRowHeight, Cells::None, 0, Cells::Check, cells + 16},
+      {"許容ひび割れ幅 ｗa(cm)", kRowHeight, Cells::None, 0, Cells::Limit, kAllowableCrackWidthCell + direction},
+  };
+  const auto add_cells = [&](Cells kind, int top, int column, int index, int height) {
+    if (kind == Cells::Check) b.check_row(tab, top, column, index);
+    if (kind == Cells::Value) b.value_row(tab, top, column, index, height);
+    if (kind == Cells::Limit) b.cell(tab, index, {Builder::column_left(column), top, kValueWidth, height});
+  };
   int top = kTableTop + 2 * kRowHeight;
-  for (int r = 0; r < 4; ++r) {
+  for (int r = 0; r < static_cast<int>(std::size(rows)); ++r) {
     const Row& row = rows[r];
     b.title(tab, titles + 4 + r, {kLeft, top, kCaptionWidth, row.height}, row.caption);
-    for (int column = 0; column <= kServiceColumn; ++column) {
-      const int index = cells + (column < kServiceColumn ? 6 * column + ultimate_offset[r] : service_cell[r]);
-      if (row.with_mark) {
-        b.check_row(tab, top, column, index);
-      } else {
-        b.value_row(tab, top, column, index, row.height);
-      }
-    }
+    for (int column = 0; column < kServiceColumn; ++column)
+      add_cells(row.ultimate, top, column, cells + 6 * column + row.ultimate_offset, row.height);
+    add_cells(row.service, top, kServiceColumn, row.service_cell, row.height);
     top += row.height;
   }
 }
@@ -277,7 +291,10 @@ private:
     const int b = cell_base(kGammaTab + direction);
     if (in_.CaseCount == 1) none(b + 8, b + 13);
     const CCalBanGanma* normal = object(in_.checks->gamma_checks, direction, 0);
-    if (normal == nullptr) return none(b, b + kGammaCells - 1);
+    if (normal == nullptr) {
+      set(kAllowableCrackWidthCell + direction, kNone);
+      return none(b, b + kGammaCells - 1);
+    }
     set(b, normal->results().TekKei);
     set(b + 1, plain_number(normal->Pit));
     for (int c = 0; c < std::min(in_.CaseCount, 2); ++c) {
@@ -300,6 +317,7 @@ private:
     set(b + 15, number(r.Vd[kServiceability], "#####0.000"));
     set(b + 16, number(r.ans[2], "##0.000000"));
     judge(b + 17, r.ans[2] <= r.Wlim);
+    set(kAllowableCrackWidthCell + direction, number(r.Wlim, "##0.000000"));
     set(b + 18, number(r.ans[3], "######0.00"));
     judge(b + 19, r.ans[3] <= 1.0);
   }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/anchorplate/plate_fixture.h"
 #include "app/ui/format.h"
 #include "app/ui/marks.h"
@@ -168,6 +172,47 @@ TEST(PlateResultWindow, LimitStatesShowTheUltimateCasesAndTheServiceabilityOfThe
         EXPECT_EQ(w(b + 8), ui::format_number(s.Md[kUltimate], "#####0.000"));
       }
     }
+  }
+}
+
+// The captions of the rows of a limit-state tab, top down, each with the
+// texts of the row's cells in the serviceability column.
+std::vector<std::pair<std::string, std::string>> service_column(const ui::Form& form, int tab) {
+  constexpr int kServiceLeft = 180 + 2400 + 2 * 1640;
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const ui::Control* title : form.controls()) {
+    if (title->name() != "lblTitle" || title->tab_slot() != tab || title->geometry().left != 180) continue;
+    std::string cells;
+    for (const ui::Control* cell : form.controls()) {
+      if (cell->name() == "lblKekka" && cell->tab_slot() == tab && cell->geometry().top == title->geometry().top &&
+          cell->geometry().left >= kServiceLeft)
+        cells += (cells.empty() ? "" : " ") + cell->caption();
+    }
+    rows.emplace_back(title->caption(), cells);
+  }
+  return rows;
+}
+
+// The crack width is a width, not a ratio like the other checks of the
+// bending row: it stands in a row of its own, in cm, with the allowable
+// width it is checked against in the row below, as the result summary of the
+// report gives it.
+TEST(PlateResultWindow, TheCrackWidthStandsInItsOwnRowAboveItsAllowableWidth) {
+  const PlateLoads loads = fixture::loads(1, 0);
+  const auto checks = checked(loads, fixture::plate(kLimitStates));
+  const Window w(checks, loads);
+  for (int d = 0; d < 2; ++d) {
+    const auto& r = checks->gamma_checks[static_cast<std::size_t>(d)][0]->results();
+    const auto rows = service_column(*w.form, 2 + d);
+    ASSERT_EQ(rows.size(), 6U);
+    EXPECT_EQ(rows[2].first, "曲げに対する照査");
+    EXPECT_EQ(rows[2].second, "");
+    EXPECT_EQ(rows[3].first, "せん断に対する照査");
+    EXPECT_EQ(rows[3].second, ui::format_number(r.ans[3], "######0.00") + (r.ans[3] > 1.0 ? " ×" : " ○"));
+    EXPECT_EQ(rows[4].first, "曲げひび割れ幅 ｗ(cm)");
+    EXPECT_EQ(rows[4].second, ui::format_number(r.ans[2], "##0.000000") + (r.ans[2] > r.Wlim ? " ×" : " ○"));
+    EXPECT_EQ(rows[5].first, "許容ひび割れ幅 ｗa(cm)");
+    EXPECT_EQ(rows[5].second, ui::format_number(r.Wlim, "##0.000000"));
   }
 }
 

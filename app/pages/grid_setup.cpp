@@ -47,7 +47,7 @@ ui::GridModel::EditCheck pipe_wall_check(const ui::GridModel& grid, ui::Desktop&
     const double size = ui::val(text);
     const formats::ValueDomain& domain =
         col == diameter_col ? formats::kPipeDiameterDomain : formats::kSectionDimensionDomain;
-    if (size != 0 && !ui::accept_within_domain(desktop, domain, size, caption, typed)) {
+    if (size != 0 && !ui::accept_within_domain(desktop, domain, text, caption, typed)) {
       return false;
     }
     const double other = ui::val(grid.cell_text(row, col == diameter_col ? thickness_col : diameter_col));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ui/format.h"
+#include "formats/cal_hke.h"
 #include "formats/value_domains.h"
 
 namespace pages {
@@ -128,6 +129,7 @@ std::string row_text(const PileGrid& layout, const AnchorPileGroup& group, std::
 
 void set_grid(ui::GridModel& grid, const PileGrid& layout, const AnchorPileGroup& group) {
   build(grid, layout);
+  set_batter_domain(grid, group.group_method);
   for (std::size_t pile = 0; pile < kPiles; ++pile) {
     grid.set_row_text(grid.fixed_rows() + static_cast<int>(pile), row_text(layout, group, pile));
   }
@@ -159,6 +161,14 @@ void put_grid(ui::GridModel& grid, const PileGrid& layout, AnchorPileGroup& grou
 }
 
 }  // namespace
+
+int batter_col(const ui::GridModel& grid) { return grid.cols() - 1; }
+
+void set_batter_domain(ui::GridModel& grid, int group_method) {
+  grid.set_col_domain(batter_col(grid), group_method == formats::kHkeGroupLateralMethod
+                                            ? &formats::kLateralMethodBatterDomain
+                                            : &formats::kPileBatterDomain);
+}
 
 void set_kumikui_grid(ui::GridModel& grid, const AnchorPileGroup& group) { set_grid(grid, pipe_pile_grid(), group); }
 void put_kumikui_grid(ui::GridModel& grid, AnchorPileGroup& group) { put_grid(grid, pipe_pile_grid(), group); }

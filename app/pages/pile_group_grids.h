@@ -20,6 +20,15 @@ namespace pages {
 inline constexpr int kGroupPipeDiameterCol = 2;
 inline constexpr int kGroupPipeThicknessCol = 3;
 
+// The batters a grid takes under the group's calculation method (its code,
+// formats::kGroupAxialMethod or kGroupLateralMethod): a batter typed beyond
+// them is refused, and one held beyond them is marked and refused at Run.
+void set_batter_domain(ui::GridModel& grid, int group_method);
+// The column of the batters, the last of either grid.
+int batter_col(const ui::GridModel& grid);
+
+// Each fills its grid with the group's piles, its batters within the domain
+// of the group's method.
 void set_kumikui_grid(ui::GridModel& grid, const app::AnchorPileGroup& group);
 void put_kumikui_grid(ui::GridModel& grid, app::AnchorPileGroup& group);
 void set_hkumikui_grid(ui::GridModel& grid, const app::AnchorPileGroup& group);

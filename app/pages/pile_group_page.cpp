@@ -9,7 +9,9 @@
 #include "app/pages/grid_setup.h"
 #include "app/pages/layout.h"
 #include "app/pages/pile_group_grids.h"
+#include "app/ui/field_format.h"
 #include "formats/anchorage_types.h"
+#include "formats/cal_hke.h"
 
 namespace pages {
 
@@ -393,7 +395,10 @@ PileGroupPage::PileGroupPage(ui::MainWindow& window, app::ProjectData& data) : P
   form_("chk_gm21", 0).set_enabled(false);
   ui::GridModel& pipes = form_("qveflg_gm21", 0).grid();
   pipes.set_edit_check(pipe_wall_check(pipes, window_.desktop(), kGroupPipeDiameterCol, kGroupPipeThicknessCol));
-  form_.on(ui::Event::Click, "opt_gm21", [this](ui::Control& option) { condition_clicked(option.index()); });
+  form_.on(ui::Event::Click, "opt_gm21", [this](ui::Control& option) {
+    condition_clicked(option.index());
+    if (option.index() == kLateral && !showing_project_) tell_batters_beyond_method();
+  });
   form_.on(ui::Event::Click, "opt_gm22", [this](ui::Control& option) { bearing_clicked(option.index()); });
 }
 
@@ -402,6 +407,7 @@ PileGroupPage::PileGroupPage(ui::MainWindow& window, app::ProjectData& data) : P
 // calls for the crossing and the kh method bring in line what the method's
 // call saw of the page's previous contents.
 void PileGroupPage::set() {
+  showing_project_ = true;
   app::AnchorPileGroup& record = group(data_);
   const int embedment_method = data_.basic_conditions.embedment_method;
   show(form_, kPileKind, data_);
@@ -430,6 +436,7 @@ void PileGroupPage::set() {
   show(form_, kTipMethod, data_);
   show_all(form_, tip_numbers(), data_);
   show(form_, kSkinFriction, data_);
+  showing_project_ = false;
 }
 
 void PileGroupPage::put() {
@@ -470,8 +477,12 @@ void PileGroupPage::condition_clicked(int index) {
   }
 }
 
-// Axial bearing alone needs no subgrade reaction, spring, projection or α.
+// Axial bearing alone needs no subgrade reaction, spring, projection or α;
+// the lateral resistance takes smaller batters.
 void PileGroupPage::method_clicked(int index) {
+  const int method = index == kLateral ? formats::kHkeGroupLateralMethod : formats::kHkeGroupAxialMethod;
+  set_batter_domain(form_("qveflg_gm21", 0).grid(), method);
+  set_batter_domain(form_("qveflg_km_hkui").grid(), method);
   if (index == kAxialOnly) {
     for (const auto& controls : {kh_frame_with_options_and_boxes(), kSpring, kProjectionGroup, kAlphaGroup}) {
       set_enabled(form_, controls, false);
@@ -495,6 +506,23 @@ void PileGroupPage::method_clicked(int index) {
   } else {
     set_enabled(form_, kAlphaGroup, false);
   }
+}
+
+// A batter the lateral method does not take stays as it was typed, marked in
+// its cell and refused at Run; the user who chose the method hears of it now.
+void PileGroupPage::tell_batters_beyond_method() {
+  const ui::GridModel& grid = (selected21(kHPile) ? form_("qveflg_km_hkui") : form_("qveflg_gm21", 0)).grid();
+  const int col = batter_col(grid);
+  std::string text;
+  for (int row = grid.fixed_rows(); row < grid.rows(); ++row) {
+    const formats::ValueDomain* domain = grid.domain_missed(row, col);
+    if (domain == nullptr) continue;
+    text += "「杭条件」の「" + ui::cell_caption(grid, row, col) + "」の値「" + grid.cell_text(row, col) + "」は、" +
+            domain->what + "の入力できる範囲(" + formats::domain_text(*domain) + ")にありません。\r\n";
+  }
+  if (text.empty()) return;
+  window_.desktop().show_box(
+      {text + "計算の前に入力し直してください。", "組杭の計算方法", ui::Buttons::Ok, ui::Icon::Exclamation});
 }
 
 void PileGroupPage::enable_kh_box_of_selection() {

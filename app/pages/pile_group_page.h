@@ -31,9 +31,14 @@ private:
   void enable_kh_box_of_selection();
   void install_method_clicked(int index);
   void tip_method_clicked(int index);
+  void tell_batters_beyond_method();
 
   bool selected21(int index) const;
   bool selected22(int index) const;
+
+  // While the page shows the project, its options are selected by code, not
+  // by the user.
+  bool showing_project_ = false;
 };
 
 }  // namespace pages

@@ -17,6 +17,7 @@ constexpr int kGridRows = 16;  // the header row and 15 layers
 constexpr int kLayerRows = 15;
 constexpr int kHeaderHeight = 800;           // twips
 constexpr double kLeastUnitWeight = 0.0001;  // kN/m3; a smaller weight is no layer
+constexpr int kNValueWidth = 720;            // twips
 
 enum Col { kNumber, kTop, kKind, kWet, kSaturated, kPhi, kC0, kK, kN, kPushIn, kPullOut };
 
@@ -42,7 +43,8 @@ std::vector<GridColumn> columns(bool pile_columns) {
       {"粘着勾配　K", 1200, "#0.000", &formats::kCohesionGradientDomain},
   };
   if (pile_columns) {
-    cols.push_back({"N値(回)", 700, "#0.0", &formats::kNValueDomain});
+    // Wide enough for the highest N value of its domain, 1000.0.
+    cols.push_back({"N値(回)", kNValueWidth, "#0.0", &formats::kNValueDomain});
     cols.push_back({"負の周面摩擦[押し込み杭]", 1200, ""});
     cols.push_back({"負の周面摩擦[引き抜き杭]", 1200, ""});
   }

@@ -15,6 +15,7 @@
 #include "app/pages/pipe_pile_grid.h"
 #include "app/ui/field_format.h"
 #include "formats/anchorage_types.h"
+#include "formats/cal_hke.h"
 #include "formats/value_domains.h"
 
 namespace pages {
@@ -67,9 +68,11 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
        refusal("δ：壁面摩擦角(度) 前面矢板側 地震時 受働側", "-90",
                "範囲外です。壁面摩擦角の入力できる範囲は-90を超え90未満です。")},
       {"txt_gm1", 4, kBasicPage, "0", "0.0", ""},
-      // Written back in its pattern the value would reach the bound.
+      // Written back in its pattern the value would reach the bound: the box
+      // says so.
       {"txt_gm1", 4, kBasicPage, "89.96", nullptr,
-       refusal("粘性土 崩壊角既定値(常時) 主働側", "89.96", "範囲外です。崩壊角の入力できる範囲は0以上90未満です。")},
+       refusal("粘性土 崩壊角既定値(常時) 主働側", "89.96",
+               "欄の桁数で丸めると「90.0」になり、範囲外です。崩壊角の入力できる範囲は0以上90未満です。")},
       {"txt_gm1", 4, kBasicPage, "89.94", "89.9", ""},
       {"txt_gm4", 0, kFrontWallPage, "180", "180.0", ""},
       {"txt_gm4", 0, kFrontWallPage, "1e4", nullptr, refusal("矢板の許容応力度（N/mm2） 常時", "1e4", kStress)},
@@ -101,7 +104,8 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm14", 13, kCorrosionPage, "999", "999", ""},
       // The engines round lengths up to these units, and divide by the divisor.
       {"txt_gm4", 6, kFrontWallPage, "0", nullptr, refusal("根入れ長丸め単位（m）", "0", kRoundingUnit)},
-      {"txt_gm4", 6, kFrontWallPage, "0.04", nullptr, refusal("根入れ長丸め単位（m）", "0.04", kRoundingUnit)},
+      {"txt_gm4", 6, kFrontWallPage, "0.04", nullptr,
+       refusal("根入れ長丸め単位（m）", "0.04", "欄の桁数で丸めると「0.0」になり、" + kRoundingUnit)},
       {"txt_gm4", 6, kFrontWallPage, "0.5", "0.5", ""},
       {"txt_gm9", 19, kAnchoragePage, "-0.5", nullptr, refusal("根入れ長 根入れ長丸め単位(m)", "-0.5", kRoundingUnit),
        1},
@@ -187,6 +191,12 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
        refusal("地盤反力係数(kh) Ｎ値より計算（Kh=1500N）", "-10", kNValue), 1},
       {"txt_gm9", 9, kAnchoragePage, "99999", nullptr,
        refusal("地盤反力係数(kh) Ｎ値より計算（Kh=1500N）", "99999", kNValue), 1},
+      // A joint efficiency more than 0 that the field's two decimals make 0.
+      {"txt_gm9", 31, kAnchoragePage, "0.004", nullptr,
+       refusal("矢板の継ぎ手効率（α） 根入れ長計算時（ Ｉ ）", "0.004",
+               "欄の桁数で丸めると「0.00」になり、範囲外です。矢板の継ぎ手効率の入力できる範囲は0を超え1以下です。"),
+       1},
+      {"txt_gm9", 31, kAnchoragePage, "0.005", "0.01", "", 1},
       {"txt_gm21", 1, kAnchoragePage, "-200", nullptr,
        refusal("ヤング係数（kN/mm2）", "-200", "範囲外です。ヤング係数の入力できる範囲は0以上1000以下です。"), 0,
        formats::kAnchorPileGroup},
@@ -381,6 +391,29 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        },
        refused + "「控え工」ページ「条件」の「ヤング係数（kN/mm2）」の値「-200.0」は、ヤング係数の入力できる範囲(0以上"
                  "1000以下)にありません。"},
+      {"a coupled pile's batter of -35 degrees under the lateral method",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.group_method = formats::kHkeGroupLateralMethod;
+         p.anchor_pile_group.group_pipe_batter[1] = -35.0;
+       },
+       refused +
+           "「控え工」ページ「杭条件」の「  傾斜角  (度) 引き抜き杭」の値「-35.0」は、杭の軸方向・軸直角方向抵抗を"
+           "考慮して計算する組杭の傾斜角の入力できる範囲(-30以上30以下)にありません。"},
+      {"a coupled pile's batter of 30 degrees under the lateral method",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.group_method = formats::kHkeGroupLateralMethod;
+         p.anchor_pile_group.group_pipe_batter[0] = 30.0;
+       },
+       std::nullopt},
+      {"a coupled pile's batter of 35 degrees under the axial bearing alone",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.group_method = formats::kHkeGroupAxialMethod;
+         p.anchor_pile_group.group_pipe_batter[0] = 35.0;
+       },
+       std::nullopt},
       {"a coefficient of subgrade reaction of -10 given directly",
        [](app::ProjectData& p) {
          p.anchorage.anchorage_kh_method = 0;
@@ -498,6 +531,36 @@ TEST(ValueDomainFields, TheSoilGridRefusesWeightsAnglesAndStrengthsNoSoilHas) {
     } else {
       ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
       EXPECT_EQ(w.desktop.boxes_shown.back().text, c.box);
+    }
+  }
+}
+
+// The N values of a coupled pile's layers: the column shows every N of its
+// domain, and a number beyond it is refused naming the domain, however wide.
+TEST(ValueDomainFields, TheSoilGridTakesEveryNValueOfItsDomain) {
+  constexpr int kN = 8;
+  const struct {
+    const char* typed;
+    const char* shown;  // nullptr: refused
+  } cases[] = {{"1000", "1000.0"}, {"0", "0.0"}, {"1001", nullptr}, {"10000", nullptr}, {"-1", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app::ProjectData project = testing::sample_project();
+    project.basic_conditions.anchorage_type =
+        static_cast<std::int16_t>(formats::anchorage_code(formats::kAnchorPileGroup));
+    PageWindow w(project);
+    w.load();
+    w.page(kSoilPage);
+    ui::GridModel& grid = w("qveflg_gm15").grid();
+    ASSERT_GT(grid.cols(), kN);
+    const std::string before = grid.cell_text(1, kN);
+    EXPECT_EQ(grid.user_edit(1, kN, c.typed), c.shown != nullptr);
+    EXPECT_EQ(grid.cell_text(1, kN), c.shown != nullptr ? std::string(c.shown) : before);
+    if (c.shown == nullptr) {
+      ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
+      EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal("N値(回) 1行目", c.typed, kNValue));
+    } else {
+      EXPECT_TRUE(w.desktop.boxes_shown.empty());
     }
   }
 }

@@ -91,6 +91,10 @@ constexpr int kWallSafetyCell = 8;
 // 2c); the row is hidden under the other methods.
 constexpr int kWallRoweTitle = 56;
 constexpr int kWallRoweCell = 12;
+// Below it, the required ratio each case is judged against (case c at
+// kWallRoweRequiredCell + c), hidden with the row above.
+constexpr int kWallRoweRequiredTitle = 57;
+constexpr int kWallRoweRequiredCell = 16;
 // The required tip levels are those of free earth support; with Rowe's
 // method, which may deepen the decided tip, their caption names the method.
 // The front-wall page's captions have the room for it.
@@ -193,11 +197,13 @@ void build_wall_tab(Builder& b, Control& tabs) {
   b.row_caption(t, 2, 4, "施工根入れ下端高(m)");
   b.row_caption(t, 3, kWallSafetyTitle, "根入れ安全率");
   b.row_caption(t, 4, kWallRoweTitle, "ロウの方法の根入れ比 D/H");
+  b.row_caption(t, 5, kWallRoweRequiredTitle, "ロウの方法の所要根入れ比 D/H");
   for (int c = 0; c < 2; ++c) {
     b.value_and_mark(t, 0, c, "lblZen", 3 * c + 1, 3 * c + 2);
     b.value_across(t, 1, c, 1, "lblZen", 3 * c + 3);
     b.value_and_mark(t, 3, c, "lblZen", kWallSafetyCell + 2 * c, kWallSafetyCell + 2 * c + 1);
     b.value_and_mark(t, 4, c, "lblZen", kWallRoweCell + 2 * c, kWallRoweCell + 2 * c + 1);
+    b.value_across(t, 5, c, 1, "lblZen", kWallRoweRequiredCell + c);
   }
   b.value_across(t, 2, 0, 2, "lblZen", 7);
 }
@@ -451,22 +457,24 @@ private:
     }
   }
 
-  // A ratio below the required one fails; the row shows only with Rowe's
-  // method, "─" in a case not computed.
+  // A ratio below the required one, shown in the row below, fails; the rows
+  // show only with Rowe's method, "─" in a case not computed.
   void wall_rowe() {
     const bool checked = s_.wall_rowe[0].checked;
     set("lblTitle", kWallRequiredTipTitle, checked ? kFreeEarthRequiredTipCaption : kRequiredTipCaption);
     form_("lblTitle", kWallRoweTitle).set_visible(checked);
+    form_("lblTitle", kWallRoweRequiredTitle).set_visible(checked);
     for (int i = 0; i < 2; ++i) {
       const formats::DepthRatioCheck& check = s_.wall_rowe[static_cast<std::size_t>(i)];
       const int cell = kWallRoweCell + 2 * i;
-      form_("lblZen", cell).set_visible(checked);
-      form_("lblZen", cell + 1).set_visible(checked);
+      const int required = kWallRoweRequiredCell + i;
+      for (int shown : {cell, cell + 1, required}) form_("lblZen", shown).set_visible(checked);
       if (!check.checked || (i == 1 && !seismic())) {
-        none("lblZen", {cell, cell + 1});
+        none("lblZen", {cell, cell + 1, required});
         continue;
       }
       set("lblZen", cell, number(check.ratio, "##0.0000"));
+      set("lblZen", required, number(check.required, "##0.0000"));
       judge("lblZen", cell + 1, check.ratio >= check.required);
     }
   }

@@ -141,8 +141,9 @@ TEST(ResultWindow, TheEmbedmentSafetyFactorAtTheDecidedTipIsJudged) {
   }
 }
 
-// With Rowe's method a row shows the depth ratio D/H at the decided tip
-// against the required one; under the other methods the row is hidden.
+// With Rowe's method a row shows the depth ratio D/H at the decided tip and
+// the row below the required one it is judged against; under the other
+// methods the rows are hidden.
 TEST(ResultWindow, RowesDepthRatioAtTheDecidedTipIsJudgedOnlyWithRowesMethod) {
   struct Case {
     int cases;
@@ -155,9 +156,9 @@ TEST(ResultWindow, RowesDepthRatioAtTheDecidedTipIsJudgedOnlyWithRowesMethod) {
       {2,
        {{{true, 1.2778, 1.3452}, {true, 1.3889, 1.3799}}},
        true,
-       {{12, "1.2778"}, {13, "×"}, {14, "1.3889"}, {15, "○"}}},
+       {{12, "1.2778"}, {13, "×"}, {14, "1.3889"}, {15, "○"}, {16, "1.3452"}, {17, "1.3799"}}},
       {2, {{{true, 1.3452, 1.3452}, {true, 1.3799, 1.3799}}}, true, {{13, "○"}, {15, "○"}}},
-      {1, {{{true, 0.9, 1.0}, {}}}, true, {{12, "0.9000"}, {13, "×"}, {14, "─"}, {15, "─"}}},
+      {1, {{{true, 0.9, 1.0}, {}}}, true, {{12, "0.9000"}, {13, "×"}, {14, "─"}, {15, "─"}, {16, "1.0000"}, {17, "─"}}},
       {2, {}, false, {}},
   };
   for (const Case& c : cases) {
@@ -167,13 +168,15 @@ TEST(ResultWindow, RowesDepthRatioAtTheDecidedTipIsJudgedOnlyWithRowesMethod) {
     const Window w(s);
     EXPECT_EQ(w.form->get("lblTitle", 56).visible(), c.shown);
     EXPECT_EQ(w("lblTitle", 56), "ロウの方法の根入れ比 D/H");
+    EXPECT_EQ(w.form->get("lblTitle", 57).visible(), c.shown);
+    EXPECT_EQ(w("lblTitle", 57), "ロウの方法の所要根入れ比 D/H");
     // The required tips are free earth support's, which Rowe's check may
     // deepen: under his method their caption names it, and fits its label.
     const ui::Control& required_tip = w.form->get("lblTitle", 3);
     EXPECT_EQ(required_tip.caption(), c.shown ? "ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法の所要根入れ下端高(m)" : "所要根入れ下端高(m)");
     EXPECT_LE(static_cast<int>(required_tip.caption().size()) * ui::kCharPixels * ui::kTwipsPerPixel,
               required_tip.geometry().width);
-    for (int cell = 12; cell < 16; ++cell) EXPECT_EQ(w.form->get("lblZen", cell).visible(), c.shown);
+    for (int cell = 12; cell < 18; ++cell) EXPECT_EQ(w.form->get("lblZen", cell).visible(), c.shown);
     for (const auto& [i, text] : c.cells) EXPECT_EQ(w("lblZen", i), text) << "lblZen " << i;
   }
 }

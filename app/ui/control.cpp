@@ -36,6 +36,11 @@ void Control::set_caption(std::string caption) {
 }
 
 void Control::set_text(std::string text) {
+  written_text_ = text;
+  show_typed_text(std::move(text));
+}
+
+void Control::show_typed_text(std::string text) {
   if (text_ == text) return;
   text_ = std::move(text);
   selection_start_ = std::min(selection_start_, static_cast<int>(text_.size()));
@@ -158,14 +163,18 @@ void Control::clear_items() {
   items_.clear();
   item_selected_.clear();
   list_index_ = -1;
-  if (kind_ == Kind::ComboBox) text_.clear();
+  if (kind_ == Kind::ComboBox) {
+    text_.clear();
+    written_text_.clear();
+  }
   changed();
 }
 
 void Control::set_list_index(int index) {
   if (index < -1 || index >= item_count()) return;
   list_index_ = index;
-  if (kind_ == Kind::ComboBox) text_ = index >= 0 ? items_[static_cast<std::size_t>(index)] : std::string();
+  if (kind_ == Kind::ComboBox)
+    written_text_ = text_ = index >= 0 ? items_[static_cast<std::size_t>(index)] : std::string();
   if (kind_ == Kind::ListBox && !multi_select_) {
     for (std::size_t i = 0; i < item_selected_.size(); ++i) item_selected_[i] = static_cast<int>(i) == index;
   }

@@ -100,6 +100,10 @@ public:
   // Text of text boxes (and the shown text of a combo). Raises no event.
   const std::string& text() const { return text_; }
   void set_text(std::string text);
+  // The text the program wrote last (set_text): the user's typing
+  // (Form::user_type) leaves it as it was, so that it holds what the box
+  // showed before the user's edit, the value the program keeps for the box.
+  const std::string& written_text() const { return written_text_; }
   // Selection inside a text box, in bytes of the text.
   int selection_start() const { return selection_start_; }
   int selection_length() const { return selection_length_; }
@@ -227,6 +231,8 @@ private:
 
   void changed();
   void select_option();
+  // The user's typing: the text changes, the written text stays.
+  void show_typed_text(std::string text);
 
   Form& form_;
   Kind kind_;
@@ -237,6 +243,7 @@ private:
 
   std::string caption_;
   std::string text_;
+  std::string written_text_;
   int selection_start_ = 0;
   int selection_length_ = 0;
   int max_length_ = 0;

@@ -1,7 +1,6 @@
 #include "app/ui/field_format.h"
 
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
 #include "app/ui/desktop.h"
@@ -165,21 +164,11 @@ constexpr const char* kTooWideText = "桁数が多く、欄に全体を表示で
 constexpr const char* kOutsideDomainText = "範囲外です。";
 constexpr const char* kDomainText = "の入力できる範囲は";
 constexpr const char* kDomainTail = "です。";
+// "欄の桁数で丸めると「0.00」になり、範囲外です。…"
+constexpr const char* kRoundedText = "欄の桁数で丸めると";
+constexpr const char* kRoundedTail = "になり、";
 constexpr const char* kNoBoreText =
     "鋼管の内側が残らない寸法です。鋼管の厚さは外径の半分より小さい値を入力してください。";
-
-// The text a number field held when it took the focus; it comes back when
-// the field is left holding a text that is not a number.
-struct EnteredText {
-  const Control* field = nullptr;
-  std::string text;
-};
-using SharedEnteredText = std::shared_ptr<EnteredText>;
-
-void remember_entered_text(EnteredText& entered, const Control& field) {
-  entered.field = &field;
-  entered.text = field.text();
-}
 
 // The text a field's value is stored from: the text written back in the
 // field's pattern, which may round the typed value onto a bound.
@@ -193,33 +182,39 @@ std::string text_as_stored(const Control& field) {
 bool accepted_by_domain(const Control& field, Desktop& desktop) {
   const formats::ValueDomain* domain = field_domain(field.name(), field.index());
   return domain == nullptr ||
-         accept_within_domain(desktop, *domain, val(text_as_stored(field)), field_caption(field), field.text());
+         accept_within_domain(desktop, *domain, text_as_stored(field), field_caption(field), field.text());
 }
 
-// Says so and brings the entered text back when the field holds a text that
-// is not a number or that it cannot show whole, or a number outside the domain
-// of its quantity; returns whether it did.
-[[nodiscard]] bool refuse_unless_number(Control& field, const EnteredText& entered, Desktop& desktop) {
-  if (!holds_number(field)) return false;
-  // A text the field held when it was entered is the program's, not typed.
-  if (entered.field == &field && field.text() == entered.text) return false;
+// Tells why the field refuses its text, if it does: a text that is not a
+// number; a number outside the domain of its quantity, which the box names
+// also when the field could not show the number; a number it cannot show
+// whole.
+[[nodiscard]] bool told_refusal(const Control& field, Desktop& desktop) {
   const auto pattern = field_pattern(field.form(), field.name(), field.index());
   const auto refusal = number_refusal(field.text(), pattern.value_or(std::string()), field.geometry().width);
-  if (refusal) {
-    tell_refusal(desktop, *refusal, field_caption(field), field.text());
-  } else if (accepted_by_domain(field, desktop)) {
-    return false;
-  }
-  field.set_text(entered.field == &field ? entered.text : std::string());
+  if (refusal != Refusal::NotANumber && !accepted_by_domain(field, desktop)) return true;
+  if (!refusal) return false;
+  tell_refusal(desktop, *refusal, field_caption(field), field.text());
   return true;
+}
+
+// Brings back the text the program wrote into the field (the value it holds,
+// as the open project gave it or as the field last took it) when the field
+// refuses the text typed into it, and returns true; a text it takes becomes
+// the one it holds. The program's own text, a value read from a project file
+// included, is not judged here: Run refuses a value outside its domain.
+[[nodiscard]] bool refuse_unless_number(Control& field, Desktop& desktop) {
+  if (!holds_number(field) || field.text() == field.written_text()) return false;
+  const bool refused = told_refusal(field, desktop);
+  field.set_text(refused ? field.written_text() : field.text());
+  return refused;
 }
 
 // A field judged while it keeps the focus (a command started from a menu or
 // the toolbar) is refused as leaving it refuses it; the field keeps the focus
-// and now holds the text it was entered with.
-void validate_as_leaving(Form& form, const char* group, const SharedEnteredText& entered, Desktop& desktop) {
-  form.on_validate(group,
-                   [&desktop, entered](Control& field) { return !refuse_unless_number(field, *entered, desktop); });
+// and now holds the program's text again.
+void validate_as_leaving(Form& form, const char* group, Desktop& desktop) {
+  form.on_validate(group, [&desktop](Control& field) { return !refuse_unless_number(field, desktop); });
 }
 
 const std::vector<GroupBehaviour>& group_behaviours() {
@@ -242,9 +237,7 @@ const std::vector<GroupBehaviour>& group_behaviours() {
 
 constexpr int kHintPanel = 1;
 
-void enter_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, const HintSource& hints,
-                 EnteredText& entered) {
-  remember_entered_text(entered, field);
+void enter_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, const HintSource& hints) {
   field.select_all();
   const auto hint = [&]() -> std::optional<std::string> {
     return hints ? hints(field.form(), field.name(), field.index()) : std::nullopt;
@@ -276,10 +269,9 @@ void rewrite_in_pattern(const GroupBehaviour& behaviour, Control& field) {
 
 void mark_if_outside_domain(Control& field);
 
-void leave_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, const EnteredText& entered,
-                 Desktop& desktop) {
-  // A refused text gives way to the entered text, which is shown as it was.
-  if (!refuse_unless_number(field, entered, desktop)) {
+void leave_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, Desktop& desktop) {
+  // A refused text gives way to the program's text, which is shown as it was.
+  if (!refuse_unless_number(field, desktop)) {
     rewrite_in_pattern(behaviour, field);
     mark_if_outside_domain(field);
   }
@@ -349,10 +341,16 @@ void mark_values_outside_domain(Form& form) {
   }
 }
 
-bool accept_within_domain(Desktop& desktop, const formats::ValueDomain& domain, double value, std::string_view caption,
-                          std::string_view typed) {
-  if (formats::holds(domain, value)) return true;
-  tell_refusal(desktop, caption, typed, outside_domain_text(domain));
+std::string domain_refusal_text(const formats::ValueDomain& domain, std::string_view typed, std::string_view stored) {
+  const auto typed_number = parse_number(typed);
+  if (!typed_number || !formats::holds(domain, *typed_number)) return outside_domain_text(domain);
+  return std::string(kRoundedText) + "「" + std::string(stored) + "」" + kRoundedTail + outside_domain_text(domain);
+}
+
+bool accept_within_domain(Desktop& desktop, const formats::ValueDomain& domain, std::string_view stored,
+                          std::string_view caption, std::string_view typed) {
+  if (formats::holds(domain, val(stored))) return true;
+  tell_refusal(desktop, caption, typed, domain_refusal_text(domain, typed, stored));
   return false;
 }
 
@@ -370,10 +368,10 @@ void tell_refused_cells(Form& form, Desktop& desktop) {
     grid.set_number_refusal([&desktop, &grid](int row, int col, const std::string& typed, Refusal why) {
       tell_refusal(desktop, why, cell_caption(grid, row, col), typed);
     });
-    grid.set_domain_refusal(
-        [&desktop, &grid](int row, int col, const std::string& typed, const formats::ValueDomain& domain) {
-          tell_refusal(desktop, cell_caption(grid, row, col), typed, outside_domain_text(domain));
-        });
+    grid.set_domain_refusal([&desktop, &grid](int row, int col, const std::string& typed, const std::string& stored,
+                                              const formats::ValueDomain& domain) {
+      tell_refusal(desktop, cell_caption(grid, row, col), typed, domain_refusal_text(domain, typed, stored));
+    });
   }
 }
 
@@ -456,30 +454,63 @@ std::string field_caption(const Control& field) {
   return caption;
 }
 
+namespace {
+
+bool is_lead_byte(char byte) { return platform::is_cp932_lead_byte(static_cast<unsigned char>(byte)); }
+
+// Whether the last character of `text` (code page 932) is a double-byte,
+// full-width one; the text is walked from its start, since a trail byte may
+// look like a lead byte.
+bool ends_full_width(std::string_view text) {
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < text.size(); i += is_lead_byte(text[i]) && i + 1 < text.size() ? 2 : 1) last = i;
+  return text.size() - last == 2;
+}
+
+// A grid's head as its name is quoted: without the blanks that centre it or
+// space it out in its cell ("  傾斜角  (度)" is 傾斜角 (度), "[常  時]" is
+// [常時]): blanks at its ends go, and a run of blanks inside it is one blank,
+// or none where it parts two full-width characters.
+std::string without_layout_blanks(std::string_view head) {
+  head = platform::trim_blanks(head);
+  std::string name;
+  for (std::size_t i = 0; i < head.size();) {
+    if (head[i] != ' ') {
+      name += head[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < head.size() && head[end] == ' ') ++end;
+    const bool layout = end - i > 1;
+    const bool between_full_width = ends_full_width(name) && is_lead_byte(head[end]);
+    if (!layout || !between_full_width) name += ' ';
+    i = end;
+  }
+  return name;
+}
+
+}  // namespace
+
 std::string cell_caption(const GridModel& grid, int row, int col) {
-  std::string caption = grid.fixed_rows() > 0 ? grid.cell_text(0, col) : std::string();
+  std::string caption = grid.fixed_rows() > 0 ? without_layout_blanks(grid.cell_text(0, col)) : std::string();
   const std::string row_head = grid.fixed_cols() > 0 ? grid.cell_text(row, 0) : std::string();
   const bool numbered = grid.number_col_enabled() || row_head.find_first_not_of(' ') == std::string::npos;
-  append_part(caption, numbered ? std::to_string(row - grid.fixed_rows() + 1) + "行目" : row_head);
+  append_part(caption,
+              numbered ? std::to_string(row - grid.fixed_rows() + 1) + "行目" : without_layout_blanks(row_head));
   return caption;
 }
 
 void install_field_behaviour(Form& form, Control& status_bar, Desktop& desktop, HintSource hints) {
-  const auto entered = std::make_shared<EnteredText>();
   for (const GroupBehaviour& behaviour : group_behaviours()) {
-    form.on(Event::GotFocus, behaviour.group, [&status_bar, behaviour, hints, entered](Control& field) {
-      enter_field(behaviour, field, status_bar, hints, *entered);
-    });
-    form.on(Event::LostFocus, behaviour.group, [&status_bar, &desktop, behaviour, entered](Control& field) {
-      leave_field(behaviour, field, status_bar, *entered, desktop);
-    });
-    validate_as_leaving(form, behaviour.group, entered, desktop);
+    form.on(Event::GotFocus, behaviour.group,
+            [&status_bar, behaviour, hints](Control& field) { enter_field(behaviour, field, status_bar, hints); });
+    form.on(Event::LostFocus, behaviour.group,
+            [&status_bar, &desktop, behaviour](Control& field) { leave_field(behaviour, field, status_bar, desktop); });
+    validate_as_leaving(form, behaviour.group, desktop);
   }
   for (const char* group : kPlainNumberGroups) {
-    form.on(Event::GotFocus, group, [entered](Control& field) { remember_entered_text(*entered, field); });
-    form.on(Event::LostFocus, group,
-            [&desktop, entered](Control& field) { (void)refuse_unless_number(field, *entered, desktop); });
-    validate_as_leaving(form, group, entered, desktop);
+    form.on(Event::LostFocus, group, [&desktop](Control& field) { (void)refuse_unless_number(field, desktop); });
+    validate_as_leaving(form, group, desktop);
   }
   form.on(Event::GotFocus, "opt_gm14", [&status_bar, hints](Control& option) {
     if (option.index() != 0 && option.index() != 1) return;

@@ -8,7 +8,9 @@
 // stress) a number that no design can hold: leaving it, or a command of the
 // menus or the toolbar while it has the focus, says so in a box (naming the
 // field and the text when it is no number the field can show) and brings back
-// the text the field held when it was entered.
+// the text the program wrote into the field last: the value of the open
+// project, or the value the field last took. Only typed text is judged: a
+// value the program wrote, as a project file gave it, is left to Run's check.
 //
 // The handlers hang on the control arrays by name, so fields that the pages
 // add later behave the same. Writing a field's text from code raises nothing.
@@ -80,10 +82,17 @@ std::string outside_domain_text(const formats::ValueDomain& domain);
 // such field is shown plainly.
 void mark_values_outside_domain(Form& form);
 
-// Whether `value`, which the text `typed` gives the field or cell named
-// `caption`, lies within `domain`; says in a box that it was refused when not.
-bool accept_within_domain(Desktop& desktop, const formats::ValueDomain& domain, double value, std::string_view caption,
-                          std::string_view typed);
+// Why a number typed as `typed` and kept as `stored` (the text in the
+// field's or column's pattern) lies outside `domain`: the domain, and
+// where the typed number lies within it, that the field rounds it to `stored`:
+// "欄の桁数で丸めると「0.00」になり、範囲外です。矢板の継ぎ手効率の入力できる範囲は…".
+std::string domain_refusal_text(const formats::ValueDomain& domain, std::string_view typed, std::string_view stored);
+
+// Whether the value of `stored`, the text the field or cell named `caption`
+// keeps of the text `typed`, lies within `domain`; says in a box that it was
+// refused when not.
+bool accept_within_domain(Desktop& desktop, const formats::ValueDomain& domain, std::string_view stored,
+                          std::string_view caption, std::string_view typed);
 
 // Whether a steel pipe of `diameter` and wall `thickness` has a bore; says
 // in a box that the size `typed` into the cell named `caption` was refused

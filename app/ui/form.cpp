@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/ui/grid.h"
 #include "project/byte_text.h"
 
 namespace ui {
@@ -117,6 +118,7 @@ void Form::on_validate(std::string name, ValidateHandler handler) {
 
 bool Form::validate_focused() {
   if (focused_ == nullptr) return true;
+  if (focused_->kind() == Kind::Grid && !focused_->grid().end_edit()) return false;
   const auto found = validate_handlers_.find(focused_->name());
   if (found == validate_handlers_.end()) return true;
   const std::vector<ValidateHandler> handlers = found->second;
@@ -200,7 +202,7 @@ bool Form::user_type(Control& control, std::string text) {
   if (!set_focus(control) || control.style().read_only) return false;
   // A limited text box takes what fits and refuses the characters after it.
   if (control.max_length() > 0) text = std::string(app::cut_text(text, static_cast<std::size_t>(control.max_length())));
-  control.set_text(std::move(text));
+  control.show_typed_text(std::move(text));
   return true;
 }
 

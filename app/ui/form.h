@@ -107,7 +107,9 @@ public:
   // and the toolbar take no focus, so no LostFocus has judged it.
   void on_validate(std::string name, ValidateHandler handler);
   // Runs the Validate handlers of the control with the focus; false when one
-  // of them refused its text (it has told the user why).
+  // of them refused its text (it has told the user why). A grid with the
+  // focus first ends the edit of its cell, as leaving the cell ends it: a
+  // text the cell refuses stops the command as a refused field does.
   bool validate_focused();
 
   // Runs the handlers of `event` for the control's name, as the program does
@@ -138,7 +140,7 @@ public:
   // 2 -> 0 (Click), anything else raises Click.
   bool user_click(Control& control);
   // Typing: the text box takes the focus and its text becomes `text`, cut
-  // to the box's length limit as typing stops at it.
+  // to the box's length limit as typing stops at it; its written text stays.
   bool user_type(Control& control, std::string text);
   // Choosing an item of a combo or a list (a multi-select list toggles the
   // item and makes it the current row), then Click.

@@ -124,6 +124,7 @@ void GridModel::set_header_align(int align) {
 
 void GridModel::set_col_domain(int col, const formats::ValueDomain* domain) {
   if (Column* c = column(col)) c->domain = domain;
+  changed();  // the view marks the cells the domain leaves outside
 }
 
 const formats::ValueDomain* GridModel::col_domain(int col) const {
@@ -275,23 +276,22 @@ bool GridModel::end_edit() {
   const bool user_typed = text != cell_text(edit_row_, edit_col_);
   if (number_col) {
     const auto refusal = user_typed ? number_refusal(text, pattern, col_width(edit_col_)) : std::nullopt;
-    if (refusal) {
-      if (number_refusal_) number_refusal_(edit_row_, edit_col_, text, *refusal);
-      changed();
-      return false;
-    }
+    if (refusal == Refusal::NotANumber) return refuse_number(typed, *refusal);
     if (const auto number = parse_number(text)) {
       text = format_number(*number, pattern);
     } else if (user_typed && holds_data_besides(edit_row_, edit_col_)) {
       // A cell emptied in a row in use stands for 0, and shows it.
       text = format_number(0.0, pattern);
     }
+    // A number outside the domain is named with the domain, also when the
+    // cell could not show it.
     const formats::ValueDomain* domain = col_domain(edit_col_);
     if (user_typed && domain && outside_domain(*domain, text)) {
-      if (domain_refusal_) domain_refusal_(edit_row_, edit_col_, typed, *domain);
+      if (domain_refusal_) domain_refusal_(edit_row_, edit_col_, typed, text, *domain);
       changed();
       return false;
     }
+    if (refusal) return refuse_number(typed, *refusal);
   }
   const bool kept = !edit_check_ || edit_check_(edit_row_, edit_col_, text, typed);
   if (kept) {
@@ -300,6 +300,12 @@ bool GridModel::end_edit() {
   }
   changed();
   return kept;
+}
+
+bool GridModel::refuse_number(const std::string& typed, Refusal why) {
+  if (number_refusal_) number_refusal_(edit_row_, edit_col_, typed, why);
+  changed();
+  return false;
 }
 
 void GridModel::cancel_edit() {

@@ -122,9 +122,10 @@ public:
   // hold data (a row emptied cell by cell ends blank). False
   // when the text was refused, and the cell keeps what it held: a column with
   // a number pattern refuses a text that is not a number (an empty cell
-  // stays allowed) or a number its width cannot show whole, and tells the
-  // number refusal, or a typed number outside the column's domain, and tells
-  // the domain refusal; then the edit check judges.
+  // stays allowed), and tells the number refusal, a typed number outside the
+  // column's domain, and tells the domain refusal, or a number its width
+  // cannot show whole, and tells the number refusal; then the edit check
+  // judges.
   bool end_edit();
   void cancel_edit();
   // One whole edit as the view makes it: begin, type or choose, end; false
@@ -143,10 +144,10 @@ public:
   using NumberRefusalTeller = std::function<void(int row, int col, const std::string& typed, Refusal why)>;
   void set_number_refusal(NumberRefusalTeller tell) { number_refusal_ = std::move(tell); }
 
-  // Tells the user that the number `typed` into a cell lies outside its
-  // column's domain.
-  using DomainRefusalTeller =
-      std::function<void(int row, int col, const std::string& typed, const formats::ValueDomain& domain)>;
+  // Tells the user that the number `typed` into a cell, kept as `stored` in
+  // the column's pattern, lies outside its column's domain.
+  using DomainRefusalTeller = std::function<void(int row, int col, const std::string& typed, const std::string& stored,
+                                                 const formats::ValueDomain& domain)>;
   void set_domain_refusal(DomainRefusalTeller tell) { domain_refusal_ = std::move(tell); }
 
   // Called after every change the view must show (while Redraw is True).
@@ -175,6 +176,8 @@ private:
   // Whether a cell of `row` other than `col` (and the running number) holds
   // data.
   bool holds_data_besides(int row, int col) const;
+  // Tells the number refusal of the edit's text `typed`; false.
+  bool refuse_number(const std::string& typed, Refusal why);
 
   bool redraw_ = true;
   int rows_ = 0;

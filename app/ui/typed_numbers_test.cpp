@@ -85,9 +85,11 @@ TEST_F(RefusalBoxTest, TheBoxNamesTheFieldAndTheTextTypedAndTheValueStays) {
       {2, "abc", "10.00",
        "「上載荷重（kN/m2） 常  時 "
        "主働側」に入力された「abc」は数値ではありません。数値を入力してください。入力前の値に戻します。"},
+      // A number beyond the domain is refused naming it, also when the
+      // field could not show it.
       {17, "1e9", "5.00",
        "「上載荷重（kN/m2） 常  時 "
-       "受働側」に入力された「1e9」は桁数が多く、欄に全体を表示できません。入力前の値に戻します。"},
+       "受働側」に入力された「1e9」は範囲外です。上載荷重の入力できる範囲は0以上500以下です。入力前の値に戻します。"},
   };
   for (const auto& c : cases) {
     desktop.boxes_shown.clear();
@@ -106,6 +108,22 @@ TEST_F(RefusalBoxTest, TheBoxNamesTheFieldAndTheTextTypedAndTheValueStays) {
   EXPECT_EQ(type_and_leave(2, "１２．５"), "12.50") << "full-width digits are a number";
   EXPECT_EQ(type_and_leave(17, "４９９．９９"), "499.99") << "the widest surcharge the field takes";
   EXPECT_TRUE(desktop.boxes_shown.empty());
+}
+
+// The field keeps the focus while the program writes it anew (another project
+// opened from the menu): a refusal brings back what the program wrote last,
+// and a value the field took is the one a later refusal brings back.
+TEST_F(RefusalBoxTest, ARefusalBringsBackTheValueTheProgramWroteLast) {
+  Control& field = form("txt_gm1", 2);
+  field.set_text("123.00");
+  form.user_focus(field);
+  field.set_text("10.00");
+  form.user_type(field, "600");
+  form.user_focus(form("elsewhere"));
+  EXPECT_EQ(field.text(), "10.00");
+  EXPECT_EQ(type_and_leave(2, "20"), "20.00");
+  EXPECT_EQ(type_and_leave(2, "abc"), "20.00");
+  ASSERT_EQ(desktop.boxes_shown.size(), 2u);
 }
 
 // The grids take the same texts as the fields, and their box names the
@@ -158,6 +176,32 @@ TEST(GridRefusal, ARowWithAHeadOfItsOwnIsNamedByIt) {
   grid.set_row_text(1, "押込み杭\t");
   grid.set_row_text(2, "引抜き杭\t");
   EXPECT_EQ(cell_caption(grid, 2, 1), "杭径(mm) 引抜き杭");
+}
+
+// A head spaced out in its cell is named without the blanks that lay it out:
+// none at its ends, one between words, none between full-width characters.
+TEST(GridRefusal, AColumnIsNamedWithoutTheBlanksThatLayOutItsHead) {
+  const struct {
+    const char* head;
+    const char* row_head;
+    const char* caption;
+  } cases[] = {
+      {"  傾斜角  (度)", "押込み杭", "傾斜角 (度) 押込み杭"},
+      {"   [常  時]   層上限の土圧強度(kN/m2)", "", "[常時] 層上限の土圧強度(kN/m2) 1行目"},
+      {"粘着基準面での粘着力 C0(kN/m2)", "", "粘着基準面での粘着力 C0(kN/m2) 1行目"},
+      {"粘着勾配　K", "", "粘着勾配　K 1行目"},
+      {"断面二次ﾓｰﾒﾝﾄ I (cm4)", "", "断面二次ﾓｰﾒﾝﾄ I (cm4) 1行目"},
+  };
+  for (const auto& c : cases) {
+    GridModel grid;
+    grid.set_rows(2);
+    grid.set_cols(2);
+    grid.set_fixed_rows(1);
+    grid.set_fixed_cols(1);
+    grid.set_row_text(0, std::string("\t") + c.head);
+    grid.set_row_text(1, std::string(c.row_head) + "\t");
+    EXPECT_EQ(cell_caption(grid, 1, 1), c.caption) << c.head;
+  }
 }
 
 }  // namespace

@@ -198,6 +198,12 @@ TEST_F(ViewTest, TheHelpTellsANewUserTheMarksTheQuestionsTheSamplesAndThePdf) {
   } topics[] = {{"見本.htm", "SAMPLE_PLATE.zd2"},
                 {"計算中の問い合わせ.htm", "候補の選択"},
                 {"計算中の問い合わせ.htm", "崩壊角の入力"},
+                // The separators FAILANG's prompt names, in its words.
+                {"計算中の問い合わせ.htm", "を空白、「,」または「、」で区切って入力してください"},
+                {"計算中の問い合わせ.htm", "控え版"},
+                // Values outside a field's range, typed or held by a project.
+                {"操作の流れ.htm", "入力できる範囲の外の値"},
+                {"操作の流れ.htm", "計算を始めません"},
                 {"計算結果.htm", "照査を満足していません"},
                 {"PDF.htm", "PDF 保存"}};
   for (const auto& t : topics) {
@@ -445,6 +451,7 @@ TEST_F(ViewTest, SaveDialogAddsTheExtensionAndLeavesTheOverwriteQuestionToThePro
 
 TEST_F(ViewTest, OpenDialogListsBothFormatsAndFindsABareName) {
   std::ofstream(folder / "plan.zd2") << "existing";
+  std::filesystem::create_directories(folder / "projects");
   ui::FileDialogRequest request;
   request.mode = ui::FileDialogRequest::Mode::Open;
   request.folder = folder;
@@ -472,6 +479,11 @@ TEST_F(ViewTest, OpenDialogListsBothFormatsAndFindsABareName) {
   const QModelIndex size =
       dialog->proxyModel()->mapFromSource(files->index(QString::fromStdString((folder / "plan.zd2").string()), 1));
   EXPECT_EQ(size.data().toString(), QStringLiteral("1 KB"));
+  // A folder's type is Japanese too.
+  const QModelIndex type =
+      dialog->proxyModel()->mapFromSource(files->index(QString::fromStdString((folder / "projects").string()), 2));
+  QTRY_VERIFY(!type.data().toString().isEmpty());
+  EXPECT_EQ(type.data().toString(), QString::fromUtf8("フォルダー"));
   accept(*dialog);
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(dialog->selectedFiles(), QStringList{QString::fromStdString((folder / "plan.zd2").string())});

@@ -59,11 +59,12 @@ void zero_allowances(corrosion_inputs& in) {
   in.swapped[0] = in.swapped[1] = 0;
 }
 
-void zone_values(section_entry& entry, int zone, double z, double z_unrounded, double i, double ei,
+void zone_values(section_entry& entry, int zone, double z, double z_unrounded, double i, double i_unrounded, double ei,
                  double z_ratio, double a) {
   entry.z_corroded[zone] = z;
   entry.z_corroded_unrounded[zone] = z_unrounded;
   entry.i_corroded[zone] = i;
+  entry.i_corroded_unrounded[zone] = i_unrounded;
   entry.ei_corroded[zone] = ei;
   entry.z_ratio_corroded[zone] = z_ratio;
   entry.a_corroded[zone] = a;
@@ -89,7 +90,7 @@ int corrode_pipe(Rounding rounding, SectionCandidates& candidates, int index, in
     exhausted |= corroded_pipe_section(rounding, per_pile, e_modulus, 1, pipe.diameter, pipe.thickness, t1[zone],
                                        t2[zone], pipe.joint, z, i, ei, pitch, ratio_out[zone], a);
     if (pipe.a > 0.001 && computed_a != 0) a = rounding.round_to_decimals(pipe.a * a / computed_a, 1);
-    zone_values(entry, zone, z, z, i, ei, 1.0, a);
+    zone_values(entry, zone, z, z, i, i, ei, 1.0, a);
   }
   if (pipe.a > 0.001) entry.a = pipe.a;
   return exhausted;
@@ -102,7 +103,7 @@ int corrode_h_pile(Rounding rounding, SectionCandidates& candidates, int index, 
   double z = h.z, i = h.i, ei = 0, ratio = 0, a = h.a;
   const int exhausted = corroded_h_section(rounding, e_modulus, h.h, h.b, h.web, h.flange, t1[0], z, i, ei, ratio, a);
   for (int zone = 0; zone < 2; ++zone) {
-    zone_values(entry, zone, z, z, i, ei, 1.0, a);
+    zone_values(entry, zone, z, z, i, i, ei, 1.0, a);
     ratio_out[zone] = ratio;
   }
   return exhausted;
@@ -121,7 +122,8 @@ int corrode_sheet_pile(Rounding rounding, SectionCandidates& candidates, int ind
     exhausted |= corroded_sheet_pile_section(rounding, e_modulus, entry.user_added, entry.z, entry.i, t1[zone],
                                              t2[zone], extra.corrosion_coefficients, depth,
                                              settings.reduction_rates[zone], settings, out, a);
-    zone_values(entry, zone, out.z_out, out.z_unrounded_out, out.i_out, out.ei_out, out.z_ratio_out, a);
+    zone_values(entry, zone, out.z_out, out.z_unrounded_out, out.i_out, out.i_unrounded_out, out.ei_out,
+                out.z_ratio_out, a);
     ratio_out[zone] = out.ratio_out;
   }
   return exhausted;
@@ -217,7 +219,7 @@ int apply_corrosion_to_section(Rounding rounding, SectionCandidates& candidates,
   }
   if (is_pc_member(settings.member_kind)) {
     for (int zone = 0; zone < 2; ++zone) {
-      zone_values(entry, zone, entry.z, entry.z, entry.i, entry.ei, 1.0, entry.a);
+      zone_values(entry, zone, entry.z, entry.z, entry.i, entry.i, entry.ei, 1.0, entry.a);
       ratio_out[zone] = 1.0;
     }
     return 0;
@@ -322,7 +324,8 @@ int corroded_sheet_pile_section(Rounding rounding, double e_modulus, int user_ad
     out.z_unrounded_out = corroded_z;
     if (corroded_z < kNoStrength) return 1;
     out.z_out = truncated_whole(rounding, corroded_z, digits);
-    out.i_out = truncated_whole(rounding, i * ratio, digits);
+    out.i_unrounded_out = i * ratio;
+    out.i_out = truncated_whole(rounding, out.i_unrounded_out, digits);
     a = rounding.round_to_decimals(a * ratio, 1);
     out.ei_out = flexural_rigidity(e_modulus, out.i_out);
     return 0;
@@ -346,6 +349,7 @@ int corroded_sheet_pile_section(Rounding rounding, double e_modulus, int user_ad
     out.z_ratio_out = z_ratio;
   }
   out.z_out = truncated_whole(rounding, corroded_z, digits);
+  out.i_unrounded_out = corroded_i;
   out.i_out = truncated_whole(rounding, corroded_i, digits);
   a = rounding.round_to_decimals(a * z_ratio, 1);
   out.ei_out = flexural_rigidity(e_modulus, out.i_out);

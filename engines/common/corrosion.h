@@ -82,6 +82,7 @@ struct SheetPileCorrosion {
   double z_ratio_out = 0;      // corroded Z over Z (1.0 under corrosion switch 0)
   double ratio_out = 0;        // t2/t1
   double z_unrounded_out = 0;
+  double i_unrounded_out = 0;  // I' before its significant digits and rounding
 };
 
 // The corrosion coefficient of a catalog steel sheet pile at t2/t1 = ratio:

@@ -12,8 +12,8 @@ inline constexpr int kMaxCollapseAngleRetries = 20;
 
 // Runs FAILANG until it leaves both angles 0 or more, and returns them in
 // angle_top_deg and angle_bottom_deg (degrees in and out; the values passed in
-// are the ones written first). `side_code` is formats::kFrontWallPassiveSide
-// or formats::kAnchoragePassiveSide. When an angle is still negative the box
+// are the ones written first). `side_code` is formats::kFrontWallPassiveSide,
+// kAnchoragePassiveSide or kAnchorPlatePassiveSide. When an angle is still negative the box
 // "計算を終了します." offers OK (end, exit code 1) or Cancel (run FAILANG
 // again). A file that cannot be written or read back is fatal.
 void exchange_collapse_angles(int side_code, int case_code, double top_level,

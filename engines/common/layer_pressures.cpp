@@ -173,10 +173,10 @@ void okabe_active_layer(Rounding rounding, int seismic_switch, active_layer_row&
   }
 }
 
-// Passive collapse angles of a layer that is not sandy, in radians.
-void passive_clay_angles(double default_ordinary_deg, double default_seismic_deg,
-                         int passive_angle_method, int seismic_switch,
-                         const passive_layer_row& row, double angle[2]) {
+// Passive collapse angles of a layer that is not sandy, in radians; the user
+// is asked for the ones the formula cannot give, for the layer of `side_code`.
+void passive_clay_angles(double default_ordinary_deg, double default_seismic_deg, int passive_angle_method,
+                         int seismic_switch, int side_code, const passive_layer_row& row, double angle[2]) {
   if (seismic_switch == 0) {
     angle[0] = angle[1] = radians(default_ordinary_deg);
     return;
@@ -195,7 +195,7 @@ void passive_clay_angles(double default_ordinary_deg, double default_seismic_deg
 
   double top_deg = angle[0] >= 0 ? degrees(angle[0]) : angle[0];
   double bottom_deg = angle[1] >= 0 ? degrees(angle[1]) : angle[1];
-  exchange_collapse_angles(formats::kFrontWallPassiveSide, seismic_switch, levels[0], levels[1], top_deg, bottom_deg);
+  exchange_collapse_angles(side_code, seismic_switch, levels[0], levels[1], top_deg, bottom_deg);
   angle[0] = radians(top_deg);
   angle[1] = radians(bottom_deg);
 }
@@ -264,7 +264,8 @@ int compute_active_pressures(Rounding rounding, const ActivePressureSettings& se
 }
 
 int compute_passive_pressures(Rounding rounding, double default_ordinary_angle_deg, double default_seismic_angle_deg,
-                              int passive_angle_method, int seismic_switch, const PassiveLayerTable& table) {
+                              int passive_angle_method, int seismic_switch, int side_code,
+                              const PassiveLayerTable& table) {
   for (int i = table.first_row; i < table.row_count - 1; ++i) {
     passive_layer_row& row = table.rows[i];
     passive_strength_row& strength = table.strengths[i];
@@ -280,8 +281,8 @@ int compute_passive_pressures(Rounding rounding, double default_ordinary_angle_d
       continue;
     }
     double angle[2] = {};
-    passive_clay_angles(default_ordinary_angle_deg, default_seismic_angle_deg, passive_angle_method,
-                        seismic_switch, row, angle);
+    passive_clay_angles(default_ordinary_angle_deg, default_seismic_angle_deg, passive_angle_method, seismic_switch,
+                        side_code, row, angle);
     for (int p = 0; p < 2; ++p) {
       row.collapse_angle[p] = rounding.round_angle(angle[p], 1);
       strength.pressure[p] = clay_passive_pressure(rounding, row.overburden[p], row.surcharge[p], row.cohesion[p]);

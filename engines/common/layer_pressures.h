@@ -132,9 +132,12 @@ int compute_active_pressures(Rounding rounding, const ActivePressureSettings& se
 
 // The same for the passive side. passive_angle_method
 // ("$地震時受働崩壊角計算方法"): 0 takes the default seismic passive angle, other values the Okabe
-// form and, where that fails, the user through FAILANG. Returns 0.
+// form and, where that fails, the user through FAILANG, asked for the layer of
+// `side_code` (formats::kFrontWallPassiveSide, or kAnchorPlatePassiveSide for
+// the layers in front of an anchor plate). Returns 0.
 int compute_passive_pressures(Rounding rounding, double default_ordinary_angle_deg, double default_seismic_angle_deg,
-                              int passive_angle_method, int seismic_switch, const PassiveLayerTable& table);
+                              int passive_angle_method, int seismic_switch, int side_code,
+                              const PassiveLayerTable& table);
 
 // Collapse angle mu of the modified Okabe formula at a point of a c-phi layer.
 double modified_okabe_mu(const active_layer_row& row, int seismic_switch, LayerPoint point);

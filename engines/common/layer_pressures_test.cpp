@@ -13,6 +13,7 @@
 #include "engines/common/failang_exchange.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/failang_dat.h"
 #include "platform/boxes.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
@@ -247,7 +248,7 @@ TEST_F(LayerTables, PassiveSandyAndClayLayers) {
   rows[2].top_level = -15;
   std::vector<passive_strength_row> out(3);
   out[1].kp[0] = 7;  // left as it was for a cohesive layer
-  compute_passive_pressures(kHalfAwayFromZero, 40.04, 35, 1, 0, {rows, out, 0, 3});
+  compute_passive_pressures(kHalfAwayFromZero, 40.04, 35, 1, 0, formats::kFrontWallPassiveSide, {rows, out, 0, 3});
   EXPECT_DOUBLE_EQ(out[0].kp[0], 3.0);
   EXPECT_DOUBLE_EQ(out[0].pressure[1], 60);
   EXPECT_NEAR(deg(rows[0].collapse_angle[0]), 30.0, 1e-9);
@@ -257,18 +258,24 @@ TEST_F(LayerTables, PassiveSandyAndClayLayers) {
   EXPECT_EQ(out[1].kp[0], 7);
 }
 
-TEST_F(LayerTables, SeismicPassiveClayWithoutCohesionAsksFailang) {
+// FAILANG is asked for the layer of the wall whose passive side it is: the
+// front wall's or, in front of an anchor plate, the plate's.
+TEST_F(LayerTables, SeismicPassiveClayWithoutCohesionAsksFailangForItsWall) {
   install_failang("printf '$ angles\\n0 1 1 1\\n-10.0 -13.0 41.26 38.0\\n' > FAILANG.DAT");
-  std::vector<passive_layer_row> rows(2);
-  rows[0].top_level = -10;
-  rows[0].thickness = 3;
-  rows[0].soil_kind = formats::kCohesiveSoil;
-  rows[1].top_level = -13;
-  std::vector<passive_strength_row> out(2);
-  compute_passive_pressures(kHalfAwayFromZero, 40, 35, 1, 1, {rows, out, 0, 2});
-  EXPECT_DOUBLE_EQ(rows[0].collapse_angle[0], rad(41.3));
-  EXPECT_DOUBLE_EQ(rows[0].collapse_angle[1], rad(38.0));
-  EXPECT_EQ(read_file(folder_.path() / "FAILANG.LOG"), "0 1 1 1\n-10.000000 -13.000000 -1.000000 -1.000000\n");
+  for (const int side : {formats::kFrontWallPassiveSide, formats::kAnchorPlatePassiveSide}) {
+    fs::remove(folder_.path() / "FAILANG.LOG");
+    std::vector<passive_layer_row> rows(2);
+    rows[0].top_level = -10;
+    rows[0].thickness = 3;
+    rows[0].soil_kind = formats::kCohesiveSoil;
+    rows[1].top_level = -13;
+    std::vector<passive_strength_row> out(2);
+    compute_passive_pressures(kHalfAwayFromZero, 40, 35, 1, 1, side, {rows, out, 0, 2});
+    EXPECT_DOUBLE_EQ(rows[0].collapse_angle[0], rad(41.3));
+    EXPECT_DOUBLE_EQ(rows[0].collapse_angle[1], rad(38.0));
+    EXPECT_EQ(read_file(folder_.path() / "FAILANG.LOG"),
+              std::to_string(side) + " 1 1 1\n-10.000000 -13.000000 -1.000000 -1.000000\n");
+  }
   EXPECT_TRUE(boxes_.shown.empty());
 }
 

@@ -1,5 +1,7 @@
 #include "engines/common/member_catalogs.h"
 
+#include "formats/readers.h"
+#include "formats/value_domains.h"
 #include "platform/text.h"
 
 namespace engine {
@@ -28,6 +30,8 @@ std::string message_of(std::string_view file_name, const formats::MemberCatalogF
     case Kind::BadName:
       return not_right(words.name.empty() ? words.values : words.name);
     case Kind::BadValue:
+      if (fault.domain) return at_line + formats::outside_domain(*fault.domain, formats::to_real(fault.cell)) + ".";
+      break;
     case Kind::ExtraCells:
       break;
   }

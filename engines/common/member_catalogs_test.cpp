@@ -44,6 +44,8 @@ TEST(MemberCatalogRows, DamagedCatalogsEndWithTheMessagesOfTheDataFiles) {
        "(ERROR)-入力データファイル(TIBL.DAT)のデータが不足しています(6行目で終わっています)."},
       {"$title\r\n1\r\n$head\r\nTB23 1e999 269.2\r\n",
        "(ERROR)-入力データファイル(TIBL.DAT)の4行目のタイ材データが正しくありません."},
+      {"$title\r\n1\r\n$head\r\nTB23 -269.2 314.1\r\n",
+       "(ERROR)-入力データファイル(TIBL.DAT)の4行目の許容引張荷重(-269.2)が範囲(0を超え1000000以下)を超えています."},
       {"$title\r\n1\r\n$head\r\nTB23 269.2 314.1 9\r\n",
        "(ERROR)-入力データファイル(TIBL.DAT)の4行目のタイ材データが正しくありません."},
       {"$title\r\n1\r\n$head\r\n\r\n", "(ERROR)-入力データファイル(TIBL.DAT)の4行目のタイ材の名称が正しくありません."},

@@ -28,6 +28,7 @@ struct section_entry {
   double z_corroded_unrounded[2] = {};
   double i = 0;
   double i_corroded[2] = {};
+  double i_corroded_unrounded[2] = {};
   double ei = 0;
   double ei_corroded[2] = {};
   double z_ratio = 0;  // 1.0 before corrosion

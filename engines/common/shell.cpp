@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <string>
 
 #include "platform/boxes.h"
+#include "platform/program_main.h"
 #include "platform/text.h"
 #include "platform/working_memory.h"
 
@@ -14,15 +14,10 @@ namespace engine {
 int run_program(std::string_view /*caption*/, const std::function<void()>& main_routine) {
   platform::map_working_memory_at_once(platform::kBatchProgramHeapBytes, platform::kBatchProgramStackBytes);
   const platform::CurrentFolderIndex folder_index;
-  try {
+  return platform::exit_code_of_main([&main_routine] {
     main_routine();
     return 0;
-  } catch (const platform::ProgramExit& exit) {
-    return exit.code;
-  } catch (const std::exception& error) {
-    platform::show_error_box(std::string("(ERROR)-") + error.what());
-    return 1;
-  }
+  });
 }
 
 platform::File open_or_fail(std::string_view name, const char* mode, std::string_view message) {

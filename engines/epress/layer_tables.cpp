@@ -7,6 +7,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/epress/apparent_seismic.h"
+#include "formats/failang_dat.h"
 
 namespace epress {
 
@@ -448,7 +449,7 @@ void compute_case_earth_pressures(EpressState& state) {
     engine::compute_active_pressures(rounding, active, c, state.active_table(state.rows.land_ground_top));
     engine::compute_passive_pressures(rounding, s.passive_clay_collapse_angle[kOrdinaryCase],
                                       s.passive_clay_collapse_angle[kSeismicCase], s.seismic_passive_angle_method, c,
-                                      state.passive_table(state.rows.sea_sea_bottom));
+                                      formats::kFrontWallPassiveSide, state.passive_table(state.rows.sea_sea_bottom));
     return;
   }
   engine::merge_arbitrary_active(rounding, state.rows.land_ground_top, state.active_row_count, state.active_rows,

@@ -45,8 +45,18 @@ HeightPowers height_powers(int method) {
   return {7, 8, 9, 10};
 }
 
+// `value` rounded to `decimals`, or unrounded where the rounding leaves none
+// of it: the stiffness of a user-added section of a few cm4 is so small, and
+// the section fails by the moment and the displacement it has, where the
+// method's logarithms of none were infinite.
+double rounded_unless_none(engine::Rounding rounding, double value, int decimals) {
+  const double rounded = rounding.round_to_decimals(value, decimals);
+  return rounded != 0 ? rounded : value;
+}
+
+// E·P in kN·m2 of a product P (cm4), to 10 kN·m2.
 double stiffness(engine::Rounding rounding, double e_modulus, double product) {
-  return rounding.round_to_decimals(e_modulus * 1e6 * product * 1e-8 / 1e4, 3) * 1e4;
+  return rounded_unless_none(rounding, e_modulus * 1e6 * product * 1e-8 / 1e4, 3) * 1e4;
 }
 
 double zero_depth_value(engine::Rounding rounding, int rounding_flag, double value) {
@@ -111,7 +121,7 @@ int phri_curve_values(engine::Rounding rounding, int rounding_flag, int k, phri_
   const std::string file = folder + formats::standard_curve_file_name(formats::curve_ground_of(r.method));
   for (int n = 0; n < kCombinations; ++n) {
     const double log_kbr = c.log_kbr[n / 2];
-    c.eir[n] = rounding.round_to_decimals(stiffnesses[n] * 0.0001, 3);
+    c.eir[n] = rounded_unless_none(rounding, stiffnesses[n] * 0.0001, 3);
     c.log_eir[n] = rounding.round_to_decimals(std::log10(c.eir[n]), 3);
     c.u1[n] = phri_log_term(rounding, a.a1 * c.log_h, c.log_eir[n], log_kbr);
     c.u2[n] = phri_log_term(rounding, a.a2 * c.log_h, c.log_eir[n], log_kbr);

@@ -59,6 +59,34 @@ TEST_F(PhriFixture, StiffnessesAreMultiplesOfTenKilonewtonSquareMetres) {
   EXPECT_DOUBLE_EQ(r.ei[1][0], 24690.0);  // 200·12345·10^-2
 }
 
+// A user-added section of 2 cm4/m and 0.4 cm3/m: its stiffness of 4 kN·m2,
+// which the rounding to 10 kN·m2 leaves none, is taken unrounded, and the
+// section fails by the finite moment, stress and displacement it gives,
+// without and with a projection, where the logarithms of none gave a moment
+// of none and an infinite displacement.
+TEST_F(PhriFixture, ASectionWhoseStiffnessRoundsToNoneFailsByItsUnroundedStiffness) {
+  section.i = section.i_corroded = 2;
+  section.z = section.z_corroded = 0;
+  section.figure_z = 0.4;
+  prepare(1);
+  EXPECT_NEAR(r.ei[1][0], 4.0, 1e-9);
+  r.tie_force[0] = 200;
+  for (double projection : {0.0, 2.0}) {
+    SCOPED_TRACE(projection);
+    r.projection_length[0] = projection;
+    double check = 0, y = 0;
+    ASSERT_EQ(phri_case_values(kHalfAwayFromZero, 0, 0, r, brackets[0], results[0], check, y, kCurves), 0);
+    EXPECT_GT(r.max_moment[0], 0.0);
+    EXPECT_TRUE(std::isfinite(y));
+    EXPECT_TRUE(std::isfinite(check));
+    const double displacements[kCaseCount] = {y};
+    const double checks[kCaseCount] = {check};
+    const case_check_result verdict = anchor_pile_checks(in, checks, r.resisting, displacements);
+    EXPECT_TRUE(verdict.stress_failed);
+    EXPECT_TRUE(verdict.displacement_failed);
+  }
+}
+
 // With T = EI = KB = 1 the closed forms leave only their constants.
 TEST_F(PhriFixture, ClosedFormsCarryTheMethodsConstants) {
   struct Case {

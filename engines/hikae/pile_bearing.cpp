@@ -8,6 +8,7 @@
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_soil.h"
 #include "engines/hikae/batter_band.h"
+#include "formats/cal_hke.h"
 
 namespace hikae {
 
@@ -19,7 +20,6 @@ constexpr double kSteelUnitWeight = 77.0;
 constexpr double kCohesionCap = 100.0;
 constexpr double kBeyondTheTip = 100.0;  // a row length that always reaches the tip
 constexpr double kLargestCapacity = 1e10;
-constexpr double kMaxBatter = 30.0;
 
 double cap_cohesion(double c) { return std::min(c, kCohesionCap); }
 
@@ -77,8 +77,8 @@ void check_bearing_input(const bearing_settings& s, bool any_supporting_layer) {
 }
 
 double batter_correction(engine::Rounding rounding, double angle, double value) {
-  const double a = std::fabs(angle);
-  if (a > kMaxBatter) platform::fatal_error("(ERROR)-杭の傾斜角が０から３０度の範囲にありません.");
+  if (!formats::holds(formats::kLateralMethodBatterDomain, angle))
+    platform::fatal_error("(ERROR)-杭の傾斜角が０から３０度の範囲にありません.");
   return rounding.round_to_decimals(value * batter_band_of(angle).factor(angle), 1);
 }
 

@@ -6,10 +6,11 @@
 
 #include "engines/common/layer_pressures.h"
 #include "engines/common/rounding.h"
-#include "engines/hikae/angles.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_soil.h"
+#include "engines/hikae/angles.h"
 #include "engines/hikae/plate_wedge.h"
+#include "formats/failang_dat.h"
 
 namespace hikae {
 
@@ -123,7 +124,7 @@ void passive_pressures(const hikae_input& input, int load_case, const arbitrary_
   } else {
     engine::compute_passive_pressures(rounding, input.default_angle_normal[1], input.default_angle_seismic[1],
                                       input.seismic_passive_angle_method, load_case == kSeismicCase ? 1 : 0,
-                                      {rows, strengths, 0, row_count});
+                                      formats::kAnchorPlatePassiveSide, {rows, strengths, 0, row_count});
   }
   for (int i = 0; i < p.count; ++i) {
     const auto& s = strengths[static_cast<std::size_t>(i)];

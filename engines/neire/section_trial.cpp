@@ -47,6 +47,14 @@ engine::AllowableStressSettings allowable_settings_of(const TrialContext& ctx) {
   return a;
 }
 
+// The I after corrosion (cm4/m) Rowe's flexibility takes: as the design
+// rounds it, or, where that rounds to none (a user-added section of less than
+// half a cm4), unrounded, so that a section far too weak for its design fails
+// by the moment and stress it has.
+double rowe_corroded_inertia(const engine::section_entry& e) {
+  return e.i_corroded[1] > 0 ? e.i_corroded[1] : e.i_corroded_unrounded[1];
+}
+
 bool pc_kind_code(int kind) { return kind == formats::kPcKind || kind == formats::kPortPcKind; }
 
 double checked_moment(const formats::SectionCheckRecord& r, int c, bool rowe) {
@@ -148,9 +156,14 @@ TrialVerdict run_section_trial(const TrialContext& ctx, engine::SectionCandidate
     fill_section_check(candidates, i, s, r);
     if (with_rowe) {
       for (int c = 0; c < s.case_count; ++c) {
-        const RoweInputs rowe_in{s.rowe_section_switch, s.rowe_k,        ctx.e,
-                                 r.i,                   r.i_corroded,    ctx.sea_bottom_depth[c],
-                                 ctx.max_moment[c],     ctx.tie_reaction[c]};
+        const RoweInputs rowe_in{s.rowe_section_switch,
+                                 s.rowe_k,
+                                 ctx.e,
+                                 r.i,
+                                 rowe_corroded_inertia(candidates.rows[i]),
+                                 ctx.sea_bottom_depth[c],
+                                 ctx.max_moment[c],
+                                 ctx.tie_reaction[c]};
         r.reduced_moment[c] = rowe_reduction(rounding, c, rowe, rowe_in);
       }
     }

@@ -49,12 +49,6 @@ constexpr std::array<std::string_view, formats::kGroupPiles> kHPileNames{"押込
 
 // --- sections of RQDX3030.PDT -----------------------------------------------
 
-bool prints_case(const formats::PileGroupSection& r, int c) {
-  if (c == kSeismicCase) return r.case_count == kSeismicCases;
-  if (c == kTowingCase) return r.towing_flag == 1;
-  return true;
-}
-
 bool corroded(const formats::PileGroupSection& r) { return r.corrosion_index >= 0; }
 
 // The installation method as the bearing chapters and the check list name it.
@@ -383,7 +377,7 @@ void print_pile_axial_forces(ChapterFile& file, const formats::PileGroupSection&
   file.heading(1, "各杭の軸方向力の計算");
   file.place(Placement::Code0, "HKMVC1.PFM");
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!prints_case(r, c)) continue;
+    if (!formats::group_case_computed(r, c)) continue;
     file.place(Placement::Code2, "HKMVC2.PFM");
     file.field(97, kCaseCaptions[c]);
     file.number(0, "%8.3lf", r.vertical_force[c]);
@@ -445,10 +439,10 @@ void print_pile_axial_and_lateral_forces(ChapterFile& file, const formats::PileG
   file.heading(2, "各杭に作用する軸方向力と軸直角方向力");
   file.spacer();
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!prints_case(r, c)) continue;
+    if (!formats::group_case_computed(r, c)) continue;
     file.place(Placement::Code2, "HKMHVC10.PFM");
     file.field(97, kCaseCaptions[c]);
-    file.number(0, "%16.3lf", r.group_axial_value[c]);
+    file.number_within_width(0, "%16.3lf", r.group_axial_value[c]);
     file.number(1, "%16.3lf", r.piles[kPushInPile].axial_force[c]);
     file.number(3, "%16.3lf", r.piles[kPullOutPile].axial_force[c]);
     file.number(2, "%16.3lf", r.piles[kPushInPile].transverse_force[c]);
@@ -458,7 +452,7 @@ void print_pile_axial_and_lateral_forces(ChapterFile& file, const formats::PileG
   file.heading(2, "杭頭の鉛直変位及び水平変位");
   file.spacer();
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!prints_case(r, c)) continue;
+    if (!formats::group_case_computed(r, c)) continue;
     file.place(Placement::Code2, "HKMHVC11.PFM");
     file.field(97, kCaseCaptions[c]);
     file.number(0, "%8.4lf", r.vertical_displacement[c]);
@@ -474,7 +468,7 @@ void print_pile_stresses(ChapterFile& file, const formats::PileGroupSection& r) 
   file.spacer();
   constexpr std::array<std::string_view, kCaseCount> kHeadings{"常  時", "地震時", "けん引力作用時"};
   for (int c = 0; c < kCaseCount; ++c) {
-    if (!prints_case(r, c)) continue;
+    if (!formats::group_case_computed(r, c)) continue;
     file.heading(2, kHeadings[c]);
     file.spacer();
     for (int p = 0; p < formats::kGroupPiles; ++p) {

@@ -119,6 +119,9 @@ hikae::pile_group_design engine_group() {
   pull.axial_force[2] = -420.0;
   pull.transverse_force[1] = 33.0;
   pull.pile_flag = 1;
+  // The lateral method's determinants of the springs, positive in every case.
+  g.group_axial_value[0] = 5.0;
+  g.group_axial_value[1] = 6.0;
   g.group_axial_value[2] = 7.0;
   g.horizontal_displacement[1] = 0.012;
   g.bearing_case_count = 1;
@@ -609,6 +612,24 @@ TEST(PileGroupChapter, LateralAnalysisShowsEachPilesTransverseForce) {
   EXPECT_TRUE(holds_run(lines, {"$2  HKMHVC11.PFM", "97  (常  時)", "00    0.0000", "01      0.00", "02    0.0125",
                                 "03      1.25"}));
   EXPECT_FALSE(holds(lines, "$M1 各杭の軸方向力の計算"));
+}
+
+// The determinant of the springs is a product of two stiffnesses with no
+// bound: one of any size keeps within its column.
+TEST(PileGroupChapter, ADeterminantOfAnySizeKeepsWithinItsColumn) {
+  ScratchFolder folder;
+  GroupFixture f;
+  formats::PileGroupSection& g = f.g();
+  g.lateral_flag = 1;
+  g.kh_method = 3;
+  g.group_axial_value[0] = 1e300;
+  f.write();
+  const Lines lines = read_crlf_lines(kGroupChapter);
+  const auto head = std::find(lines.begin(), lines.end(), "$2  HKMHVC10.PFM");
+  ASSERT_NE(head, lines.end());
+  const auto determinant = std::find_if(head, lines.end(), [](const std::string& l) { return l.starts_with("00 "); });
+  ASSERT_NE(determinant, lines.end());
+  EXPECT_EQ(*determinant, "00  1.000000000E+300");
 }
 
 // Each pile's axial and transverse forces are those of one pile, from the

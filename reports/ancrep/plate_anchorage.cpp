@@ -54,13 +54,11 @@ void print_plate_conditions(ChapterFile& file, const formats::PlateSafetySection
 
 // The run's settings as the plate's tables were computed: every cohesive
 // point by its own seismic coefficient, the ordinary strength from 10 m below
-// the level of 0 on, which the seismic table marks, as it marks the default
-// collapse angles (no page of the plate explains the methods).
+// the level of 0 on, which the seismic table marks.
 report::pressure_section_settings plate_pressure_settings(const report::pressure_section_settings& run) {
   report::pressure_section_settings plate = run;
   plate.seismic_clay_method = engine::kPointwiseSeismicClayMethod;
   plate.marks_ordinary_clay_points = true;
-  plate.marks_default_clay_angles = true;
   return plate;
 }
 

@@ -108,11 +108,6 @@ constexpr std::array<RuleText, kCollapseAngleRuleCount> kRuleTexts = {{
     {"⑥", "※ ⑥印は、粘性土の崩壊角を既定値とした点"},
 }};
 
-// The rule of a cohesive end that takes the default by the method.
-CollapseAngleRule method_default(const pressure_section_settings& s) {
-  return s.marks_default_clay_angles ? CollapseAngleRule::MethodDefault : CollapseAngleRule::Formula;
-}
-
 }  // namespace
 
 CollapseAngleRule active_collapse_angle_rule(const pressure_section_settings& s, int case_index,
@@ -125,7 +120,7 @@ CollapseAngleRule active_collapse_angle_rule(const pressure_section_settings& s,
     case formats::kCohesiveSoil:
       // Outside the seismic case, and under the formula that takes the
       // default angle, every end takes the default.
-      if (case_index != kSeismicCaseIndex || s.seismic_clay_formula == 3) return method_default(s);
+      if (case_index != kSeismicCaseIndex || s.seismic_clay_formula == 3) return CollapseAngleRule::MethodDefault;
       return clay_active_rule(s, b, i, point);
   }
   return CollapseAngleRule::Formula;
@@ -137,7 +132,7 @@ CollapseAngleRule passive_collapse_angle_rule(const pressure_section_settings& s
     const double beta = slope == PassiveSlope::Reversed ? -b.surface_slope_angle : b.surface_slope_angle;
     return sand_rule(beta, case_index, b, i, point, engine::WallSide::Passive);
   }
-  if (case_index != kSeismicCaseIndex || s.seismic_passive_angle_method == 0) return method_default(s);
+  if (case_index != kSeismicCaseIndex || s.seismic_passive_angle_method == 0) return CollapseAngleRule::MethodDefault;
   return okabe_passive_rule(b, i);
 }
 

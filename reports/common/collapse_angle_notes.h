@@ -1,6 +1,9 @@
 #pragma once
 // Which rule gave the collapse angle printed for a layer end, and the marks
-// and notes that say so in the coefficient tables. The engines take another
+// and notes that say so in the coefficient tables. A cohesive end takes the
+// default angle of clay where the method gives no formula (every end outside
+// the seismic case, and the ends the seismic methods leave to it), in the
+// front wall's tables as in the anchor plate's. The engines take another
 // angle where the formula of a layer end has none (a negative value under its
 // root): a cohesive end in the seismic case the default angle, Okabe's form or
 // 45 degrees by the negative-root method; a sandy end 0 degrees (the user
@@ -20,13 +23,13 @@
 namespace report {
 
 enum class CollapseAngleRule {
-  Formula,              // the layer's own formula, or the default the method page names for the whole layer
+  Formula,              // the layer's own formula
   DefaultAngle,         // no root: the default angle of cohesive soil
   OkabeForm,            // no root: Okabe's form
   HalfRightAngle,       // no root: theta 0 and 45 degrees
   ZeroForNegativeRoot,  // a sandy end without a root: 0 degrees
   Entered,              // a cohesive passive end without Okabe's angle: entered by the user
-  MethodDefault,        // a cohesive end that takes the default by the method, where no page says so
+  MethodDefault,        // a cohesive end that takes the default angle by the method
 };
 
 inline constexpr std::size_t kCollapseAngleRuleCount = 7;

@@ -33,6 +33,9 @@ constexpr int kCaptionSize = 80;
 constexpr int kThinPen = 2;
 constexpr int kThickPen = 3;
 constexpr double kPercentAxisX = 250;
+// A label of the Z scale keeps within the room between the percent scale's
+// axis and the chart: a Z of more digits takes the exponent form.
+constexpr int kZLabelColumns = 7;
 constexpr double kPercentTickX = 200;
 constexpr int kPercentStep = 10;
 // The unit "(％)" stands this far above the top of the percent scale: clear
@@ -44,14 +47,19 @@ constexpr double kPercentUnitRise = 45;
 constexpr double kLineNameClearance = 10;
 // A line's name that has to move back up its line tries places this far apart.
 constexpr double kNameStep = kLabelSize / 4.0;
-// A widened axis keeps at most this many labelled steps, taking a coarser step.
+// A widened axis keeps at most this many labelled steps, taking a coarser step:
+// the table's step times 1, 2 or 5 and a power of ten.
 constexpr int kMostLabelledSteps = 10;
-constexpr int kCoarserSteps[] = {1, 2, 5, 10, 20, 50, 100};
+constexpr int kStepFactors[] = {1, 2, 5};
 
-// The YAITA.FDM row of one section.
+// The YAITA.FDM row of one section. The ends and steps of its scales are
+// whole numbers in the table; a chart widened to a design's Z may run beyond
+// the range of int.
 struct chart_row {
-  int z_bottom = 0, z_top = 0, z_step = 0, z_subdivisions = 0;
-  int t_left = 0, t_right = 0, t_step = 0, t_subdivisions = 0;
+  double z_bottom = 0, z_top = 0, z_step = 0;
+  int z_subdivisions = 0;
+  double t_left = 0, t_right = 0, t_step = 0;
+  int t_subdivisions = 0;
   double line_end[kCorrosionCoefficients] = {};
   std::string name;
 };
@@ -68,8 +76,12 @@ chart_row read_chart_row(int section_number) {
   for (formats::CsvRead read = formats::read_csv_row(file.get(), cells); read != formats::CsvRead::End;
        read = formats::read_csv_row(file.get(), cells)) {
     if (read != formats::CsvRead::Data || cells.integer(0) != section_number) continue;
-    chart_row row{cells.integer(1), cells.integer(2), cells.integer(3), cells.integer(4),
-                  cells.integer(5), cells.integer(6), cells.integer(7), cells.integer(8), {}, cells.text[0]};
+    chart_row row;
+    row.z_bottom = cells.integer(1), row.z_top = cells.integer(2), row.z_step = cells.integer(3);
+    row.z_subdivisions = cells.integer(4);
+    row.t_left = cells.integer(5), row.t_right = cells.integer(6), row.t_step = cells.integer(7);
+    row.t_subdivisions = cells.integer(8);
+    row.name = cells.text[0];
     for (int k = 0; k < kCorrosionCoefficients; ++k) row.line_end[k] = cells.real(9 + k);
     if (usable(row)) return row;
     break;
@@ -81,27 +93,29 @@ chart_row read_chart_row(int section_number) {
 }
 
 // One axis of the chart: its ends and the step between two labels, all
-// multiples of the step.
+// whole multiples of the step.
 struct axis_range {
-  int low = 0, high = 0, step = 1;
+  double low = 0, high = 0, step = 1;
 };
 
-int floor_to(double value, int step) { return static_cast<int>(std::floor(value / step)) * step; }
-int ceil_to(double value, int step) { return static_cast<int>(std::ceil(value / step)) * step; }
+double floor_to(double value, double step) { return std::floor(value / step) * step; }
+double ceil_to(double value, double step) { return std::ceil(value / step) * step; }
 
-// Widens the axis so that it holds `lowest` to `highest`; false when it held
-// them already. A widened axis takes the first of the coarser steps that
-// keeps its labels readable.
+// Widens the axis so that it holds `lowest` to `highest` (finite); false when
+// it held them already. A widened axis takes the finest coarser step that
+// keeps its labels readable: the steps tried grow tenfold every three, so
+// their number grows with the digits of the values, never with the values.
 bool widen(axis_range& axis, double lowest, double highest) {
   if (lowest >= axis.low && highest <= axis.high) return false;
-  const double low = std::min<double>(lowest, axis.low);
-  const double high = std::max<double>(highest, axis.high);
-  const int base = axis.step;
-  for (int factor : kCoarserSteps) {
-    axis = {floor_to(low, base * factor), ceil_to(high, base * factor), base * factor};
-    if ((axis.high - axis.low) / axis.step <= kMostLabelledSteps) break;
+  const double low = std::min(lowest, axis.low);
+  const double high = std::max(highest, axis.high);
+  for (double decade = axis.step;; decade *= 10) {
+    for (const int factor : kStepFactors) {
+      const double step = decade * factor;
+      axis = {floor_to(low, step), ceil_to(high, step), step};
+      if ((axis.high - axis.low) / axis.step <= kMostLabelledSteps) return true;
+    }
   }
-  return true;
 }
 
 // The table's chart is made for the allowances of the catalog. A design with a
@@ -127,7 +141,7 @@ void cover_design(chart_row& row, const corroded_section& s) {
 class Chart {
 public:
   explicit Chart(const chart_row& row)
-      : origin_{static_cast<double>(row.t_left), static_cast<double>(row.z_bottom)},
+      : origin_{row.t_left, row.z_bottom},
         kx_((kChartRight - kChartLeft) / (row.t_right - row.t_left)),
         ky_((kChartTop - kChartBottom) / (row.z_top - row.z_bottom)) {}
   FigurePoint at(double t, double z) const {
@@ -152,9 +166,12 @@ void label(FigureFile& figure, double x, double y, int size, const std::string& 
 
 int bytes(const std::string& text) { return static_cast<int>(text.size()); }
 
+// The whole steps of a scale from `low` to `high`.
+int labelled_steps(double low, double high, double step) { return static_cast<int>(std::floor((high - low) / step)); }
+
 void draw_t1_grid(FigureFile& figure, const chart_row& row, const Chart& chart) {
-  const int steps = (row.t_right - row.t_left) / row.t_step * row.t_subdivisions;
-  const double dt = static_cast<double>(row.t_step) / row.t_subdivisions;
+  const int steps = labelled_steps(row.t_left, row.t_right, row.t_step) * row.t_subdivisions;
+  const double dt = row.t_step / row.t_subdivisions;
   double t = row.t_left;
   for (int u = 0; u <= steps; ++u, t += dt) {
     const FigurePoint bottom = chart.at(t, row.z_bottom);
@@ -167,14 +184,14 @@ void draw_t1_grid(FigureFile& figure, const chart_row& row, const Chart& chart) 
 }
 
 void draw_z_grid(FigureFile& figure, const chart_row& row, const Chart& chart) {
-  const int steps = (row.z_top - row.z_bottom) / row.z_step * row.z_subdivisions;
-  const double dz = static_cast<double>(row.z_step) / row.z_subdivisions;
+  const int steps = labelled_steps(row.z_bottom, row.z_top, row.z_step) * row.z_subdivisions;
+  const double dz = row.z_step / row.z_subdivisions;
   double z = row.z_bottom;
   for (int u = 0; u <= steps; ++u, z += dz) {
     const FigurePoint left = chart.at(row.t_left, z);
     if (u > 0 && u < steps) grid_line(figure, left, chart.at(row.t_right, z));
     if (u % row.z_subdivisions == 0) {
-      const std::string text = format_number("%1.0lf", z);
+      const std::string text = format_number_within_width("%1.0lf", z, kZLabelColumns);
       label(figure, kChartLeft - 30 * bytes(text) - 15, left.y + 30, kLabelSize, text);
     }
   }

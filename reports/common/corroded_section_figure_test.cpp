@@ -289,6 +289,44 @@ TEST(CorrodedSectionFigure, ChartHoldsADesignBeyondTheTablesRange) {
   }
 }
 
+// The labels of the Z scale: the texts right-aligned at the chart's left,
+// from the bottom up.
+std::vector<double> z_scale_labels(const std::vector<std::string>& lines) {
+  std::vector<double> labels;
+  for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
+    int x = 0;
+    if (lines[i][0] != 'K' || std::sscanf(lines[i].c_str(), "K %d", &x) != 1) continue;
+    const std::string& text = lines[++i];
+    if (x + 30 * static_cast<int>(text.size()) == 485) labels.push_back(std::stod(text));
+  }
+  return labels;
+}
+
+// A Z far above the table's chart (up to the end of the domain of a section
+// modulus): the widened scale takes a step coarse enough for a few labels
+// whatever Z is, so the figure's work is that of its labels, and the scale
+// still holds the section's Z and the design point.
+TEST(CorrodedSectionFigure, AChartWidenedToAHugeZKeepsAFewLabels) {
+  for (const double z : {1e6, 1e9, 1e10}) {
+    SCOPED_TRACE(z);
+    ScratchFolder folder;
+    test_support::write_file("YAITA.FDM", kTable);
+    corroded_section s = steel(13);
+    s.z_before = z;
+    s.z_design = s.z_after = 0.85 * z;
+    for (double& slope : s.slopes) slope *= z / 1000;
+    figure_setup setup;
+    ASSERT_TRUE(write_corroded_section_figure(s, CorrodedFigure::FrontWall, setup));
+    const auto lines = test_support::read_crlf_lines("FYAITA.PZK");
+    const std::vector<double> labels = z_scale_labels(lines);
+    ASSERT_GE(labels.size(), 2u);
+    ASSERT_LE(labels.size(), 11u);
+    EXPECT_LE(labels.front(), s.z_design);
+    EXPECT_GE(labels.back(), s.z_before);
+    expect_lines_inside_the_chart(lines, 13);
+  }
+}
+
 // The shipped table holds a usable row for every steel sheet pile of the
 // shipped catalogs, under the catalog's section number, and the lines of
 // alpha stay inside its chart.

@@ -46,10 +46,6 @@ struct pressure_section_settings {
   // is the ordinary S - 2c (from 10 m below the sea-bottom level on) and says
   // so under the table: for a table whose pages do not explain the methods.
   bool marks_ordinary_clay_points = false;
-  // The coefficient tables mark each cohesive end that takes the default
-  // collapse angle by the method and say so under the table: for tables
-  // whose pages do not explain the methods.
-  bool marks_default_clay_angles = false;
 
   // The rule the sections round derived values by: the run's.
   engine::Rounding rounding() const { return engine::Rounding::from_switch(rounding_switch); }

@@ -178,9 +178,10 @@ TEST(ActivePressureSections, FirstFormulaOnlyShowsItsStrengthsAndNoConsolidation
   const formats::EarthPressureBlock b = two_layers();
   const Lines coefficients =
       section_lines([&](ChapterFile& f) { print_active_pressure_coefficients(f, s, 0, b); });
-  const Lines cohesive_row{"$0  JO_DTK2.PFM", "00   -2.00", "01  -12.00", "02     0.000", "03     0.000",
-                           "04     0.000", "05     0.000", "14     0.0", "15     0.0", "06  ────", "07  ────",
-                           "08    11.000", "09    12.000", "10  ────", "11  ────", "12    20.000", "13    25.000"};
+  const Lines cohesive_row{"$0  JO_DTK2.PFM", "00   -2.00",   "01  -12.00",   "02     0.000", "03     0.000",
+                           "04     0.000",    "05     0.000", "16  ⑥",        "17  ⑥",        "14     0.0",
+                           "15     0.0",      "06  ────",     "07  ────",     "08    11.000", "09    12.000",
+                           "10  ────",        "11  ────",     "12    20.000", "13    25.000"};
   EXPECT_NE(std::search(coefficients.begin(), coefficients.end(), cohesive_row.begin(), cohesive_row.end()),
             coefficients.end());
   EXPECT_EQ(section_lines([&](ChapterFile& f) { print_active_pressure_method(f, s, 0, b); }),
@@ -344,6 +345,7 @@ TEST(CollapseAngleNotes, AnAngleTakenByARuleSaysWhichBesideItAndUnderTheTable) {
   const std::string half_right_note = "99  ※ ③印は、崩壊角の式の√内が負のため、θ＝０、崩壊角を45度とした点";
   const std::string zero_note = "99  ※ ④印は、崩壊角の式の√内が負のため、崩壊角を0.0度とした点";
   const std::string entered_note = "99  ※ ⑤印は、岡部の式の√内が負のため、崩壊角を入力された値とした点";
+  const std::string method_default_note = "99  ※ ⑥印は、粘性土の崩壊角を既定値とした点";
   const Case cases[] = {
       // The top of the clay (overburden 200, cohesion 5) has no root; its
       // bottom (overburden 10, cohesion 35) has one.
@@ -354,7 +356,16 @@ TEST(CollapseAngleNotes, AnAngleTakenByARuleSaysWhichBesideItAndUnderTheTable) {
       // The passive sand under a bed falling 25 degrees from the wall has no
       // root at either end; a clay without cohesion has no Okabe angle, so
       // the user entered both of its angles.
-      {"passive sand without a root", true, 0, 0, 25.0, 5.0, {"16  ④", "17  ④"}, {zero_note}},
+      // The passive clay takes the default angle in the seismic case by the
+      // default passive angle method.
+      {"passive sand without a root",
+       true,
+       0,
+       0,
+       25.0,
+       5.0,
+       {"16  ④", "17  ④", "16  ⑥", "17  ⑥"},
+       {zero_note, method_default_note}},
       {"passive clay without Okabe's angle", true, 0, 1, 5.0, 0.0, {"16  ⑤", "17  ⑤"}, {entered_note}},
       {"passive, both", true, 0, 1, 25.0, 0.0, {"16  ④", "17  ④", "16  ⑤", "17  ⑤"}, {zero_note, entered_note}},
       {"passive with every angle found", true, 0, 1, 5.0, 100.0, {}, {}},
@@ -397,36 +408,28 @@ TEST(CollapseAngleNotes, AnAngleTakenByARuleSaysWhichBesideItAndUnderTheTable) {
   }
 }
 
-// Tables whose pages explain no method (the anchor plate's) mark the
-// cohesive ends that take the default angle by the method too: every end in
+// Every coefficient table, the front wall's as the anchor plate's, marks
+// the cohesive ends that take the default angle by the method: every end in
 // the ordinary case, every passive end in the seismic case under the default
-// passive angle. The front wall's tables, whose method pages name the
-// default, mark none of them.
-TEST(CollapseAngleNotes, TablesWithoutMethodPagesMarkTheDefaultAngles) {
-  const std::string note = "99  ※ ⑥印は、粘性土の崩壊角を既定値とした点";
-  for (const bool marks : {true, false}) {
-    SCOPED_TRACE(marks);
-    pressure_section_settings s;
-    s.seismic_clay_formula = 1;
-    s.marks_default_clay_angles = marks;
-    const formats::EarthPressureBlock b = two_layers();
-    const Lines expected_marks = marks ? Lines{"16  ⑥", "17  ⑥"} : Lines{};
-    const Lines expected_notes = marks ? Lines{note} : Lines{};
-    const std::function<void(ChapterFile&)> tables[] = {
-        [&](ChapterFile& f) { print_active_pressure_coefficients(f, s, 0, b); },
-        [&](ChapterFile& f) { print_passive_pressure_coefficients(f, s, 0, PassiveSlope::AsWritten, b); },
-        [&](ChapterFile& f) { print_passive_pressure_coefficients(f, s, 1, PassiveSlope::AsWritten, b); },
-    };
-    for (const auto& table : tables) {
-      const Lines lines = section_lines(table);
-      Lines marks_written, notes;
-      for (auto at = lines.begin(); at != lines.end(); ++at) {
-        if (at->starts_with("16  ") || at->starts_with("17  ")) marks_written.push_back(*at);
-        if (*at == "$0  ZETA_NT.PFM" && at + 1 != lines.end()) notes.push_back(*(at + 1));
-      }
-      EXPECT_EQ(marks_written, expected_marks);
-      EXPECT_EQ(notes, expected_notes);
+// passive angle.
+TEST(CollapseAngleNotes, TablesMarkTheDefaultAnglesOfClay) {
+  pressure_section_settings s;
+  s.seismic_clay_formula = 1;
+  const formats::EarthPressureBlock b = two_layers();
+  const std::function<void(ChapterFile&)> tables[] = {
+      [&](ChapterFile& f) { print_active_pressure_coefficients(f, s, 0, b); },
+      [&](ChapterFile& f) { print_passive_pressure_coefficients(f, s, 0, PassiveSlope::AsWritten, b); },
+      [&](ChapterFile& f) { print_passive_pressure_coefficients(f, s, 1, PassiveSlope::AsWritten, b); },
+  };
+  for (const auto& table : tables) {
+    const Lines lines = section_lines(table);
+    Lines marks_written, notes;
+    for (auto at = lines.begin(); at != lines.end(); ++at) {
+      if (at->starts_with("16  ") || at->starts_with("17  ")) marks_written.push_back(*at);
+      if (*at == "$0  ZETA_NT.PFM" && at + 1 != lines.end()) notes.push_back(*(at + 1));
     }
+    EXPECT_EQ(marks_written, (Lines{"16  ⑥", "17  ⑥"}));
+    EXPECT_EQ(notes, Lines{"99  ※ ⑥印は、粘性土の崩壊角を既定値とした点"});
   }
 }
 

@@ -220,7 +220,8 @@ void print_rowe_reduction(ChapterFile& file, const formats::NeireSikHeader& head
     file.number(1, family.design_format, family.design[c]);
     file.number(2, "%7.3lf", r.h[c]);
     file.number(3, "%6.1lf", r.e);
-    file.number(4, "%10.0lf", inertia);
+    // A user-added section's I below 1 cm4/m with the decimals that show it.
+    file.number(4, report::modulus_format(10, 0, inertia).c_str(), inertia);
     file.number(5, "%8.3lf", r.rho[c]);
     file.number(6, "%8.3lf", r.omega[c]);
     file.number(8, "%8.4lf", family.factor[c]);
@@ -366,6 +367,18 @@ void print_embedment_result(ChapterFile& file, const formats::NeireSikHeader& he
   for (int k = 0; k < 3; ++k) file.number(k, "%7.3lf", decided[k]);
 }
 
+namespace {
+
+// The active and passive moments at the decided tip (fields 1 and 2), each
+// within the width of its format however large the file holds it, a blank
+// before the unit or the operator that follows.
+void print_tip_moments(ChapterFile& file, const formats::SectionCheckRecord& s, int c) {
+  file.number_within_width(1, "%12.3lf", s.tip_active_moment[c]);
+  file.number_within_width(2, "%12.3lf", s.tip_passive_moment[c]);
+}
+
+}  // namespace
+
 void print_embedment_safety_factor(ChapterFile& file, const formats::NeireSikHeader& header,
                                    const formats::SectionCheckRecord& s, const double (&required)[kWallCaseCount]) {
   constexpr int kOneCaseBlock = 24;
@@ -378,12 +391,10 @@ void print_embedment_safety_factor(ChapterFile& file, const formats::NeireSikHea
     file.place(Placement::Code0, "Y_FRE_F2.PFM");
     if (!one_case) file.field(99, c == kSeismicCase ? "(地震時)" : "(常  時)");
     file.number(0, "%6.2lf", s.tip_level_case[c]);
-    file.number(1, "%12.3lf", s.tip_active_moment[c]);
-    file.number(2, "%12.3lf", s.tip_passive_moment[c]);
+    print_tip_moments(file, s, c);
     file.place(Placement::Code0, "Y_FRE_F3.PFM");
-    file.number(1, "%12.3lf", s.tip_active_moment[c]);
-    file.number(2, "%12.3lf", s.tip_passive_moment[c]);
-    file.number(3, "%6.2lf", s.tip_safety_factor[c]);
+    print_tip_moments(file, s, c);
+    file.number_within_width(3, "%6.2lf", s.tip_safety_factor[c]);
     file.number(4, "%5.1lf", required[c]);
     verdict(file, 5, s.tip_safety_factor[c] >= required[c], " ≧ ", " ＜ ", "OK");
   }
@@ -405,8 +416,9 @@ void print_rowe_flexibility(ChapterFile& file, const formats::NeireSikHeader& he
     file.number(1, "%7.3lf", r.fes_depth[c]);
     file.number(2, "%7.3lf", r.h[c]);
     file.number(3, "%6.1lf", r.e);
-    // The length check works with the section before corrosion.
-    file.number(4, "%10.0lf", r.i[0]);
+    // The length check works with the section before corrosion (an I below
+    // 1 cm4/m with the decimals that show it).
+    file.number(4, report::modulus_format(10, 0, r.i[0]).c_str(), r.i[0]);
     file.number(5, "%8.3lf", r.rho_before[c]);
     file.number(6, "%8.3lf", r.omega_before[c]);
     file.number(7, "%8.4lf", r.actual_ratio[c]);

@@ -327,6 +327,19 @@ TEST_F(SheetPileDecision, PortTemplatesFollowCorrosionCathodicProtectionAndSwapp
   }
 }
 
+// The moments at the decided tip take any size within their domain (up to
+// 1e9 kN·m/m) and print within the 12 columns of their format, with the
+// decimals that fit, a blank before the unit or the operator that follows.
+TEST_F(SheetPileDecision, MomentsAtTheTipOfAnySizePrintWithinTheirSlots) {
+  run_.header.case_count = 1;
+  run_.header.embedment_method = kFreeEarthSupport;
+  section_.tip_active_moment[0] = 1e9;
+  section_.tip_passive_moment[0] = 1e9;
+  section_.tip_safety_factor[0] = 1.0;
+  EXPECT_TRUE(holds_block(decision(), {"$0  Y_FRE_F2.PFM", "00  -10.63", "01  1000000000.0", "02  1000000000.0",
+                                       "$0  Y_FRE_F3.PFM", "01  1000000000.0", "02  1000000000.0", "03    1.00"}));
+}
+
 TEST_F(SheetPileDecision, RowesChoiceOfSectionOutsideTheTableIsRefused) {
   run_.header.embedment_method = kFreeEarthSupport;
   run_.header.rowe_switch = 1;

@@ -69,7 +69,7 @@ TEST(TrialResultsReport, OneCaseWithAnAnchorSheetPileAndATieRod) {
       (Lines{
           "トライアル結果", kHeaderLine, "$N0 トライアル結果", "$1  TRI_TITL.PFM",
           "99  ＜前面矢板計算トライアル結果表＞", "$R  4", "$0  ZTRIAL10.PFM", "99  SP-III", "98  /m)",
-          "$0  ZTRIAL11.PFM", "98  常    時", "00        1340", "01         180.500", "02     160.2", "03   155.0",
+          "$0  ZTRIAL11.PFM", "98  常    時", "00        1127", "01         180.500", "02     160.2", "03   155.0",
           "20   ＞ ", "21  OUT", "$0  1行.PFM", "$R  4", "$0  ZTRIAL10.PFM", "99  SP-IV", "98  /m)", "$0  ZTRIAL11.PFM",
           "98  常    時", "00        2270", "01         180.500", "02      79.5", "03    79.5", "20   ≦ ", "21  OK ",
           "$0  1行.PFM", "$1  TRI_TITL.PFM", "99  ＜タイ材計算トライアル結果表＞", "$0  TRI_TIZI.PFM",
@@ -608,8 +608,9 @@ TEST(TieRodLimits, GradesOneAndTwoTakeTheAllowableOfTheirDiameter) {
   for (const Case& c : cases) {
     ScratchFolder folder;
     char taihara[256];
-    std::snprintf(taihara, sizeof taihara, "TIZAI,1,%d,0,\"S\"\nT_ELM,%.1f,1000.00\nT_TA1,150.000,100.0,250.0,120.0,108.3\n",
-                  c.grade, c.diameter);
+    std::snprintf(taihara, sizeof taihara,
+                  "TIZAI,1,%d,0,\"S\"\nT_ELM,%.1f,1000.00\nT_TA1,100.000,100.0,250.0,120.0,108.3\n", c.grade,
+                  c.diameter);
     run_report(fixtures::kNeireOneCase, fixtures::kHikaeSheetPileOneCase, taihara);
     EXPECT_TRUE(holds_run(read_crlf_lines("RQDX0001.PDT"), {"02     100.0", c.limit, "20   ≦ ", "21  OK "}))
         << c.grade << " " << c.diameter;
@@ -632,6 +633,11 @@ TEST(TrialResultsReport, TheNegativeFrictionChecksAreNamedAsTheChapterNamesThem)
   }
 }
 
+// `text` with its first `row` replaced by `changed`.
+void replace_row(std::string& text, const std::string& row, const std::string& changed) {
+  text.replace(text.find(row), row.size(), changed);
+}
+
 // The columns of the relation signs of a laid-out line.
 std::vector<std::size_t> relation_columns(const std::string& line) {
   std::vector<std::size_t> columns = columns_of(line, "≦");
@@ -640,26 +646,27 @@ std::vector<std::size_t> relation_columns(const std::string& line) {
   return columns;
 }
 
-// A trial section far too weak for its load (a user-added section of a tiny
-// Z) fails with a stress of any size: the trial table and the summary print
-// it within its column, and every relation and limit stands where it stands
-// for a stress of an ordinary size.
+// A trial section far too weak for its load (a user-added section of a Z
+// that prints as 0) fails with a stress of any size: the trial table and the
+// summary print it within its column, and every relation and limit stands
+// where it stands for a stress of an ordinary size.
 TEST(TrialResultsReport, AStressTooWideForItsColumnKeepsToIt) {
-  const std::string wall_row = "ZSGM1,180.500,160.2,155.0";
-  const std::string wale_row = "RSGM1,0,25.000,166.7,180.0";
-  const auto pages = [&](const std::string& wall_stress, const std::string& wale_stress) {
+  const auto pages = [&](const std::string& wall_z, const std::string& wall_stress, const std::string& wale_z,
+                         const std::string& wale_stress) {
     std::string neire = fixtures::kNeireOneCase;
-    neire.replace(neire.find(wall_row), wall_row.size(), "ZSGM1,180.500," + wall_stress + ",155.0");
+    replace_row(neire, "ZDNMN,0,1127,", "ZDNMN,0," + wall_z + ",");
+    replace_row(neire, "ZSGM1,180.500,160.2,155.0", "ZSGM1,180.500," + wall_stress + ",155.0");
     std::string taihara = fixtures::kTaiharaRodOneCase;
-    taihara.replace(taihara.find(wale_row), wale_row.size(), "RSGM1,0,25.000," + wale_stress + ",180.0");
+    replace_row(taihara, "HROKS,0,150.0,", "HROKS,0," + wale_z + ",");
+    replace_row(taihara, "RSGM1,0,25.000,166.7,180.0", "RSGM1,0,25.000," + wale_stress + ",180.0");
     run_report(neire, fixtures::kHikaeSheetPileOneCase, taihara);
     test_support::copy_viewer_data(std::filesystem::current_path());
     return laid_out_lines(viewer::lay_out_folder(std::filesystem::current_path()));
   };
   ScratchFolder ordinary_folder;
-  const Lines ordinary = pages("160.2", "166.7");
+  const Lines ordinary = pages("1127", "160.2", "150.0", "166.7");
   ScratchFolder wide_folder;
-  const Lines wide = pages("35000000.0", "1000000000000.0");
+  const Lines wide = pages("0", "35000000.0", "0.0", "1000000000000.0");
   const Lines trials = read_crlf_lines("RQDX0001.PDT");
   EXPECT_EQ(test_support::field_values(trials, "ZTRIAL11.PFM", "02"),
             (Lines{"35000000", "    79.5", "1.000E+12", "   150.0", "    33.1"}));
@@ -682,21 +689,29 @@ namespace {
 // its stress from, and every relation and limit stands where it stands for
 // a Z of an ordinary size.
 TEST(TrialResultsReport, ASectionModulusOfAnySizeKeepsToItsColumn) {
-  const auto pages = [&](const std::string& wall_z, const std::string& anchor_z, const std::string& wale_z) {
+  // The stresses of the first trials over their Z, kept where a large Z
+  // leaves them 0.0.
+  const auto pages = [&](const std::string& wall_z, const std::string& anchor_z, const std::string& wale_z,
+                         bool stresses_of_nothing = false) {
     std::string neire = fixtures::kNeireOneCase;
-    neire.replace(neire.find("ZDNMN,0,1340,"), 13, "ZDNMN,0," + wall_z + ",");
+    replace_row(neire, "ZDNMN,0,1127,", "ZDNMN,0," + wall_z + ",");
     std::string hikae = fixtures::kHikaeSheetPileOneCase;
-    hikae.replace(hikae.find("HDNMN,0,1520,"), 13, "HDNMN,0," + anchor_z + ",");
+    replace_row(hikae, "HDNMN,0,1520,", "HDNMN,0," + anchor_z + ",");
     std::string taihara = fixtures::kTaiharaRodOneCase;
-    taihara.replace(taihara.find("HROKS,0,150.0,"), 14, "HROKS,0," + wale_z + ",");
+    replace_row(taihara, "HROKS,0,150.0,", "HROKS,0," + wale_z + ",");
+    if (stresses_of_nothing) {
+      replace_row(neire, "ZSGM1,180.500,160.2,", "ZSGM1,180.500,0.0,");
+      replace_row(hikae, "HSGM1,50.250,33.1,", "HSGM1,50.250,0.0,");
+      replace_row(taihara, "RSGM1,0,25.000,166.7,", "RSGM1,0,25.000,0.0,");
+    }
     run_report(neire, hikae, taihara);
     test_support::copy_viewer_data(std::filesystem::current_path());
     return laid_out_lines(viewer::lay_out_folder(std::filesystem::current_path()));
   };
   ScratchFolder ordinary_folder;
-  const Lines ordinary = pages("1340", "1520", "150.0");
+  const Lines ordinary = pages("1127", "1520", "150.0");
   ScratchFolder large_folder;
-  const Lines large = pages("9999999999", "5000000", "1000000000.0");
+  const Lines large = pages("9999999999", "5000000", "1000000000.0", true);
   const Lines trials = read_crlf_lines("RQDX0001.PDT");
   EXPECT_EQ(test_support::field_values(trials, "ZTRIAL11.PFM", "00"),
             (Lines{"9999999999", "      2270", "1000000000", "     200.0", "   5000000"}));
@@ -705,7 +720,7 @@ TEST(TrialResultsReport, ASectionModulusOfAnySizeKeepsToItsColumn) {
     EXPECT_EQ(relation_columns(large[i]), relation_columns(ordinary[i])) << large[i] << "\n" << ordinary[i];
   }
   ScratchFolder tiny_folder;
-  pages("1340", "1520", "0.01");
+  pages("1127", "1520", "0.01");
   EXPECT_EQ(test_support::field_values(read_crlf_lines("RQDX0001.PDT"), "ZTRIAL11.PFM", "00")[2], "    0.0100");
 }
 

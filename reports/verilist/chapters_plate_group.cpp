@@ -162,9 +162,10 @@ int list_plate_safety_factors(WorkFile& out, const DesignConditions& dc) {
   out.text("\n");
   member_factors(out, "  ◇ せん断耐力       常時    ", plate.gamma_b_shear[0], dc, plate.gamma_b_shear[1],
                  plate.gamma_b_shear[2]);
-  out.text(" ◎ 構造物係数(γi)                   終局限界\n");
+  out.text(" ◎ 構造物係数(γi)                   終局限界        使用限界\n");
   out.printf("  ◇ 常時　　　　             %16.2lf\n", plate.gamma_i[0]);
   seismic_line(out, dc, "  ◇ 地震時                   %16.2lf\n", plate.gamma_i[1]);
+  out.printf("  ◇                                          %16.2lf\n", plate.gamma_i[2]);
   out.printf(" ◎ 許容ひび割れ幅係数        %16.4lf\n", plate.crack_width_coefficient);
   out.printf(" ◎ 曲げひび割れの検討方法    %s\n",
              plate.crack_check_code == 0 ? "平成8年制定示方書" : "2002年制定示方書");

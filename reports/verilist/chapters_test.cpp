@@ -282,6 +282,21 @@ TEST_F(Chapters, AnchorGroupAndPlateWordsEndTheirLines) {
   EXPECT_TRUE(contains(lines, " ◎ 曲げひび割れの検討方法    2002年制定示方書"));
 }
 
+// The structure factors as the checks multiply by them: the ultimate ones of
+// each case and the serviceability one of the shear-crack check, in the
+// column of its limit state as the other factors list theirs.
+TEST_F(Chapters, PlateSafetyFactorsListTheStructureFactorOfEachLimitState) {
+  DesignConditions dc;
+  dc.project.anchor_plate.gamma_i = {1.1, 1.05, 1.02, 0.0};
+  const auto lines = written([&](auto& out) { verilist::list_plate_safety_factors(out, dc); });
+  const auto head =
+      std::find(lines.begin(), lines.end(), " ◎ 構造物係数(γi)                   終局限界        使用限界");
+  ASSERT_NE(head, lines.end());
+  ASSERT_GE(lines.end() - head, 3);
+  EXPECT_EQ(head[1], "  ◇ 常時　　　　                         1.10");
+  EXPECT_EQ(head[2], "  ◇                                                      1.02");
+}
+
 // The bearing pages rest on the layers along the piles: each with its mean N
 // value and what the push-in and the pull-out pile meet there, from the
 // replacement soil when there is one.

@@ -26,9 +26,13 @@
 
 #include "outside/failang_standin.h"
 #include "platform/text.h"
+#include "tools/design_runs/run_folder.h"
 #include "tools/design_sweep/design_space.h"
-#include "tools/design_sweep/run_checks.h"
-#include "tools/design_sweep/run_folder.h"
+#include "tools/design_sweep/reached_share.h"
+#include "tools/run_checks/finished_run.h"
+#include "tools/run_checks/run_end.h"
+#include "tools/run_checks/run_files.h"
+#include "tools/run_checks/run_output.h"
 
 namespace fs = std::filesystem;
 
@@ -45,9 +49,6 @@ constexpr const char* kUsage =
 // What the result summary of a run says when a check fails.
 constexpr const char* kFailingVerdict = "判定: 満足しない照査があります (×)。";
 
-// The summary chapter, the last the chain writes.
-constexpr const char* kSummaryChapter = "RQDX0000.PDT";
-
 struct Call {
   int designs = sweep::kSweepDesigns;
   int first = 0;
@@ -59,10 +60,7 @@ struct Call {
 
 std::optional<Call> read_call(int argc, char** argv) {
   Call call;
-  for (int i = 1; i < argc; ++i) {
-    const std::string option = argv[i];
-    if (option == "--help" || option == "-h" || i + 1 == argc) return std::nullopt;
-    const std::string value = argv[++i];
+  const auto own = [&call](const std::string& option, const std::string& value) {
     if (option == "--designs") {
       call.designs = std::atoi(value.c_str());
     } else if (option == "--first") {
@@ -73,17 +71,19 @@ std::optional<Call> read_call(int argc, char** argv) {
       call.slice = std::max(1, std::atoi(value.c_str()));
     } else if (option == "--check") {
       call.check = fs::absolute(value);
-    } else if (!sweep::read_run_option(option, value, call.run)) {
-      return std::nullopt;
+    } else {
+      return false;
     }
-  }
+    return true;
+  };
+  if (!sweep::read_command_line(argc, argv, call.run, own)) return std::nullopt;
   return call;
 }
 
 // Runs quaywall-run on the design in its own program folder, with the
 // answers file when one is given, output to the run's log in the program
 // folder (where --check finds it).
-sweep::Outcome run_design(const fs::path& run_tool, const fs::path& folder, const fs::path& answers) {
+sweep::DriverRun run_design(const fs::path& run_tool, const fs::path& folder, const fs::path& answers) {
   return sweep::run_project(run_tool, folder / sweep::kProjectFileName, folder / "program", answers,
                             folder / "program" / sweep::kRunLogFile);
 }
@@ -174,8 +174,8 @@ std::vector<std::string> next_answers(const sweep::Design& design, const std::st
 
 // Runs the design, then again with the answers its boxes call for, one box
 // further each round, until every box took the design's answer.
-sweep::Outcome run_answering(const fs::path& run_tool, const fs::path& folder, const sweep::Design& design) {
-  sweep::Outcome outcome = run_design(run_tool, folder, {});
+sweep::DriverRun run_answering(const fs::path& run_tool, const fs::path& folder, const sweep::Design& design) {
+  sweep::DriverRun outcome = run_design(run_tool, folder, {});
   std::vector<std::string> given;
   for (int round = 0; round < kAnswerRounds; ++round) {
     given = next_answers(design, outcome.output, given);
@@ -192,22 +192,25 @@ sweep::Outcome run_answering(const fs::path& run_tool, const fs::path& folder, c
 
 void print_findings(const sweep::RunFindings& findings) {
   for (const auto* group :
-       {&findings.run_end, &findings.values, &findings.pressures, &findings.verdicts, &findings.figures}) {
+       {&findings.run_end, &findings.values, &findings.pressures, &findings.headline, &findings.members,
+        &findings.verdicts, &findings.figures}) {
     for (const std::string& finding : *group) std::printf("    × %s\n", platform::cp932_to_utf8(finding).c_str());
   }
 }
 
 // How many designs had a finding of each check, and the rows recomputed.
 struct Tally {
-  int run_end = 0, values = 0, pressures = 0, verdicts = 0, figures = 0, any = 0;
+  int run_end = 0, values = 0, pressures = 0, headline = 0, members = 0, verdicts = 0, figures = 0, any = 0;
   std::map<std::string, int> rows_checked;
 
   void add(const sweep::RunFindings& findings) {
     run_end += !findings.run_end.empty();
     values += !findings.values.empty();
     pressures += !findings.pressures.empty();
+    members += !findings.members.empty();
     verdicts += !findings.verdicts.empty();
     figures += !findings.figures.empty();
+    headline += !findings.headline.empty();
     any += findings.any();
     for (const auto& [check, rows] : findings.rows_checked) rows_checked[check] += rows;
   }
@@ -216,8 +219,10 @@ struct Tally {
     std::printf("  実行の終わり方に問題のある設計: %d\n", run_end);
     std::printf("  結果ファイルに有限でない値・計算されなかった値のある設計: %d\n", values);
     std::printf("  印字された入力から導けない土圧の行のある設計: %d\n", pressures);
+    std::printf("  印字された入力から導けないタイ材・腹起こし・控え工の値のある設計: %d\n", members);
     std::printf("  判定の食い違う設計: %d\n", verdicts);
     std::printf("  図の線が文字を通る設計: %d\n", figures);
+    std::printf("  根入れ・曲げモーメント・ロウの方法・応力度が印字された入力から導けない設計: %d\n", headline);
     std::printf("  計算し直した行の数:\n");
     for (const auto& [check, rows] : rows_checked) {
       std::printf("    %7d  %s\n", rows, platform::cp932_to_utf8(check).c_str());
@@ -279,6 +284,8 @@ public:
   int completed = 0, stopped = 0, failing = 0;
   Tally tally;
 
+  int reached() const { return static_cast<int>(std::ranges::count(reached_, true)); }
+
 private:
   const Call& call_;
   std::vector<sweep::Design> designs_;
@@ -299,7 +306,7 @@ private:
   bool one(sweep::Design& design) {
     const fs::path folder = work_ / std::to_string(design.number);
     sweep::RunFindings findings;
-    sweep::Outcome outcome;
+    sweep::DriverRun outcome;
     std::error_code error;
     fs::create_directories(folder, error);
     if (!sweep::write_design(design, folder) || !sweep::copy_program_folder(call_.run.program_folder, folder / "program")) {
@@ -309,14 +316,14 @@ private:
       outcome = run_answering(run_tool, folder, design);
       findings = sweep::check_finished_run(folder / "program", outcome.exit_code, outcome.output);
     }
-    const bool reached = fs::exists(folder / "program" / kSummaryChapter, error);
+    const bool reached = fs::exists(folder / "program" / sweep::kSummaryChapter, error);
     report(design, outcome, findings);
     if (findings.any()) sweep::keep_run_folder(call_.run.keep, folder, std::to_string(design.number));
     fs::remove_all(folder, error);
     return reached;
   }
 
-  void report(const sweep::Design& design, const sweep::Outcome& outcome, const sweep::RunFindings& findings) {
+  void report(const sweep::Design& design, const sweep::DriverRun& outcome, const sweep::RunFindings& findings) {
     std::lock_guard lock(mutex_);
     (outcome.exit_code == 0 ? completed : stopped) += 1;
     tally.add(findings);
@@ -368,5 +375,10 @@ int main(int argc, char** argv) {
   std::printf("  満足しない照査のある設計: %d\n", sweep.failing);
   sweep.tally.print();
   sweep.print_coverage();
-  return sweep.tally.any == 0 ? 0 : 1;
+  const sweep::ReachedShare share{call->seed, call->first, call->designs, call->slice, sweep.reached(),
+                                  sweep.completed + sweep.stopped};
+  const auto share_findings = sweep::check_reached_share(
+      share, sweep::read_reached_reference(platform::executable_folder() / sweep::kReachedReferenceFile));
+  for (const std::string& finding : share_findings) std::printf("  × %s\n", platform::cp932_to_utf8(finding).c_str());
+  return sweep.tally.any == 0 && share_findings.empty() ? 0 : 1;
 }

@@ -1,0 +1,43 @@
+#include "tools/run_checks/anchorage_members.h"
+
+#include <algorithm>
+
+#include "tools/run_checks/chapter_items.h"
+#include "tools/run_checks/member_rows.h"
+#include "tools/run_checks/run_files.h"
+
+namespace sweep {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> check_anchorage_members(const fs::path& program_folder,
+                                                 std::map<std::string, int>& rows_checked) {
+  std::vector<std::pair<std::string, std::vector<Item>>> chapters;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(program_folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && upper(name).starts_with("RQDX3") && upper(entry.path().extension().string()) == ".PDT") {
+      chapters.emplace_back(name, read_items(lines_of(entry.path())));
+    }
+  }
+  std::sort(chapters.begin(), chapters.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<double> distances;
+  for (const auto& [name, items] : chapters) {
+    const std::vector<double> own = plane_distances(items);
+    distances.insert(distances.end(), own.begin(), own.end());
+  }
+  std::vector<std::string> findings;
+  for (const auto& [name, items] : chapters) {
+    std::vector<std::string> own;
+    const MemberFindings out{own, rows_checked};
+    check_tie_rows(items, out);
+    check_wale_rows(items, out);
+    check_distance_rows(items, out);
+    check_tie_length_rows(items, distances, out);
+    check_chang_rows(items, out);
+    for (const std::string& finding : own) findings.push_back(name + " " + finding);
+  }
+  return findings;
+}
+
+}  // namespace sweep

@@ -1,0 +1,160 @@
+#include "tools/run_checks/apparent_seismic_rows.h"
+
+#include <cmath>
+
+#include "tools/run_checks/pressure_formulas.h"
+
+namespace sweep {
+
+namespace {
+
+// What v rounds to at `digits` decimals: both neighbours where v falls on
+// the half of the last digit, which the rounding rule of the run settles
+// either way.
+Range rounded_to(double v, int digits) {
+  const double scale = std::pow(10.0, digits);
+  return Range{std::round(v * scale - 1e-6) / scale, std::round(v * scale + 1e-6) / scale};
+}
+
+}  // namespace
+
+void ApparentSeismicRows::visit(const Item& item) {
+  if (item.header) return;
+  const std::string& n = item.name;
+  if (n == "HYOJN1" || n == "NIKEN1" || n == "ARAYOKO1") apparent_head_ = item;
+  if (n == "ETCMDS") {
+    const auto caption = item.fields.find(99);
+    if (caption != item.fields.end()) apparent_active_side_ = caption->second.find("主働側") != std::string::npos;
+  }
+  if (n == "HYOJN2" || n == "NIKEN2" || n == "ARAYOKO2") row(item);
+}
+
+// Whether the row of the apparent coefficients is a cohesive layer of the
+// front wall's active side whose bottom lies below the sea bottom.
+bool ApparentSeismicRows::clay_below_sea_bottom(const Item& item) const {
+  const auto top = number(item, 0), bottom = number(item, 1);
+  if (!apparent_active_side_ || !context_.reference_from_passive_table || !top || !bottom) return false;
+  if (bottom->value >= reference_ - 0.001) return false;
+  for (const auto& [layer_top, layer_bottom] : cohesive_active_layers_) {
+    if (layer_top > bottom->value + 0.001 && layer_bottom < top->value - 0.001) return true;
+  }
+  return false;
+}
+
+// The coefficient of such a layer, whose seismic pressure changes over to
+// the ordinary one within the 10 m below the sea bottom, from the layer's
+// own value and the value of its top: 0 all through a layer at or below
+// the band's lower end, and at a bottom there. Otherwise by the input's
+// method: the first and the fourth take 0 at the bottom, the second keeps
+// the layer's own value, the third lets the top's value fall linearly to 0
+// at the band's lower end (rounded to the digits, whatever the rounding
+// rule), the fourth takes at the top the value of the band's upper end.
+// That value is the layer's own where its top lies above the sea bottom
+// (the table dashes a top below it) unless the form counts the overburden
+// at the sea bottom, which the row does not print.
+std::optional<Range> ApparentSeismicRows::clay_band_coefficient(const Item& item, int end, Range own, Range top_value,
+                                                                int digits) const {
+  const double top = number(item, 0)->value, bottom = number(item, 1)->value;
+  const double band_bottom = reference_ - 10.0;
+  const int method = context_.apparent_seismic->clay_band_method;
+  constexpr Range kNone{0.0, 0.0};
+  if (top <= band_bottom + 0.001) return kNone;
+  if (end == 1 && (bottom < band_bottom + 0.001 || method == 1 || method == 4)) return kNone;
+  if (method == 3) {
+    const double level = end == 0 ? top : bottom;
+    if (level > reference_ - 0.001) return top_value;
+    const double share = (level - band_bottom) / 10.0;
+    return Range{rounded_to(top_value.low * share, digits).low, rounded_to(top_value.high * share, digits).high};
+  }
+  if (method == 4) {
+    if (top <= reference_ + 0.001 || context_.apparent_seismic->method == 2) return std::nullopt;
+    return top_value;
+  }
+  return own;
+}
+
+// The apparent coefficient rounded as the input asks: to the digits of the
+// design coefficient, or to halves of the last digit (twice the value
+// rounded to one digit less, halved), where a tie falls between two
+// halves.
+Range ApparentSeismicRows::rounded_k(double k, int digits) const {
+  if (context_.apparent_seismic->rounding == 0) return rounded_to(k, digits);
+  const Range doubled = rounded_to(2.0 * k, digits - 1);
+  return Range{doubled.low / 2.0, doubled.high / 2.0};
+}
+
+// Whether the row's top is the water level at which the input keeps the
+// design coefficient, unrounded, for the layer below it.
+bool ApparentSeismicRows::keeps_design_k_at_top(const Item& item) const {
+  const auto& level = context_.apparent_seismic->design_k_at_water_top[apparent_active_side_ ? 0 : 1];
+  const auto top = number(item, 0);
+  return level && top && std::fabs(top->value - *level) < top->half_unit + 1e-9;
+}
+
+// Each coefficient of a row follows from the design coefficient and the
+// row's printed weights by the input's formula, and each seismic angle is
+// atan of the coefficient beside it (of the design coefficient above the
+// water).
+void ApparentSeismicRows::row(const Item& item) {
+  const auto k = number(apparent_head_, 98);
+  if (!k) return;
+  const int digits = static_cast<int>(std::lround(-std::log10(2.0 * k->half_unit)));
+  const double design_k = context_.apparent_seismic ? context_.apparent_seismic->design_k : k->value;
+  const std::string& n = item.name;
+  // The fields of the coefficient and the angle at the top and at the bottom.
+  const int coef[2] = {n == "HYOJN2" ? 4 : n == "NIKEN2" ? 10 : 8, n == "HYOJN2" ? 5 : n == "NIKEN2" ? 11 : 9};
+  const int angle[2] = {n == "HYOJN2" ? 6 : n == "NIKEN2" ? 12 : 10, n == "HYOJN2" ? 7 : n == "NIKEN2" ? 13 : 11};
+  RowChecker check(findings_, row_name("見かけの震度", item));
+  rows_checked_["見かけの震度"] += 1;
+  for (int end : {0, 1}) {
+    const std::string at = end == 0 ? "上端" : "下端";
+    const auto coefficient = number(item, coef[end]);
+    // The angle is that of the coefficient as rounded, which the row
+    // prints to its digits; above the water that of the design
+    // coefficient.
+    if (const auto theta = number(item, angle[end])) {
+      const double by = coefficient ? coefficient->value : design_k;
+      check.expect(at + " 地震合成角 = atan(k)", *theta, std::atan(by) / kDegree, 0.001, 1);
+    }
+    if (!coefficient || !context_.apparent_seismic) continue;
+    auto expected = expected_coefficient(item, end, design_k, digits);
+    if (expected && clay_below_sea_bottom(item)) {
+      const auto top_value = expected_coefficient(item, 0, design_k, digits);
+      expected = top_value ? clay_band_coefficient(item, end, *expected, *top_value, digits) : std::nullopt;
+    }
+    if (end == 0 && keeps_design_k_at_top(item)) expected = Range{design_k, design_k};
+    if (expected) check.expect_either(at + " 見かけの震度", *coefficient, *expected, 1e-6, digits);
+  }
+}
+
+std::optional<Range> ApparentSeismicRows::expected_coefficient(const Item& item, int end, double k, int digits) const {
+  const auto value = [&item](int field) { return number(item, field); };
+  switch (context_.apparent_seismic->method) {
+    case 0:
+      return rounded_to(context_.apparent_seismic->given, digits);
+    case 1: {
+      const auto saturated = value(3);
+      if (item.name != "HYOJN2" || !saturated || saturated->value <= 10.0) return std::nullopt;
+      return rounded_k(k * saturated->value / (saturated->value - 10.0), digits);
+    }
+    case 2: {
+      const auto overburden = value(4 + end), surcharge = value(6 + end), water = value(8 + end);
+      if (item.name != "NIKEN2" || !overburden || !surcharge || !water) return std::nullopt;
+      const double effective = overburden->value + surcharge->value;
+      if (effective < 1e-5) return std::nullopt;
+      return rounded_k(k * (effective + water->value) / effective, digits);
+    }
+    case 3: {
+      const auto above = number(apparent_head_, 97);
+      const auto h = value(2), saturated = value(3), weight = value(4), b = value(5), c = value(6), w = value(7);
+      if (item.name != "ARAYOKO2" || !above || !h || !saturated || !weight || !b || !c || !w) return std::nullopt;
+      const double total = 2.0 * (above->value + b->value + w->value) + saturated->value * h->value;
+      const double effective = 2.0 * (above->value + c->value + w->value) + weight->value * h->value;
+      return rounded_k(k * total / effective, digits);
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace sweep

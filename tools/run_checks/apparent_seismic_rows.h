@@ -1,0 +1,51 @@
+#pragma once
+// The apparent seismic coefficients below the water level of the wall and of
+// the anchorage, and the seismic angles beside them, from the design
+// coefficient and the input's method and rounding.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/run_checks/chapter_items.h"
+#include "tools/run_checks/pressure_rows.h"
+#include "tools/run_checks/printed_check.h"
+
+namespace sweep {
+
+class ApparentSeismicRows {
+public:
+  // `reference` is the level the chapter's band of 10 m is measured from,
+  // `cohesive_active_layers` the cohesive layers of its seismic active side.
+  ApparentSeismicRows(const ChapterContext& context, std::vector<std::string>& findings,
+                      std::map<std::string, int>& rows_checked, double reference,
+                      std::vector<std::pair<double, double>> cohesive_active_layers)
+      : context_(context),
+        findings_(findings),
+        rows_checked_(rows_checked),
+        reference_(reference),
+        cohesive_active_layers_(std::move(cohesive_active_layers)) {}
+
+  // Takes the chapter's items in order.
+  void visit(const Item& item);
+
+private:
+  const ChapterContext& context_;
+  std::vector<std::string>& findings_;
+  std::map<std::string, int>& rows_checked_;
+  double reference_ = 0.0;
+  // The cohesive layers of the seismic active side (top and bottom levels).
+  std::vector<std::pair<double, double>> cohesive_active_layers_;
+  Item apparent_head_;
+  bool apparent_active_side_ = false;
+
+  bool clay_below_sea_bottom(const Item& item) const;
+  std::optional<Range> clay_band_coefficient(const Item& item, int end, Range own, Range top_value, int digits) const;
+  Range rounded_k(double k, int digits) const;
+  bool keeps_design_k_at_top(const Item& item) const;
+  void row(const Item& item);
+  std::optional<Range> expected_coefficient(const Item& item, int end, double k, int digits) const;
+};
+
+}  // namespace sweep

@@ -1,0 +1,48 @@
+#pragma once
+// A stop counts only where the sweep's own recomputation confirms it. The
+// free-earth-support method's "no equilibrium depth": the sweep seeks the
+// balance itself, from the load summary chapters (each strip's levels and
+// its active and passive intensities), the other loads of the front-wall
+// input and the required safety factor: the active moments about the tie
+// times the factor against the passive moments, row by row down to the end
+// of the loads. Where every case finds a clear balance, the stop is a
+// finding.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sweep {
+
+// One strip of a case's load summary: levels (m) and intensities (kN/m2).
+struct SummaryStrip {
+  double top = 0.0, bottom = 0.0;
+  double active_top = 0.0, active_bottom = 0.0;
+  std::optional<double> passive_top, passive_bottom;
+};
+
+// A horizontal force of the case (kN/m) acting at a level (m).
+struct PointLoad {
+  double level = 0.0, force = 0.0;
+};
+
+// The least of F·Ma − Mp over the rows below the top of the passive loads,
+// as a share of F·Ma there (below 0: a balance within the loads); nothing
+// where the loads have no passive row.
+std::optional<double> balance_margin(const std::vector<SummaryStrip>& strips, const std::vector<PointLoad>& loads,
+                                     double tie_level, double factor);
+
+// The strips of a load summary chapter's lines (code page 932).
+std::vector<SummaryStrip> load_summary_strips(const std::vector<std::string>& lines);
+
+// The count of stops the sweep judged by its own recomputation.
+inline constexpr char kConfirmedStops[] = "つりあい深さなしの中止の確認";
+
+// The findings on a stopped run (`output`, what the driver printed): a stop
+// for no equilibrium depth where the sweep finds one in every case.
+// `checked` counts the stops judged.
+std::vector<std::string> check_confirmed_stop(const std::filesystem::path& program_folder, const std::string& output,
+                                              int* checked = nullptr);
+
+}  // namespace sweep

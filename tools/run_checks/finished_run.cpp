@@ -1,0 +1,30 @@
+#include "tools/run_checks/finished_run.h"
+
+#include "tools/run_checks/anchorage_members.h"
+#include "tools/run_checks/chapter_pressures.h"
+#include "tools/run_checks/confirmed_stops.h"
+#include "tools/run_checks/figure_lines.h"
+#include "tools/run_checks/headline_values.h"
+#include "tools/run_checks/result_values.h"
+#include "tools/run_checks/run_end.h"
+#include "tools/run_checks/run_files.h"
+#include "tools/run_checks/verdicts.h"
+
+namespace sweep {
+
+RunFindings check_finished_run(const std::filesystem::path& program_folder, int exit_code, const std::string& output) {
+  RunFindings findings;
+  findings.run_end = check_run_end(exit_code, output, given_seismic_clay_angle(program_folder));
+  findings.values = check_result_values(program_folder);
+  findings.pressures = check_chapter_pressures(program_folder, &findings.rows_checked);
+  findings.headline = check_headline_values(program_folder, &findings.rows_checked);
+  findings.members = check_anchorage_members(program_folder, findings.rows_checked);
+  findings.verdicts = check_verdicts(program_folder, output);
+  findings.figures = check_figure_lines(program_folder);
+  if (exit_code == 1 && findings.run_end.empty()) {
+    findings.run_end = check_confirmed_stop(program_folder, output, &findings.rows_checked[kConfirmedStops]);
+  }
+  return findings;
+}
+
+}  // namespace sweep

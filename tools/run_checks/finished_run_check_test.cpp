@@ -1,0 +1,189 @@
+// The checks of a finished run (quaywall-sweep --check) on stored runs of
+// four designs: as stored, nothing is found; with any one printed value of
+// the recomputed kinds changed by 2 %, the change is a finding. The third
+// run's clay in the band below the sea bottom has negative strengths at
+// both ends of the band, so its points act with no pressure. The fourth
+// takes the seismic coefficient in the air on both sides of the residual
+// water level, so the layer below it keeps the design coefficient (0.216)
+// at its top, on the front wall's land side and on both sides of the
+// anchorage, where the apparent ones are rounded to halves of the last
+// digit. The fifth is an anchor pile by Chang's method, whose tie, wales,
+// anchorage distance and pile values are recomputed as the plate's are.
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/test_paths.h"
+#include "tools/design_runs/run_folder.h"
+#include "tools/run_checks/finished_run.h"
+#include "tools/run_checks/run_end.h"
+
+namespace sweep {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fixture(const char* name) { return test_support::source_folder() / "tests/fixtures" / name; }
+
+RunFindings check_folder(const fs::path& folder) {
+  const std::string log = platform::read_whole_file(folder / kRunLogFile).value_or("");
+  return check_finished_run(folder, exit_code_of_log(log), log);
+}
+
+// Multiplies by `factor` the number that field `field` of a placement of
+// `template_name` prints, keeping its width and decimals: the `nth`
+// placement whose field 00 reads `first` (any placement when `first` is
+// empty). Returns the line before and after.
+std::pair<std::string, std::string> change_printed(const fs::path& file, const std::string& template_name,
+                                                   const std::string& first, int nth, int field, double factor) {
+  std::string text = platform::read_whole_file(file).value_or("");
+  const std::string field_head = (field < 10 ? "0" : "") + std::to_string(field) + "  ";
+  std::size_t at = 0;
+  int seen = 0;
+  while ((at = text.find("  " + template_name + ".PFM", at)) != std::string::npos) {
+    const std::size_t block = text.find('\n', at) + 1;
+    const std::size_t end = text.find("\n$", block);
+    const std::string fields = text.substr(block, end - block);
+    at = block;
+    const std::size_t first_at = fields.find("00  ");
+    const bool matches = first.empty() || (first_at == 0 && platform::trim_blanks(fields.substr(4, fields.find('\r') - 4)) == first);
+    if (!matches || seen++ != nth) continue;
+    const std::size_t line = fields.starts_with(field_head) ? 0 : fields.find("\n" + field_head) + 1;
+    const std::size_t line_end = fields.find('\r', line);
+    const std::string before = fields.substr(line, line_end - line);
+    const std::size_t number = before.find_last_of(' ') + 1;
+    const std::string value = before.substr(number);
+    if (value.find_first_not_of("-.0123456789") != std::string::npos) return {};
+    const std::size_t dot = value.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(value.size() - dot - 1);
+    char changed[64];
+    std::snprintf(changed, sizeof changed, "%.*f", decimals, std::stod(value) * factor);
+    std::string after = before.substr(0, number) + changed;
+    // Keep the width: the new number takes the blanks before it.
+    const std::size_t grown = after.size() - before.size();
+    if (after.size() > before.size() && after.compare(number - grown, grown, std::string(grown, ' ')) == 0) {
+      after.erase(number - grown, grown);
+    }
+    text.replace(block + line, before.size(), after);
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fclose(out);
+    return {before, after};
+  }
+  return {};
+}
+
+TEST(FinishedRunCheckTest, StoredRunsHaveNoFinding) {
+  for (const char* name : {"finished_plate_run", "finished_band_run", "finished_clamped_band_run",
+                           "finished_water_level_run", "finished_chang_run"}) {
+    SCOPED_TRACE(name);
+    const RunFindings findings = check_folder(fixture(name));
+    for (const auto* group : {&findings.run_end, &findings.values, &findings.pressures, &findings.members,
+                              &findings.verdicts, &findings.figures}) {
+      for (const std::string& finding : *group) ADD_FAILURE() << platform::cp932_to_utf8(finding);
+    }
+    EXPECT_FALSE(findings.rows_checked.empty());
+  }
+}
+
+TEST(FinishedRunCheckTest, AnyRecomputedValueChangedByTwoPercentIsAFinding) {
+  struct Case {
+    const char* what;
+    const char* run;
+    const char* file;
+    const char* template_name;
+    const char* first;  // the row's field 00
+    int nth;
+    int field;
+  } cases[] = {
+      {"the anchorage side's seismic collapse angle of clay", "finished_plate_run", "RQDX3050.PDT", "JS_ZITA2", "0.50",
+       0, 6},
+      {"the anchorage side's seismic passive angle of clay", "finished_plate_run", "RQDX3050.PDT", "JS_ZITA2", "0.50",
+       1, 7},
+      {"a seismic mean angle", "finished_plate_run", "RQDX3050.PDT", "JS_ZITA2", "3.00", 0, 8},
+      {"the anchorage side's ordinary angle of clay", "finished_plate_run", "RQDX3040.PDT", "JO_ZITA2", "0.50", 0, 6},
+      {"the front wall's ordinary angle of clay", "finished_plate_run", "RQDX1001.PDT", "JO_DTK2", "0.50", 0, 14},
+      {"the plate's passive angle of clay", "finished_plate_run", "RQDX3030.PDT", "JU_DTP2", "0.50", 1, 8},
+      {"the wall's apparent seismic coefficient", "finished_plate_run", "RQDX2001.PDT", "ARAYOKO2", "-1.00", 0, 8},
+      {"the anchorage's apparent seismic coefficient", "finished_plate_run", "RQDX3050.PDT", "ARAYOKO2", "-1.00", 0, 9},
+      {"a layer's seismic angle", "finished_plate_run", "RQDX3050.PDT", "ARAYOKO2", "-1.00", 0, 10},
+      {"a force slice of the plate", "finished_plate_run", "RQDX3030.PDT", "HBNPH2", "1", 0, 4},
+      {"the plate's Ea", "finished_plate_run", "RQDX3030.PDT", "HBNPH3", "", 0, 0},
+      {"a band row's pressure", "finished_band_run", "RQDX2001.PDT", "JS_TOK5", "-6.00", 0, 6},
+      {"a pressure taken from the band", "finished_band_run", "RQDX2001.PDT", "JS_DTK2", "-12.00", 0, 14},
+      {"an apparent coefficient of the band's run", "finished_band_run", "RQDX2001.PDT", "ARAYOKO2", "-18.00", 0, 9},
+      {"the design coefficient kept at the water level", "finished_water_level_run", "RQDX2001.PDT", "NIKEN2", "0.80",
+       0, 10},
+      {"the same on the anchorage's passive side", "finished_water_level_run", "RQDX3050.PDT", "NIKEN2", "0.80", 1, 10},
+      {"an apparent coefficient in halves", "finished_water_level_run", "RQDX2001.PDT", "NIKEN2", "0.50", 0, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchFolder folder;
+    fs::copy(fixture(c.run), folder.path(), fs::copy_options::recursive);
+    const auto [before, after] = change_printed(folder.path() / c.file, c.template_name, c.first, c.nth, c.field, 1.02);
+    ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
+    EXPECT_FALSE(check_folder(folder.path()).pressures.empty()) << before << " -> " << after;
+  }
+}
+
+// The anchorage's headline values: a printed value, or an input the chapter
+// copies into its formula, changed by 2 % is a finding of their check.
+TEST(FinishedRunCheckTest, AnyHeadlineValueOrItsInputChangedByTwoPercentIsAFinding) {
+  struct Case {
+    const char* what;
+    const char* run;
+    const char* file;
+    const char* template_name;
+    int field;
+  } cases[] = {
+      {"the tie force", "finished_plate_run", "RQDX3010.PDT", "TAIZAI2", 4},
+      {"the reaction the tie force takes", "finished_plate_run", "RQDX3010.PDT", "TAIZAI2", 0},
+      {"the tie's spacing", "finished_plate_run", "RQDX3010.PDT", "TAIZAI2", 2},
+      {"the rod's corrosion loss", "finished_plate_run", "RQDX3010.PDT", "TAIRODFS", 5},
+      {"the rod's required diameter", "finished_plate_run", "RQDX3010.PDT", "TAIROD4", 3},
+      {"the allowable stress of the required diameter", "finished_plate_run", "RQDX3010.PDT", "TAIROD4", 1},
+      {"the rod's corroded area", "finished_plate_run", "RQDX3010.PDT", "TAIROD5", 2},
+      {"the rod's stress", "finished_plate_run", "RQDX3010.PDT", "TAIROD6", 4},
+      {"the tension of the rod's stress", "finished_plate_run", "RQDX3010.PDT", "TAIROD6", 3},
+      {"the wale's moment", "finished_plate_run", "RQDX3020.PDT", "HROKS2", 2},
+      {"the wale's span", "finished_plate_run", "RQDX3020.PDT", "HROKS2", 1},
+      {"the wale's stress", "finished_plate_run", "RQDX3020.PDT", "HROKS4", 5},
+      {"the wale's corroded Z", "finished_plate_run", "RQDX3020.PDT", "HROKS4", 2},
+      {"the moment of the wale's stress", "finished_plate_run", "RQDX3020.PDT", "HROKS4", 3},
+      {"a layer's horizontal reach", "finished_plate_run", "RQDX3040.PDT", "TLEN2", 4},
+      {"a layer's thickness", "finished_plate_run", "RQDX3040.PDT", "TLEN2", 1},
+      {"a layer's mean angle", "finished_plate_run", "RQDX3050.PDT", "TLEN2", 2},
+      {"a failure plane's reach", "finished_plate_run", "RQDX3040.PDT", "TLEN3", 0},
+      {"the required distance", "finished_plate_run", "RQDX3050.PDT", "TIZICAL", 2},
+      {"a case's required distance", "finished_plate_run", "RQDX3070.PDT", "TAI_LEN3", 0},
+      {"the largest distance", "finished_plate_run", "RQDX3070.PDT", "TAI_LEN4", 3},
+      {"Chang's beta", "finished_chang_run", "RQDX3030.PDT", "CYAN2", 2},
+      {"the kh of beta", "finished_chang_run", "RQDX3030.PDT", "CYAN2", 0},
+      {"the anchor pile's moment", "finished_chang_run", "RQDX3031.PDT", "CYANMO21", 3},
+      {"the tie force of the moment", "finished_chang_run", "RQDX3032.PDT", "CYANMO21", 0},
+      {"the anchor pile's stress", "finished_chang_run", "RQDX3031.PDT", "CYANMO51", 7},
+      {"the anchor pile's Z", "finished_chang_run", "RQDX3031.PDT", "CYANMO51", 6},
+      {"the head displacement", "finished_chang_run", "RQDX3031.PDT", "CYANY021", 4},
+      {"the first zero point", "finished_chang_run", "RQDX3031.PDT", "CYANLM1", 2},
+      {"the embedment", "finished_chang_run", "RQDX3032.PDT", "CYANLEN", 2},
+      {"the beta of the embedment", "finished_chang_run", "RQDX3031.PDT", "CYANLEN", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchFolder folder;
+    fs::copy(fixture(c.run), folder.path(), fs::copy_options::recursive);
+    const auto [before, after] = change_printed(folder.path() / c.file, c.template_name, "", 0, c.field, 1.02);
+    ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
+    EXPECT_FALSE(check_folder(folder.path()).members.empty()) << before << " -> " << after;
+  }
+}
+
+}  // namespace
+}  // namespace sweep

@@ -1,0 +1,92 @@
+#include "tools/run_checks/headline_values.h"
+
+#include <array>
+#include <optional>
+
+#include "tools/run_checks/chapter_fields.h"
+#include "tools/run_checks/embedment_decision_check.h"
+#include "tools/run_checks/embedment_inputs.h"
+#include "tools/run_checks/free_earth_balance_check.h"
+#include "tools/run_checks/front_wall_summary_check.h"
+#include "tools/run_checks/max_moment_check.h"
+#include "tools/run_checks/rowe_check.h"
+#include "tools/run_checks/wall_stress_check.h"
+
+namespace sweep {
+
+namespace {
+
+// The embedment and bending-moment chapters of each case, and the decision
+// of the sheet pile.
+constexpr const char* kEmbedmentChapter[2] = {"RQDX1003.PDT", "RQDX2003.PDT"};
+constexpr const char* kMomentChapter[2] = {"RQDX1004.PDT", "RQDX2004.PDT"};
+constexpr char kDecisionChapter[] = "RQDX3000.PDT";
+constexpr char kSummaryChapter[] = "RQDX0000.PDT";
+
+std::optional<double> input_factor(const std::optional<EmbedmentInputs>& inputs, int c) {
+  return inputs ? std::optional<double>(inputs->required_safety_factor[c]) : std::nullopt;
+}
+
+// The factor a case chapter prints as required, where the input is not at
+// hand.
+std::optional<double> printed_factor(const std::vector<PlacedTemplate>& chapter) {
+  for (const auto& [name, field] : {std::pair{"FRE_NEI", 98}, std::pair{"TYM_NEIT", 97}}) {
+    for (const PlacedTemplate* head : placements(chapter, name)) {
+      if (const auto factor = printed_number(*head, field)) return factor->value;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> check_headline_values(const std::filesystem::path& program_folder,
+                                               std::map<std::string, int>* counts) {
+  std::vector<std::string> findings;
+  std::map<std::string, int> counted;
+  std::map<std::string, int>& count = counts != nullptr ? *counts : counted;
+  const std::optional<EmbedmentInputs> inputs = embedment_inputs(program_folder);
+
+  std::array<CaseEmbedment, 2> cases;
+  std::array<CaseMoments, 2> moments;
+  std::array<std::optional<double>, 2> factors;
+  std::array<std::optional<double>, 2> required_level;  // the level each case's embedment asks for
+  for (int c = 0; c < 2; ++c) {
+    const auto embedment = chapter_templates(program_folder, kEmbedmentChapter[c]);
+    const auto moment = chapter_templates(program_folder, kMomentChapter[c]);
+    factors[c] = input_factor(inputs, c);
+    if (!factors[c]) factors[c] = printed_factor(embedment);
+    Recomputation embedment_check(kEmbedmentChapter[c], findings, count);
+    Recomputation moment_check(kMomentChapter[c], findings, count);
+    if (!placements(embedment, "FRE_NE5").empty()) {
+      std::optional<double> tie = printed_tie_level(moment);
+      if (!tie && inputs) tie = inputs->tie_level;
+      cases[c].balance_level = check_free_earth_balance(embedment, input_factor(inputs, c), tie, embedment_check);
+      required_level[c] = cases[c].balance_level;
+      moments[c] = check_free_earth_moments(moment, moment_check);
+    } else {
+      cases[c].required_depth = check_deflection_depth(embedment, input_factor(inputs, c), embedment_check);
+      for (const PlacedTemplate* result : placements(embedment, "TYM_NEI5")) {
+        if (const auto level = printed_number(*result, 5)) required_level[c] = level->value;
+      }
+      moments[c] = check_deflection_moments(moment, moment_check);
+    }
+  }
+
+  const auto decision = chapter_templates(program_folder, kDecisionChapter);
+  if (decision.empty()) return findings;
+  Recomputation check(kDecisionChapter, findings, count);
+  const DecidedDepths required = check_embedment_decision(decision, cases, inputs, check);
+  const RoweResults rowe = check_rowe(decision, required.depth, moments, check);
+  check_decided_length(decision, required, rowe.adopted_depth, inputs, check);
+  check_tip_safety_factor(decision, factors, check);
+  std::array<std::optional<double>, 2> design_moment;
+  for (int c = 0; c < 2; ++c) design_moment[c] = rowe.reduced_moment[c] ? rowe.reduced_moment[c] : moments[c].max_moment;
+  check_wall_stress(decision, design_moment, check);
+  Recomputation summary_check(kSummaryChapter, findings, count);
+  check_front_wall_summary(chapter_templates(program_folder, kSummaryChapter), decision, required_level, factors,
+                           summary_check);
+  return findings;
+}
+
+}  // namespace sweep

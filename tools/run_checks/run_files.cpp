@@ -1,0 +1,35 @@
+#include "tools/run_checks/run_files.h"
+
+#include <cctype>
+
+#include "platform/text.h"
+
+namespace sweep {
+
+namespace fs = std::filesystem;
+
+const std::string kLineOfFile = "行目";
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::vector<std::string> lines_of(const fs::path& file) {
+  auto lines = platform::read_lines(file);
+  return lines ? *lines : std::vector<std::string>{};
+}
+
+std::optional<formats::CalDatSettings> front_wall_input(const fs::path& program_folder) {
+  const fs::path input = platform::find_file_ci(program_folder, formats::kCalDatFileName);
+  formats::CalDat values;
+  if (input.empty() || formats::read_cal_dat(input, values) != 0) return std::nullopt;
+  return values.settings;
+}
+
+double given_seismic_clay_angle(const fs::path& program_folder) {
+  const auto input = front_wall_input(program_folder);
+  return input ? input->active_clay_collapse_angle[1] : 0.0;
+}
+
+}  // namespace sweep

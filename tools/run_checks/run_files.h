@@ -1,0 +1,34 @@
+#pragma once
+// The files of a finished run's program folder the checks read.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formats/cal_dat.h"
+
+namespace sweep {
+
+// The result summary chapter and the anchorage's first chapter.
+inline const std::string kSummaryChapter = "RQDX0000.PDT";
+inline const std::string kAnchorageChapter = "RQDX3030.PDT";
+
+// "行目" in code page 932: a line of a file, as the findings name it.
+extern const std::string kLineOfFile;
+
+// The text in upper case (ASCII letters).
+std::string upper(std::string text);
+
+// The lines of the file; none when it cannot be read.
+std::vector<std::string> lines_of(const std::filesystem::path& file);
+
+// The front wall's input of the run (CAL_DAT.DAT); nothing where the folder
+// holds none.
+std::optional<formats::CalDatSettings> front_wall_input(const std::filesystem::path& program_folder);
+
+// The seismic collapse angle of clay the run's front-wall input gives
+// (degrees), 0 when the folder holds no such input.
+double given_seismic_clay_angle(const std::filesystem::path& program_folder);
+
+}  // namespace sweep
