@@ -9,14 +9,11 @@
 
 #include "formats/anchorage_types.h"
 #include "formats/cal_file_inf.h"
+#include "formats/result_summary_chapter.h"
 #include "formats/trial_files.h"
 #include "reports/rqdx1trl/plate_section_summary.h"
 
 namespace rqdx1trl {
-
-// The result summary's file, which the anchor plate's section check rewrites
-// with its own verdicts.
-inline constexpr const char* kSummaryChapter = "RQDX0000.PDT";
 
 using formats::AnchorTrial;
 using formats::kAnchorPile;
