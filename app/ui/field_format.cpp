@@ -93,8 +93,7 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm1", formats::kWallFrictionAngleDomain, {8, 9, 10, 11, 13, 14, 15, 16}},
       {"txt_gm1", formats::kSurchargeDomain, {2, 3, 17, 18}},
       {"txt_gm1", formats::kConsolidationCoefficientDomain, {12}, true},
-      {"txt_gm2", formats::kBedSlopeDomain, {8}},
-      {"txt_gm2", formats::kSlopeAngleDomain, {19}},
+      {"txt_gm2", formats::kSlopeAngleDomain, {8, 19}},
       {"txt_gm2", formats::kLevelDomain, {0, 1, 2, 7, 21, 10, 3, 4, 5, 11, 12, 13, 16, 15, 17}},
       {"txt_gm2", formats::kReferenceLevelDomain, {9}},
       {"txt_gm2", formats::kLevelDomain, {20}, true},
@@ -141,7 +140,9 @@ const std::vector<DomainRow>& domain_rows() {
 }
 
 // What entering and leaving a field does to the hint panel.
-enum class EnterHint { Untouched, HintIfAny, HintOrEmpty, OnlyIndex10 };
+// HintedOnly shows the hint of a field that has one and takes it away as the
+// field is left, leaving the panel as it is for the group's other fields.
+enum class EnterHint { Untouched, HintIfAny, HintOrEmpty, OnlyIndex10, HintedOnly };
 
 struct GroupBehaviour {
   const char* group;
@@ -225,7 +226,7 @@ void validate_as_leaving(Form& form, const char* group, const SharedEnteredText&
 const std::vector<GroupBehaviour>& group_behaviours() {
   static const std::vector<GroupBehaviour> groups = {
       {"txt_gm1", EnterHint::Untouched, false, false},
-      {"txt_gm2", EnterHint::Untouched, false, false},
+      {"txt_gm2", EnterHint::HintedOnly, false, false},
       {"txt_gm3", EnterHint::Untouched, false, false},
       {"txt_gm18", EnterHint::Untouched, false, false},
       {"txt_gm22", EnterHint::Untouched, false, true},
@@ -253,6 +254,7 @@ void enter_field(const GroupBehaviour& behaviour, Control& field, Control& statu
     case EnterHint::Untouched:
       break;
     case EnterHint::HintIfAny:
+    case EnterHint::HintedOnly:
       if (auto text = hint()) status_bar.set_panel_text(kHintPanel, *text);
       break;
     case EnterHint::HintOrEmpty:
@@ -276,14 +278,16 @@ void rewrite_in_pattern(const GroupBehaviour& behaviour, Control& field) {
 
 void mark_if_outside_domain(Control& field);
 
-void leave_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, const EnteredText& entered,
-                 Desktop& desktop) {
+void leave_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, const HintSource& hints,
+                 const EnteredText& entered, Desktop& desktop) {
   // A refused text gives way to the entered text, which is shown as it was.
   if (!refuse_unless_number(field, entered, desktop)) {
     rewrite_in_pattern(behaviour, field);
     mark_if_outside_domain(field);
   }
-  if (behaviour.empties_on_leave) status_bar.set_panel_text(kHintPanel, std::string());
+  const bool hinted = behaviour.enter == EnterHint::HintedOnly && hints &&
+                      hints(field.form(), field.name(), field.index()).has_value();
+  if (behaviour.empties_on_leave || hinted) status_bar.set_panel_text(kHintPanel, std::string());
 }
 
 }  // namespace
@@ -470,8 +474,8 @@ void install_field_behaviour(Form& form, Control& status_bar, Desktop& desktop, 
     form.on(Event::GotFocus, behaviour.group, [&status_bar, behaviour, hints, entered](Control& field) {
       enter_field(behaviour, field, status_bar, hints, *entered);
     });
-    form.on(Event::LostFocus, behaviour.group, [&status_bar, &desktop, behaviour, entered](Control& field) {
-      leave_field(behaviour, field, status_bar, *entered, desktop);
+    form.on(Event::LostFocus, behaviour.group, [&status_bar, &desktop, behaviour, hints, entered](Control& field) {
+      leave_field(behaviour, field, status_bar, hints, *entered, desktop);
     });
     validate_as_leaving(form, behaviour.group, entered, desktop);
   }
