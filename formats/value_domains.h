@@ -136,16 +136,19 @@ inline constexpr ValueDomain kDisplacementDomain{0, Bound::Closed, kLargestLengt
 
 // Angles in degrees. A soil's friction angle and a collapse angle lie below
 // a right angle (0 is a clay, or on the pages the default); a wall friction
-// angle, a slope and a tie's inclination lie between two right angles. The
-// slope of the sea or river bed in front of the wall (positive where it falls
-// away from the wall) is a slope like any other: where it leaves a sand no
-// passive wedge the engines ask whether to go on, and where it rises so
-// steeply that the passive coefficient has no bound the earth-pressure engine
-// stops naming the layer.
+// angle, a slope and a tie's inclination lie between two right angles.
 inline constexpr ValueDomain kFrictionAngleDomain{0, Bound::Closed, 90, Bound::Open, "内部摩擦角"};
 inline constexpr ValueDomain kCollapseAngleDomain{0, Bound::Closed, 90, Bound::Open, "崩壊角"};
 inline constexpr ValueDomain kWallFrictionAngleDomain{-90, Bound::Open, 90, Bound::Open, "壁面摩擦角"};
 inline constexpr ValueDomain kSlopeAngleDomain{-90, Bound::Open, 90, Bound::Open, "傾斜角"};
+// The slope of the sea or river bed in front of the wall, positive where it
+// falls away from the wall. Where it leaves a sand no passive wedge the
+// engines ask whether to go on, and where it rises so steeply that the
+// passive coefficient has no bound the earth-pressure engine stops naming the
+// layer; the design conditions' figure draws the bed to its outer edge,
+// tan(slope) x 1850 units from the bed's level at the wall, within the
+// figure files' +-100000 (89.9 degrees gave 1.06e6, which RQDX1SEK refused).
+inline constexpr ValueDomain kBedSlopeDomain{-88, Bound::Closed, 88, Bound::Closed, "傾斜角"};
 // A pile's batter in degrees from the vertical, either way: a coupled pile
 // leans a few tens of degrees at most. (Near 90 degrees a pile lies flat and
 // the group's figures cannot draw it.)
