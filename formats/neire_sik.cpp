@@ -42,6 +42,10 @@ double depth(double tie_level, double level) { return tie_level - level; }
 constexpr int kFirstStripKind = 0;
 constexpr int kLastStripKind = 2;
 
+// The strips run down to the bottom of the soil profile: the passive
+// pressure of a deep profile, the force of its lowest strip and that force's
+// moment grow with the depth (its square, its cube), beyond the loads of the
+// wall above it, and are read as any number of the results.
 void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, double tie_level) {
   ResultLine strip = file.line();
   t.kind[k] = file.within_range(strip.integer(), kFirstStripKind, kLastStripKind, "荷重分割の種類");
@@ -49,20 +53,20 @@ void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, do
   t.concentrated_moment[k] = strip.real(formats::kMomentDomain);
   ResultLine top = file.line();
   t.top[k] = depth(tie_level, top.drawn());
-  t.intensity_top[k] = top.drawn();
-  t.force_top[k] = top.drawn();
+  t.intensity_top[k] = top.real();
+  t.force_top[k] = top.real();
   t.lever_top[k] = top.drawn();
-  t.moment_top[k] = top.real(formats::kMomentDomain);
+  t.moment_top[k] = top.real();
   if (!with_bottom) return;  // the extra row, at a level of its own
   // The strips run down from the top of the loads, each from its top to its
   // bottom, as the engine writes them.
   if (k > 0 && t.top[k] < t.top[k - 1]) top.refuse("荷重分割の標高の順序が正しくありません");
   ResultLine bottom = file.line();
   t.bottom[k] = depth(tie_level, bottom.drawn());
-  t.intensity_bottom[k] = bottom.drawn();
-  t.force_bottom[k] = bottom.drawn();
+  t.intensity_bottom[k] = bottom.real();
+  t.force_bottom[k] = bottom.real();
   t.lever_bottom[k] = bottom.drawn();
-  t.moment_bottom[k] = bottom.real(formats::kMomentDomain);
+  t.moment_bottom[k] = bottom.real();
   if (t.bottom[k] < t.top[k]) bottom.refuse("荷重分割の標高の順序が正しくありません");
 }
 
@@ -276,12 +280,9 @@ int read_load_strips(ResultFile& file, LoadStripTable& t, double tie_level) {
   t.header[kBottomReaction] = head.drawn();
   t.header[kLoadTopHeight] = head.drawn();
   ResultLine totals = file.line();
-  // The moments about the tie of the passive strips of a deep wall reach
-  // several hundred thousand kN·m/m: they take the domain of a moment.
-  for (int i = 0; i < static_cast<int>(std::size(t.totals)); ++i) {
-    const bool moment = i == kTotalDistributedMoment || i == kTotalMoment;
-    t.totals[i] = moment ? totals.real(formats::kMomentDomain) : totals.drawn();
-  }
+  // The sums of the strips, which run down to the bottom of the soil profile
+  // (read_strip).
+  for (double& total : t.totals) total = totals.real();
   const int extra_rows = file.within_range(totals.integer(), kExtraRows, kExtraRows, "荷重分割の追加行");
   file.count(t.count + extra_rows, kMaxStrips, "荷重分割数");
   for (int k = 0; k < t.count; ++k) read_strip(file, t, k, true, tie_level);
@@ -295,11 +296,13 @@ void read_embedment_length(ResultFile& file, EmbedmentLengthRecord& r, double ti
   ResultLine l1 = file.line();
   r.safety_factor = l1.drawn();
   r.balance_depth = l1.drawn();
+  // The search brackets the balance down to the bottom of the soil profile,
+  // where the moments of the pressures grow with the cube of its depth.
   for (int k = 0; k < 2; ++k) {
     ResultLine bracket = file.line();
     r.bracket_depth[k] = depth(tie_level, bracket.drawn());
-    r.bracket_factored_active[k] = bracket.real(formats::kMomentDomain);
-    r.bracket_passive[k] = bracket.real(formats::kMomentDomain);
+    r.bracket_factored_active[k] = bracket.real();
+    r.bracket_passive[k] = bracket.real();
   }
   ResultLine l4 = file.line();
   a.p1 = l4.drawn();

@@ -80,16 +80,20 @@ TEST_F(NeireSikRecords, LoadStripsComeBackAsDepthsWithTheirExtraRow) {
   EXPECT_TRUE(*read == expected);
 }
 
-// The passive strips of a deep wall: their moments about the tie reach
-// several hundred thousand kN·m/m (806,328 in a generated design), beyond
-// the bound of a force.
+// The passive strips of a deep wall run down to the bottom of its soil
+// profile: the sample's sand 200 m down gives a strip force of 1,092,682.5
+// kN/m, and 1000 m down moments about the tie of 2.08e10 kN·m/m, beyond the
+// bounds of a force and of a moment.
 TEST_F(NeireSikRecords, LoadStripsOfADeepWallReadBackWithTheirLargeMoments) {
   LoadStripTable expected = testing::sample_strips(2.0);
+  expected.intensity_bottom[0] = 1211119.5;
+  expected.force_bottom[0] = 1092682.5;
   expected.moment_top[0] = 806328.125;
-  expected.moment_bottom[0] = 2500000.5;
+  expected.moment_bottom[0] = 20823535112.5;
   expected.concentrated_moment[0] = 1250000.25;
-  expected.totals[kTotalDistributedMoment] = 3306328.625;
-  expected.totals[kTotalMoment] = 4556328.875;
+  expected.totals[kTotalDistributedForce] = 2092682.5;
+  expected.totals[kTotalDistributedMoment] = 20824341440.625;
+  expected.totals[kTotalMoment] = 20825591440.875;
   auto& file = written([&](std::FILE* f) { write_load_strips(f, expected, 1, "$ 受働", 1.0); });
   auto read = std::make_unique<LoadStripTable>();
   EXPECT_EQ(read_load_strips(file, *read, 1.0), 1);
@@ -152,11 +156,14 @@ TEST_F(NeireSikRecords, EmbedmentLengthAndShearZeroReadBackAsWritten) {
 
 // The moments about the tie of a deep wall's loads down to its tip, in the
 // balance strip and at the tip of each case, reach several hundred thousand
-// kN·m/m (217,904 and 126,788 in generated designs).
+// kN·m/m (217,904 and 126,788 in generated designs); the brackets of the
+// balance reach the bottom of the soil profile (1,211,119,989.416 kN·m/m
+// for the sample's sand 1000 m down).
 TEST_F(NeireSikRecords, MomentsOfADeepWallAboutTheTieReadBackAsWritten) {
   EmbedmentLengthRecord e;
   e.bracket_factored_active[0] = 47309.874;
-  e.bracket_passive[1] = 2179037.015;
+  e.bracket_factored_active[1] = 1211119989.416;
+  e.bracket_passive[1] = 20823535112.403;
   SectionCheckRecord section = testing::sample_section();
   section.tip_active_moment[0] = 1265253.028;
   section.tip_passive_moment[0] = 1897879.542;

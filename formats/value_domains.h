@@ -141,22 +141,29 @@ inline constexpr ValueDomain kFrictionAngleDomain{0, Bound::Closed, 90, Bound::O
 inline constexpr ValueDomain kCollapseAngleDomain{0, Bound::Closed, 90, Bound::Open, "崩壊角"};
 inline constexpr ValueDomain kWallFrictionAngleDomain{-90, Bound::Open, 90, Bound::Open, "壁面摩擦角"};
 inline constexpr ValueDomain kSlopeAngleDomain{-90, Bound::Open, 90, Bound::Open, "傾斜角"};
+// The slope of the sea or river bed in front of the wall, positive where it
+// falls away from the wall. Where it leaves a sand no passive wedge the
+// engines ask whether to go on, and where it rises so steeply that the
+// passive coefficient has no bound the earth-pressure engine stops naming the
+// layer; the design conditions' figure draws the bed to its outer edge,
+// tan(slope) x 1850 units from the bed's level at the wall, within the
+// figure files' +-100000 (89.9 degrees gave 1.06e6, which RQDX1SEK refused).
+inline constexpr ValueDomain kBedSlopeDomain{-88, Bound::Closed, 88, Bound::Closed, "傾斜角"};
 // A pile's batter in degrees from the vertical, either way: a coupled pile
 // leans a few tens of degrees at most. (Near 90 degrees a pile lies flat and
 // the group's figures cannot draw it.)
 inline constexpr ValueDomain kPileBatterDomain{-60, Bound::Closed, 60, Bound::Closed, "傾斜角"};
-// The slope of the sea or river bed in front of the wall, either way: a bed
-// that falls away from the wall as steeply as its sand's friction angle
-// leaves the passive wedge no resistance, and no bed before a sheet-pile wall
-// slopes beyond 20 degrees (1:2.7).
-inline constexpr ValueDomain kBedSlopeDomain{-20, Bound::Closed, 20, Bound::Closed, "傾斜角"};
 
 // The most that a level of the wall in use lies above or below another (and
 // a cohesion's reference level, where a clay's cohesion grows with depth,
-// from the crown): the tallest sheet-pile walls retain some 25 m over an
-// embedment of about as much, and none spans 100 m from its crown to the
-// lowest level it computes.
-inline constexpr double kLargestLevelSpan = 100;
+// from the crown). The engines compute the pressures, their strips and the
+// balance of the wall down to the bottom of the soil profile, and the
+// moments of those strips about the tie, some Kp·γ'·H³/6 for a profile H
+// deep, grow with the cube of the depth: the result files carry them up to
+// kLargestResultValue (1e12), which a profile of 1000 m keeps for every soil
+// whose Kp·γ' stays below 6000 kN/m3 (sand of phi 35 under water, some 60,
+// reaches the end of the files only some 4600 m down).
+inline constexpr double kLargestLevelSpan = 1000;
 
 // Unit weights in kN/m3: water, soils and concrete lie far below steel's 77;
 // 0 stands for the default on the pages.

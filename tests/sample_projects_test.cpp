@@ -37,6 +37,17 @@ namespace {
 
 constexpr const char* kPlateChapter = "RQDX3031.PDT";
 
+// Yes to every question of the engines and the first candidate of the
+// virtual bottom, as a user going on answers: the candidate list passes over
+// the answers before its own, which the questions it follows have left.
+const std::string kAnswersGoingOn = [] {
+  std::string answers;
+  for (int i = 0; i < 20; ++i) answers += "yes\n";
+  answers += "0\n";
+  for (int i = 0; i < 40; ++i) answers += "yes\n";
+  return answers;
+}();
+
 const char* const kSamples[] = {"SAMPLE_CHANG.zd2", "SAMPLE_PHRI.zd2", "SAMPLE_PLATE.zd2", "SAMPLE_GROUP.zd2"};
 
 class SampleProjects : public ::testing::Test {
@@ -305,6 +316,90 @@ TEST_F(SampleProjects, AnAnchorPlateInRisingClayHasEverySeismicPointComputed) {
     const std::vector<std::string> chapter = test_support::read_crlf_lines(folder_ / "RQDX3030.PDT");
     for (const std::string& line : chapter) EXPECT_EQ(line.find("-57.3"), std::string::npos) << line;
     EXPECT_NE(std::find(chapter.begin(), chapter.end(), "$0  JS_DTKJO.PFM"), chapter.end());
+  }
+}
+
+// The sample's sea side as sand of friction angle `phi` throughout, its bed
+// sloping at `slope` degrees (positive falling away from the wall), the
+// profile reaching -50 m, deep enough for the balance of a wall whose bed
+// falls away.
+void sand_bed_sloping(app::ProjectData& project, double phi, double slope) {
+  project.basic_conditions.seabed_slope_angle = slope;
+  project.basic_conditions.last_layer_bottom_level = -50.0;
+  app::SoilLayers& soil = project.soil_layers;
+  for (int i = 0; i < soil.soil_layer_count[1]; ++i) {
+    app::SoilLayerRow& row = soil.passive_layers[static_cast<std::size_t>(i)];
+    row.soil_kind = 0;
+    row.strength = {phi, 0.0, 0.0, 0.0};
+  }
+}
+
+// Sea beds falling away from the wall at 1:2.5 (21.8 degrees) and 1:2 (26.6
+// degrees) in front of sand of phi 35 and 40, the seismic case considered:
+// Run takes the slope and, the user answering yes to the engines' questions
+// (the passive roots that go negative on the steeper bed), the chain runs to
+// the end, where Run refused every bed steeper than 20 degrees.
+TEST_F(SampleProjects, ABedFallingAwayAtOneInTwoAndAHalfOrOneInTwoRunsToTheEnd) {
+  lay_out_programs();
+  for (const double slope : {21.8, 26.6}) {
+    for (const double phi : {35.0, 40.0}) {
+      SCOPED_TRACE("slope " + std::to_string(slope) + ", phi " + std::to_string(phi));
+      test_support::write_file(folder_ / "ANSWERS.TXT", kAnswersGoingOn);
+      commands::ConsoleSession session;
+      ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+      sand_bed_sloping(session.project.data, phi, slope);
+      const auto outcome = session.program.run();
+      ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+          << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    }
+  }
+}
+
+// A bed rising toward the sea at 20 degrees in front of sand of phi 55 (the
+// passive wall friction -15): the passive coefficient's denominator vanishes,
+// and the earth-pressure engine stops naming the layer, phi, delta and the
+// slope as typed, where it wrote a coefficient of 2.67e31 that the report
+// program refused in its file. Short of that, at phi 40, the chain runs on.
+TEST_F(SampleProjects, ABedRisingToThePoleOfThePassiveCoefficientStopsTheEarthPressureEngine) {
+  lay_out_programs();
+  {
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+    sand_bed_sloping(session.project.data, 55.0, -20.0);
+    ::testing::internal::CaptureStderr();
+    const auto outcome = session.program.run();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::ChainStopped);
+    EXPECT_EQ(outcome.chain.failed_program, "EPRESS");
+    for (const char* words : {"【受働側 土層 -7.500m～-12.000m】", "受働土圧係数が計算できません",
+                              "内部摩擦角 φ=55.0度、壁面摩擦角 δ=-15.0度、海底面傾斜角 -20.0度"}) {
+      EXPECT_NE(said.find(platform::cp932_to_utf8(words)), std::string::npos) << said;
+    }
+  }
+  test_support::write_file(folder_ / "ANSWERS.TXT", kAnswersGoingOn);
+  commands::ConsoleSession session;
+  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+  sand_bed_sloping(session.project.data, 40.0, -20.0);
+  const auto outcome = session.program.run();
+  ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+      << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+}
+
+// A soil profile reaching 150 m below a crown of +5 m (and 104 m below +4 m)
+// runs to the end: the engines, the report programs and their figures hold
+// it, where Run refused every level more than 100 m from another.
+TEST_F(SampleProjects, ADeepSoilProfileRunsToTheEnd) {
+  lay_out_programs();
+  for (const auto& [crown, bottom] : {std::pair{4.0, -100.0}, std::pair{5.0, -150.0}}) {
+    SCOPED_TRACE("crown " + std::to_string(crown) + ", bottom " + std::to_string(bottom));
+    test_support::write_file(folder_ / "ANSWERS.TXT", kAnswersGoingOn);
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+    session.project.data.basic_conditions.superstructure_top_level = crown;
+    session.project.data.basic_conditions.last_layer_bottom_level = bottom;
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
   }
 }
 

@@ -49,6 +49,8 @@ struct Hint {
 
 const std::vector<Hint>& hints() {
   static const std::vector<Hint> table = {
+      // Page 0, the bed's slope in front of the wall, as the sketch draws it.
+      {"txt_gm2", "前面矢板から離れるほど低くなる傾斜を正、高くなる傾斜を負の値で入力します。", {8}},
       // Page 2, front sheet pile.
       {"txt_gm4", kMaterialStress, {0}},
       {"txt_gm4", kMaterialStress15, {1}},

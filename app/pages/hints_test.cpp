@@ -42,6 +42,8 @@ TEST(FieldHints, EachFieldShowsItsOwnText) {
       {"txt_gm16", 0, "円弧データを作成する場合に入力します."},
       {"txt_gm21", 9, "通常、40.0～80.0の値を入力します。"},
       {"txt_gm21", 1, "0.0を指定すれば､指定した杭のヤング係数を使用します｡ （鋼管杭 E=200.0 kN/mm2）"},
+      {"txt_gm2", 8, "前面矢板から離れるほど低くなる傾斜を正、高くなる傾斜を負の値で入力します。"},
+      {"txt_gm2", 0, nullptr},
       {"txt_gm1", 1, nullptr},
       {"txt_gm3", 1, nullptr},
       {"txt_gm22", 0, nullptr},

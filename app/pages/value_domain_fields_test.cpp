@@ -182,10 +182,11 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm9", 32, kAnchoragePage, "0.6", "0.60", "", 1},
       {"txt_gm9", 18, kAnchoragePage, "10000", nullptr,
        refusal("根入れ長 根入れ長係数", "10000", "範囲外です。根入れ長係数の入力できる範囲は0以上10以下です。"), 1},
-      {"txt_gm2", 8, kBasicPage, "89.9", nullptr,
-       refusal("各種高さ条件（m） 海底面傾斜角（度）", "89.9",
-               "範囲外です。傾斜角の入力できる範囲は-20以上20以下です。"),
+      {"txt_gm2", 8, kBasicPage, "88.1", nullptr,
+       refusal("各種高さ条件（m） 海底面傾斜角（度）", "88.1",
+               "範囲外です。傾斜角の入力できる範囲は-88以上88以下です。"),
        1},
+      {"txt_gm2", 8, kBasicPage, "26.6", "26.6", "", 1},
       {"txt_gm2", 8, kBasicPage, "-20", "-20.0", "", 1},
       {"txt_gm9", 9, kAnchoragePage, "-10", nullptr,
        refusal("地盤反力係数(kh) Ｎ値より計算（Kh=1500N）", "-10", kNValue), 1},
@@ -422,11 +423,11 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) 直接入力(kN/m3)」の値「-10.0」は、地盤定数の入力できる"
                  "範囲(0以上1000000000以下)にありません。"},
       // Each level lies within its domain, but no wall spans them.
-      {"a lower limit of the calculation 150 m below the crown",
-       [](app::ProjectData& p) { p.basic_conditions.last_layer_bottom_level = -150.0; },
+      {"a lower limit of the calculation 1000 m below the crown",
+       [](app::ProjectData& p) { p.basic_conditions.last_layer_bottom_level = -997.01; },
        refused + "「基本条件」ページ「高さ条件2」の「前面矢板 ａ：上部工天端高(m)」の値「3.00」と「基本条件」ページ"
-                 "「高さ条件1」の「各種高さ条件（m） 計算範囲下限高（m）」の値「-150.00」の差が100 mを超えています。"
-                 "高さはどれも互いに100 m以内の値を入力してください。"},
+                 "「高さ条件1」の「各種高さ条件（m） 計算範囲下限高（m）」の値「-997.01」の差が1000 mを超えています。"
+                 "高さはどれも互いに1000 m以内の値を入力してください。"},
       {"an anchor sheet pile's width in an anchor-plate design",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);

@@ -140,7 +140,9 @@ const std::vector<DomainRow>& domain_rows() {
 }
 
 // What entering and leaving a field does to the hint panel.
-enum class EnterHint { Untouched, HintIfAny, HintOrEmpty, OnlyIndex10 };
+// HintedOnly shows the hint of a field that has one and takes it away as the
+// field is left, leaving the panel as it is for the group's other fields.
+enum class EnterHint { Untouched, HintIfAny, HintOrEmpty, OnlyIndex10, HintedOnly };
 
 struct GroupBehaviour {
   const char* group;
@@ -220,7 +222,7 @@ void validate_as_leaving(Form& form, const char* group, Desktop& desktop) {
 const std::vector<GroupBehaviour>& group_behaviours() {
   static const std::vector<GroupBehaviour> groups = {
       {"txt_gm1", EnterHint::Untouched, false, false},
-      {"txt_gm2", EnterHint::Untouched, false, false},
+      {"txt_gm2", EnterHint::HintedOnly, false, false},
       {"txt_gm3", EnterHint::Untouched, false, false},
       {"txt_gm18", EnterHint::Untouched, false, false},
       {"txt_gm22", EnterHint::Untouched, false, true},
@@ -246,6 +248,7 @@ void enter_field(const GroupBehaviour& behaviour, Control& field, Control& statu
     case EnterHint::Untouched:
       break;
     case EnterHint::HintIfAny:
+    case EnterHint::HintedOnly:
       if (auto text = hint()) status_bar.set_panel_text(kHintPanel, *text);
       break;
     case EnterHint::HintOrEmpty:
@@ -269,13 +272,16 @@ void rewrite_in_pattern(const GroupBehaviour& behaviour, Control& field) {
 
 void mark_if_outside_domain(Control& field);
 
-void leave_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, Desktop& desktop) {
+void leave_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, const HintSource& hints,
+                 Desktop& desktop) {
   // A refused text gives way to the program's text, which is shown as it was.
   if (!refuse_unless_number(field, desktop)) {
     rewrite_in_pattern(behaviour, field);
     mark_if_outside_domain(field);
   }
-  if (behaviour.empties_on_leave) status_bar.set_panel_text(kHintPanel, std::string());
+  const bool hinted = behaviour.enter == EnterHint::HintedOnly && hints &&
+                      hints(field.form(), field.name(), field.index()).has_value();
+  if (behaviour.empties_on_leave || hinted) status_bar.set_panel_text(kHintPanel, std::string());
 }
 
 }  // namespace
@@ -504,8 +510,9 @@ void install_field_behaviour(Form& form, Control& status_bar, Desktop& desktop, 
   for (const GroupBehaviour& behaviour : group_behaviours()) {
     form.on(Event::GotFocus, behaviour.group,
             [&status_bar, behaviour, hints](Control& field) { enter_field(behaviour, field, status_bar, hints); });
-    form.on(Event::LostFocus, behaviour.group,
-            [&status_bar, &desktop, behaviour](Control& field) { leave_field(behaviour, field, status_bar, desktop); });
+    form.on(Event::LostFocus, behaviour.group, [&status_bar, &desktop, behaviour, hints](Control& field) {
+      leave_field(behaviour, field, status_bar, hints, desktop);
+    });
     validate_as_leaving(form, behaviour.group, desktop);
   }
   for (const char* group : kPlainNumberGroups) {

@@ -142,14 +142,21 @@ TEST_F(FieldFormatTest, HintPanelFollowsEachGroupsRule) {
   EXPECT_EQ(status.panel_text(1), "opt_gm14(0) hint");
   form.user_focus(form("txt_gm1", 1));
   EXPECT_EQ(status.panel_text(1), "") << "leaving an option of opt_gm14 empties the panel";
+  form.user_focus(form("txt_gm2", 8));
+  EXPECT_EQ(status.panel_text(1), "txt_gm2(8) hint");
+  form.user_focus(form("txt_gm1", 1));
+  EXPECT_EQ(status.panel_text(1), "") << "leaving a txt_gm2 field with a hint takes it away";
 }
 
 TEST_F(FieldFormatTest, GroupsWithoutHintsEmptyOrKeepThePanel) {
   Control& entering_empties = quiet_form.add(Kind::TextBox, "txt_gm8", 2);
   Control& entering_keeps = quiet_form.add(Kind::TextBox, "txt_gm4", 5);
+  Control& neither = quiet_form.add(Kind::TextBox, "txt_gm2", 0);
   quiet_status.set_panel_text(1, "x");
+  quiet_form.user_focus(neither);
+  EXPECT_EQ(quiet_status.panel_text(1), "x") << "a txt_gm2 field without a hint keeps the panel as it enters";
   quiet_form.user_focus(entering_keeps);
-  EXPECT_EQ(quiet_status.panel_text(1), "x");
+  EXPECT_EQ(quiet_status.panel_text(1), "x") << "and as it leaves";
   quiet_form.user_focus(entering_empties);
   EXPECT_EQ(quiet_status.panel_text(1), "");
 }

@@ -101,10 +101,22 @@ double active_pressure_coefficient(Rounding rounding, double beta, double phi, d
   return rounding.round_to_decimals(ka * std::cos(delta + psi), 4);
 }
 
+namespace {
+
+// R of the passive coefficient's denominator (1 - sqrt(R))^2.
+double passive_coefficient_root(double beta, double phi, double delta, double psi, double theta) {
+  return std::sin(phi - delta) * std::sin(phi + beta - theta) / (std::cos(psi - beta) * std::cos(delta + psi - theta));
+}
+
+}  // namespace
+
+bool passive_coefficient_bounded(double beta, double phi, double delta, double psi, double theta) {
+  return passive_coefficient_root(beta, phi, delta, psi, theta) < 1.0;
+}
+
 double passive_pressure_coefficient(Rounding rounding, double beta, double phi, double delta, double psi,
                                     double theta) {
-  double r = std::sin(phi - delta) * std::sin(phi + beta - theta) /
-             (std::cos(psi - beta) * std::cos(delta + psi - theta));
+  double r = passive_coefficient_root(beta, phi, delta, psi, theta);
   if (r < 0) {
     ask_or_end("受働土圧係数計算式の√内が負の値になりました．\n\n      0.0として計算を続行しますか？");
     r = 0;

@@ -39,6 +39,14 @@ double sand_collapse_angle(double beta, double phi, double delta, double psi, do
 double active_pressure_coefficient(Rounding rounding, double beta, double phi, double delta, double psi, double theta);
 double passive_pressure_coefficient(Rounding rounding, double beta, double phi, double delta, double psi, double theta);
 
+// Whether the passive coefficient's formula has a value: the root sqrt(R) of
+// its denominator's (1 - sqrt(R))^2 lies below 1. As the ground rises in
+// front of the wall (or phi and the wall friction grow) R grows; at 1 the
+// denominator vanishes and the coefficient has no bound, and beyond 1 the
+// formula's values come back from the far side of that pole, falling as the
+// ground rises further, which no wedge of soil gives.
+bool passive_coefficient_bounded(double beta, double phi, double delta, double psi, double theta);
+
 // K (overburden + w cos psi / cos(psi - beta)), rounded to 3 decimals.
 double sand_pressure_intensity(Rounding rounding, double k, double overburden, double surcharge, double delta,
                                double psi, double beta);

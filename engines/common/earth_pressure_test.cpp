@@ -153,6 +153,25 @@ TEST_F(Formulas, NegativeRootsAskAndGoOnWithZeroOrEnd) {
             "受働土圧係数計算式の√内が負の値になりました．\n\n      0.0として計算を続行しますか？");
 }
 
+// Coulomb's passive coefficient as the bed rises toward the sea (beta above
+// 0): it grows without bound as the root of its denominator nears 1 and, past
+// that pole, the formula's values fall again as the bed rises further, which
+// no wedge gives: the coefficient is bounded only below the pole.
+TEST_F(Formulas, ThePassiveCoefficientIsBoundedOnlyBelowThePoleOfItsDenominator) {
+  const double phi = rad(55), delta = rad(-15);
+  EXPECT_TRUE(passive_coefficient_bounded(rad(19.5), phi, delta, 0, 0));
+  EXPECT_FALSE(passive_coefficient_bounded(rad(20.5), phi, delta, 0, 0));
+  EXPECT_FALSE(passive_coefficient_bounded(rad(25), phi, delta, 0, 0));
+  const double near = passive_pressure_coefficient(kHalfAwayFromZero, rad(19.5), phi, delta, 0, 0);
+  const double nearer = passive_pressure_coefficient(kHalfAwayFromZero, rad(19.9), phi, delta, 0, 0);
+  const double beyond = passive_pressure_coefficient(kHalfAwayFromZero, rad(25), phi, delta, 0, 0);
+  EXPECT_GT(near, 4e4);
+  EXPECT_GT(nearer, 1e6);
+  EXPECT_LT(beyond, near) << "past the pole the formula's value falls as the bed rises";
+  // A level bed with phi 40 lies far below it.
+  EXPECT_TRUE(passive_coefficient_bounded(0, rad(40), delta, 0, 0));
+}
+
 TEST_F(Formulas, ClaySeismicCollapseAngle) {
   const double theta = std::atan(0.2);
   // Standard form: tan(zeta)^2 = 1 - tan(theta) (S + 2w) / (2c).

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engines/common/failang_exchange.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "formats/failang_dat.h"
+#include "formats/value_domains.h"
+#include "platform/program_exit.h"
 
 namespace engine {
 
@@ -263,6 +266,34 @@ int compute_active_pressures(Rounding rounding, const ActivePressureSettings& se
   return 0;
 }
 
+namespace {
+
+// Ends the program where a sandy passive layer's coefficient has no value a
+// wedge of soil gives, naming the layer and the angles as the design gives
+// them.
+[[noreturn]] void stop_without_passive_coefficient(const passive_layer_row& row, double delta,
+                                                   const SlopeAsTyped& slope) {
+  char text[640];
+  std::snprintf(text, sizeof text,
+                "【受働側 土層 %.3lfm～%.3lfm】\n\n"
+                "内部摩擦角 φ=%.1lf度、壁面摩擦角 δ=%.1lf度、%s %.1lf度では、"
+                "受働土圧係数計算式の分母が0になるか係数が限りなく大きくなり、受働土圧係数が計算できません．\n\n"
+                "内部摩擦角、壁面摩擦角または%sを見直してください．",
+                row.top_level, row.top_level - row.thickness, degrees(row.phi), degrees(delta), slope.caption,
+                slope.sign * degrees(row.beta) + 0.0, slope.caption);
+  platform::fatal_error(text);
+}
+
+// Whether a sandy passive point's coefficient and intensity are values of a
+// wedge of soil that the result files carry.
+bool passive_point_bounded(const passive_layer_row& row, double delta, int p, const passive_strength_row& strength) {
+  return passive_coefficient_bounded(row.beta, row.phi, delta, row.psi, row.theta[p]) &&
+         std::fabs(strength.kp[p]) <= formats::kLargestResultQuantity &&
+         std::fabs(strength.pressure[p]) <= formats::kLargestResultQuantity;
+}
+
+}  // namespace
+
 int compute_passive_pressures(Rounding rounding, double default_ordinary_angle_deg, double default_seismic_angle_deg,
                               int passive_angle_method, int seismic_switch, int side_code,
                               const PassiveLayerTable& table) {
@@ -277,6 +308,7 @@ int compute_passive_pressures(Rounding rounding, double default_ordinary_angle_d
         strength.kp[p] = passive_pressure_coefficient(rounding, row.beta, row.phi, delta, row.psi, row.theta[p]);
         strength.pressure[p] = sand_pressure_intensity(rounding, strength.kp[p], row.overburden[p], row.surcharge[p],
                                                        delta, row.psi, row.beta);
+        if (!passive_point_bounded(row, delta, p, strength)) stop_without_passive_coefficient(row, delta, table.slope);
       }
       continue;
     }

@@ -98,11 +98,21 @@ struct ActiveLayerTable {
   int row_count = 0;
 };
 
+// The slope of the ground in front of the wall as the design names it in its
+// messages: its caption and the sign that turns a row's beta into the slope
+// as typed (the sea bed's is typed positive falling away from the wall, and
+// the rows hold it reversed).
+struct SlopeAsTyped {
+  const char* caption = "地表面傾斜角";
+  double sign = 1;
+};
+
 struct PassiveLayerTable {
   std::span<passive_layer_row> rows;
   std::span<passive_strength_row> strengths;
   int first_row = 0;
   int row_count = 0;
+  SlopeAsTyped slope{};
 };
 
 // The seismic method that forms every cohesive point by its own seismic
@@ -134,7 +144,10 @@ int compute_active_pressures(Rounding rounding, const ActivePressureSettings& se
 // ("$地震時受働崩壊角計算方法"): 0 takes the default seismic passive angle, other values the Okabe
 // form and, where that fails, the user through FAILANG, asked for the layer of
 // `side_code` (formats::kFrontWallPassiveSide, or kAnchorPlatePassiveSide for
-// the layers in front of an anchor plate). Returns 0.
+// the layers in front of an anchor plate). A sandy layer whose passive
+// coefficient has no bound (passive_coefficient_bounded) or a value beyond
+// what the result files carry ends the program naming the layer, phi, delta
+// and the slope. Returns 0.
 int compute_passive_pressures(Rounding rounding, double default_ordinary_angle_deg, double default_seismic_angle_deg,
                               int passive_angle_method, int seismic_switch, int side_code,
                               const PassiveLayerTable& table);

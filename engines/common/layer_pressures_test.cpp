@@ -258,6 +258,55 @@ TEST_F(LayerTables, PassiveSandyAndClayLayers) {
   EXPECT_EQ(out[1].kp[0], 7);
 }
 
+// A sand in front of a wall whose bed rises toward the sea (beta, the bed's
+// slope reversed, above 0): the passive coefficient grows without bound as the
+// root of its denominator nears 1 and has no value at 1 (phi 55, delta -15, a
+// bed rising at 20 degrees) nor beyond it, and near 1 it leaves what the
+// result files carry (19.9 degrees: 1.08e6). Such a layer ends the program
+// naming the layer, phi, delta and the slope as typed; a bed short of that
+// computes.
+TEST_F(LayerTables, APassiveSandWithoutABoundedCoefficientStopsNamingTheLayer) {
+  struct Case {
+    double phi, delta, rising;
+    bool stops;
+    const char* slope_as_typed;
+  };
+  for (const Case& c :
+       {Case{55, -15, 20, true, "-20.0"}, Case{55, -15, 19.9, true, "-19.9"}, Case{55, -15, 25, true, "-25.0"},
+        Case{60, -30, 0, true, "0.0"}, Case{40, -15, 20, false, ""}, Case{35, -15, -26.6, false, ""}}) {
+    SCOPED_TRACE("phi " + std::to_string(c.phi) + " rising " + std::to_string(c.rising));
+    std::vector<passive_layer_row> rows(2);
+    rows[0].top_level = -10;
+    rows[0].thickness = 5;
+    rows[0].phi = rad(c.phi);
+    rows[0].delta_ordinary = rad(c.delta);
+    rows[0].beta = rad(c.rising);
+    rows[0].overburden[1] = 50;
+    rows[1].top_level = -15;
+    std::vector<passive_strength_row> out(2);
+    const SlopeAsTyped bed{"海底面傾斜角", -1};
+    boxes_.answers = {Answer::Yes, Answer::Yes};  // a bed falling away asks on its roots
+    boxes_.shown.clear();
+    const int code = exit_code_of([&] {
+      compute_passive_pressures(kHalfAwayFromZero, 0, 0, 1, 0, formats::kFrontWallPassiveSide, {rows, out, 0, 2, bed});
+    });
+    if (!c.stops) {
+      EXPECT_EQ(code, 0);
+      EXPECT_TRUE(std::isfinite(out[0].pressure[1]));
+      continue;
+    }
+    EXPECT_EQ(code, 1);
+    ASSERT_FALSE(boxes_.shown.empty());
+    char named[256];
+    std::snprintf(named, sizeof named, "内部摩擦角 φ=%.1lf度、壁面摩擦角 δ=%.1lf度、海底面傾斜角 %s度では", c.phi,
+                  c.delta, c.slope_as_typed);
+    const std::string& text = boxes_.shown.back().text;
+    EXPECT_NE(text.find("【受働側 土層 -10.000m～-15.000m】"), std::string::npos) << text;
+    EXPECT_NE(text.find(named), std::string::npos) << text;
+    EXPECT_NE(text.find("受働土圧係数が計算できません．"), std::string::npos) << text;
+  }
+}
+
 // FAILANG is asked for the layer of the wall whose passive side it is: the
 // front wall's or, in front of an anchor plate, the plate's.
 TEST_F(LayerTables, SeismicPassiveClayWithoutCohesionAsksFailangForItsWall) {

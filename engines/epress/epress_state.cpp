@@ -7,7 +7,10 @@ engine::ActiveLayerTable EpressState::active_table(int first_row) {
 }
 
 engine::PassiveLayerTable EpressState::passive_table(int first_row) {
-  return {passive_rows, passive_strengths, first_row, passive_row_count};
+  // The rows hold the bed's slope reversed: it is typed positive falling
+  // away from the wall.
+  const engine::SlopeAsTyped slope{settings.calculation_mode == 0 ? "海底面傾斜角" : "河床面傾斜角", -1};
+  return {passive_rows, passive_strengths, first_row, passive_row_count, slope};
 }
 
 }  // namespace epress

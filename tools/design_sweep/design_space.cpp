@@ -760,7 +760,8 @@ Design make_design(const std::array<Base, kSamples.size()>& bases, std::uint32_t
   std::string more;
   if (extra.chance(15)) more += " " + clay_without_cohesion_at_top(extra, project, layers, seabed);
   if (extra.chance(25)) {
-    basic.seabed_slope_angle = extra.one_of({-5.0, 5.0, 10.0});
+    // Dredged and river-channel beds fall at 1:2.5 (21.8 degrees) and 1:2.
+    basic.seabed_slope_angle = extra.one_of({-5.0, 5.0, 10.0, 21.8, 26.6});
     more += " 海底勾配" + fixed(basic.seabed_slope_angle, 1) + "度";
   }
   if (extra.chance(25)) more += " " + replacement_soil(extra, project, layers);
