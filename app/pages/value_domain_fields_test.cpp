@@ -399,7 +399,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_pile_group.group_pipe_batter[1] = -35.0;
        },
        refused +
-           "「控え工」ページ「杭条件」の「  傾斜角  (度) 引き抜き杭」の値「-35.0」は、杭の軸方向・軸直角方向抵抗を"
+           "「控え工」ページ「杭条件」の「傾斜角 (度) 引き抜き杭」の値「-35.0」は、杭の軸方向・軸直角方向抵抗を"
            "考慮して計算する組杭の傾斜角の入力できる範囲(-30以上30以下)にありません。"},
       {"a coupled pile's batter of 30 degrees under the lateral method",
        [](app::ProjectData& p) {

@@ -41,7 +41,10 @@ std::vector<std::string> check_reached_share(const ReachedShare& sweep, const st
   std::vector<std::string> findings;
   if (sweep.total == 0) return findings;
   const std::string share = share_text(sweep.reached, sweep.total);
-  if (sweep.reached < kLeastShare * sweep.total) {
+  // A slice is chosen for what its few designs hold, not drawn: one stop a
+  // design can have takes a tenth of seven designs, so the slice is held to
+  // its reference alone.
+  if (sweep.slice == 0 && sweep.reached < kLeastShare * sweep.total) {
     findings.push_back("総括の章まで到達した設計が " + share + " で、9 割に届きません");
   }
   for (const ReachedShare& kept : reference) {

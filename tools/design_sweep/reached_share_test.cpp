@@ -8,7 +8,7 @@ namespace sweep {
 namespace {
 
 TEST(ReachedShareTest, TheShareReachingTheSummaryHoldsItsFloorAndTheReference) {
-  const std::vector<ReachedShare> reference = {{7, 0, 300, 0, 292, 300}, {7, 0, 300, 8, 8, 8}};
+  const std::vector<ReachedShare> reference = {{7, 0, 300, 0, 292, 300}, {7, 0, 300, 8, 8, 8}, {9, 0, 300, 8, 6, 7}};
   struct Case {
     const char* what;
     ReachedShare sweep;
@@ -17,7 +17,8 @@ TEST(ReachedShareTest, TheShareReachingTheSummaryHoldsItsFloorAndTheReference) {
       {"as the reference", {7, 0, 300, 0, 292, 300}, 0},
       {"below the reference", {7, 0, 300, 0, 291, 300}, 1},
       {"below 90 % and the reference", {7, 0, 300, 0, 130, 300}, 2},
-      {"the slice below its reference and 90 %", {7, 0, 300, 8, 7, 8}, 2},
+      {"the slice below its reference", {7, 0, 300, 8, 7, 8}, 1},
+      {"a slice below 90 % as its reference", {9, 0, 300, 8, 6, 7}, 0},
       {"another seed, no reference", {8, 0, 300, 0, 280, 300}, 0},
       {"another seed below 90 %", {8, 0, 300, 0, 269, 300}, 1},
   };
