@@ -85,6 +85,12 @@ inline constexpr int kTieRodCode = tie_kind_code(kTieRodIndex);
 inline constexpr int kTieBarCode = tie_kind_code(kTieBarIndex);
 inline constexpr int kTieCableCode = tie_kind_code(kTieCableIndex);
 inline constexpr int kTieRopeCode = tie_kind_code(kTieRopeIndex);
+// The names of the kinds, at the place of their index.
+inline constexpr std::array<const char*, kTieKindCount> kTieKindNames{"タイロッド", "タイブル", "タイケーブル", "タイロープ"};
+// The name of the kind at `index`; an index outside the kinds names the last.
+constexpr const char* tie_kind_name(int index) {
+  return kTieKindNames[static_cast<std::size_t>(index >= 0 && index < kTieKindCount ? index : kTieKindCount - 1)];
+}
 
 // Section kinds of a tried or decided section, of the front wall or of an
 // anchor sheet pile / pile: a steel sheet pile, a steel pipe (sheet pile or

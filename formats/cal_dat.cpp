@@ -44,7 +44,7 @@ void read_layer_table(formats::ValueReader& in, CalDatLayerTable& table, const c
     row.wet_unit_weight = in.real(formats::kUnitWeightDomain);
     row.effective_unit_weight = in.real(formats::kEffectiveUnitWeightDomain);
     row.saturated_unit_weight = in.real(formats::kUnitWeightDomain);
-    row.soil_kind = in.within_range(kSandySoil, kFrictionalCohesiveSoil, "土質");
+    row.soil_kind = kCalDatSoilKinds.kind(in.within_range(kCalDatSoilKinds.first_code(), kCalDatSoilKinds.last_code(), "土質"));
     row.phi = in.real(formats::kFrictionAngleDomain);
     row.cohesion_c0 = in.real(formats::kCohesionDomain);
     row.cohesion_gradient = in.real(formats::kCohesionGradientDomain);
@@ -218,7 +218,7 @@ void write_layers(EngineLines& out, std::string_view title, const CalDatLayerTab
     out.fixed(row.wet_unit_weight, 3, "$土の単重[湿潤]");
     out.fixed(row.effective_unit_weight, 3, "$土の単重[有効]");
     out.fixed(row.saturated_unit_weight, 3, "$土の単重[飽和]");
-    out.integer(row.soil_kind, "$土性");
+    out.integer(kCalDatSoilKinds.code(row.soil_kind), "$土性");
     out.fixed(row.phi, 1, "$内部摩擦角");
     out.fixed(row.cohesion_c0, 3, "$基準粘着力");
     out.fixed(row.cohesion_gradient, 3, "$粘着勾配");

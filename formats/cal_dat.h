@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/soil_kinds.h"
+
 namespace formats {
 
 inline constexpr std::string_view kCalDatFileName = "CAL_DAT.DAT";
@@ -31,10 +33,8 @@ inline constexpr int kTiedWallProgram = 2;
 inline constexpr int kFreeEarthSupportCode = 6;
 inline constexpr int kDeflectionCurveCode = 7;
 
-// The soil kinds of a layer.
-inline constexpr int kSandySoil = 0;
-inline constexpr int kCohesiveSoil = 1;
-inline constexpr int kFrictionalCohesiveSoil = 2;  // cohesive with friction (c-phi)
+// The file numbers the soil kinds from 0.
+inline constexpr SoilKindCoding kCalDatSoilKinds = kSoilKindsFromZero;
 
 // One soil layer. Its layer reaches down to the next row's top level.
 struct CalDatLayer {
@@ -42,7 +42,7 @@ struct CalDatLayer {
   double wet_unit_weight = 0;
   double effective_unit_weight = 0;
   double saturated_unit_weight = 0;
-  int soil_kind = 0;             // 0 sandy, 1 cohesive, 2 cohesive with friction (c-phi)
+  SoilKind soil_kind = kSandySoil;
   double phi = 0;                // internal friction angle, degrees
   double cohesion_c0 = 0;        // cohesion at the cohesion reference level
   double cohesion_gradient = 0;  // kN/m2 per m of depth below the reference level

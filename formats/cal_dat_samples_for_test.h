@@ -15,7 +15,7 @@ inline CalDatLayer sand_layer(double top, double wet, double saturated, double p
   row.wet_unit_weight = wet;
   row.effective_unit_weight = saturated - 10.0;
   row.saturated_unit_weight = saturated;
-  row.soil_kind = 0;
+  row.soil_kind = kSandySoil;
   row.phi = phi;
   row.k_switch = 1;
   row.n_value = 1.0;
@@ -25,7 +25,7 @@ inline CalDatLayer sand_layer(double top, double wet, double saturated, double p
 
 inline CalDatLayer clay_layer(double top, double wet, double saturated, double c0, double gradient) {
   CalDatLayer row = sand_layer(top, wet, saturated, 0.0);
-  row.soil_kind = 1;
+  row.soil_kind = kCohesiveSoil;
   row.cohesion_c0 = c0;
   row.cohesion_gradient = gradient;
   return row;
@@ -33,7 +33,7 @@ inline CalDatLayer clay_layer(double top, double wet, double saturated, double c
 
 inline CalDatLayer c_phi_layer(double top, double wet, double saturated, double phi, double c0, double gradient) {
   CalDatLayer row = clay_layer(top, wet, saturated, c0, gradient);
-  row.soil_kind = 2;
+  row.soil_kind = kCPhiSoil;
   row.phi = phi;
   return row;
 }

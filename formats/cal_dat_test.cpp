@@ -27,7 +27,7 @@ std::string file_bytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-CalDatLayer layer(double top, int soil_kind, double phi, double c0, double gradient) {
+CalDatLayer layer(double top, SoilKind soil_kind, double phi, double c0, double gradient) {
   return {top, 18.5, 10.25, 20.25, soil_kind, phi, c0, gradient, 1, 1.0, 1.0};
 }
 
@@ -100,7 +100,7 @@ CalDat distinct_file() {
   f.land.count = 3;
   f.land.rows[0] = layer(3.21, kSandySoil, 32.5, 0.0, 0.0);
   f.land.rows[1] = layer(-2.0, kCohesiveSoil, 0.0, 25.125, 1.5);
-  f.land.rows[2] = layer(-15.0, kFrictionalCohesiveSoil, 20.0, 10.25, 0.75);
+  f.land.rows[2] = layer(-15.0, kCPhiSoil, 20.0, 10.25, 0.75);
   f.sea.count = 1;
   f.sea.rows[0] = layer(-9.5, kCohesiveSoil, 0.0, 12.5, 2.25);
   return f;

@@ -61,7 +61,7 @@ inline constexpr formats::SwitchDomain kDepthInputDomain{formats::kCheckBoxDomai
                                                          "根入れ深度入力SW"};
 inline constexpr formats::SwitchDomain kPositionFlagDomain{0, 1, "控え工位置設定フラグ"};
 inline constexpr formats::SwitchDomain kReplacementDomain{1, 2, "置き換え土SW"};
-inline constexpr formats::SwitchDomain kSoilKindDomain{1, 3, "土性"};
+inline constexpr formats::SwitchDomain kSoilKindDomain{kCalHkeSoilKinds.first_code(), kCalHkeSoilKinds.last_code(), "土性"};
 inline constexpr formats::SwitchDomain kFrictionFlagDomain{0, 2, "負の周面摩擦フラグ"};
 
 // The steel grades of a pile-group pile: 0 (SKK400, SHK400) and 1 (SKK490,
@@ -356,7 +356,7 @@ void read_soil_table(ValueReader& in, const CalHkeValues& v, CalHkeSoilTable& t,
     layer.wet_unit_weight = in.real(formats::kUnitWeightDomain);
     layer.effective_unit_weight = in.real(formats::kEffectiveUnitWeightDomain);
     layer.saturated_unit_weight = in.real(formats::kUnitWeightDomain);
-    layer.soil_kind = in.within_range(kSoilKindDomain);
+    layer.soil_kind = kCalHkeSoilKinds.kind(in.within_range(kSoilKindDomain));
     layer.phi = in.real(formats::kFrictionAngleDomain);
     layer.cohesion_c0 = in.real(formats::kCohesionDomain);
     layer.cohesion_gradient = in.real(formats::kCohesionGradientDomain);
@@ -744,7 +744,7 @@ void write_soil_layer(EngineLines& out, const CalHkeSoilLayer& layer) {
   out.fixed(layer.wet_unit_weight, 3, "$土の単重[湿潤]");
   out.fixed(layer.effective_unit_weight, 3, "$土の単重[有効]");
   out.fixed(layer.saturated_unit_weight, 3, "$土の単重[飽和]");
-  out.integer(layer.soil_kind, "$土性");
+  out.integer(kCalHkeSoilKinds.code(layer.soil_kind), "$土性");
   out.fixed(layer.phi, 1, "$内部摩擦角");
   out.fixed(layer.cohesion_c0, 3, "$基準粘着力");
   out.fixed(layer.cohesion_gradient, 3, "$粘着勾配");

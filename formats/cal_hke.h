@@ -17,6 +17,7 @@
 
 #include "formats/anchorage_types.h"
 #include "formats/load_cases.h"
+#include "formats/soil_kinds.h"
 #include "formats/value_domains.h"
 
 namespace formats {
@@ -259,10 +260,13 @@ struct CalHkeValues {
   friend bool operator==(const CalHkeValues&, const CalHkeValues&) = default;
 };
 
+// The file numbers the soil kinds from 1.
+inline constexpr SoilKindCoding kCalHkeSoilKinds = kSoilKindsFromOne;
+
 struct CalHkeSoilLayer {
   double top = 0;  // level
   double wet_unit_weight = 0, effective_unit_weight = 0, saturated_unit_weight = 0;
-  int soil_kind = 0;  // 1 sand, 2 clay, 3 c-phi soil
+  SoilKind soil_kind = kSandySoil;
   double phi = 0, cohesion_c0 = 0, cohesion_gradient = 0, wall_angle = 0, mean_n = 0;
   int push_in_friction = 0;   // 0 none, 1 acts, 2 bearing layer
   int pull_out_friction = 0;  // the same

@@ -164,7 +164,7 @@ void fill_plate_and_group(CalHkeValues& v) {
 CalHkeSoilTable soil_table(double top, int layers, double friction) {
   CalHkeSoilTable t;
   for (int k = 0; k < layers; ++k) {
-    t.layers.push_back({top - 3.5 * k, 18.125, 10.25, 20.375, 1 + k % 3, 30.5 + k, 0.5 * k, 0.25 * k, 0.5, 12.5 + k,
+    t.layers.push_back({top - 3.5 * k, 18.125, 10.25, 20.375, kCalHkeSoilKinds.kind(1 + k % 3), 30.5 + k, 0.5 * k, 0.25 * k, 0.5, 12.5 + k,
                         k % 3, (k + 1) % 3});
   }
   t.last_bottom = top - 3.5 * layers;

@@ -59,7 +59,7 @@ void write_apparent_seismic(std::FILE* file, const ApparentSeismicTable& t) {
   const int count = t.layer_count < kMaxSeismicLayers ? t.layer_count : kMaxSeismicLayers;
   for (int i = 0; i < count; ++i) {
     const ApparentSeismicRow& r = t.rows[i];
-    write_numbers(file, r.soil_kind, r.level[0], r.level[1], r.thickness, r.band_thickness, r.saturated_unit_weight,
+    write_numbers(file, kApparentSeismicSoilKinds.code(r.soil_kind), r.level[0], r.level[1], r.thickness, r.band_thickness, r.saturated_unit_weight,
                   r.unit_weight);
     write_numbers(file, r.overburden[0], r.overburden[1], r.band_overburden[0], r.band_overburden[1], r.surcharge[0],
                   r.surcharge[1], r.water_depth[0], r.water_depth[1], r.band_water_depth[0], r.band_water_depth[1]);
@@ -145,14 +145,13 @@ void read_load_diagram(ResultFile& file, LoadDiagramTable& table) {
 
 namespace {
 
-// The soil kinds of a layer: sandy, cohesive, c-phi.
-constexpr int kLastSoilKind = 2;
 constexpr int kNoFormula = 0;
 
 // Reads the five lines of a layer; `above` is the layer before it, if any.
 void read_apparent_seismic_layer(ResultFile& file, ApparentSeismicRow& r, const ApparentSeismicRow* above) {
   ResultLine l1 = file.line();
-  r.soil_kind = file.within_range(l1.integer(), 0, kLastSoilKind, "土質");
+  r.soil_kind = kApparentSeismicSoilKinds.kind(
+      file.within_range(l1.integer(), kApparentSeismicSoilKinds.first_code(), kApparentSeismicSoilKinds.last_code(), "土質"));
   r.level[0] = l1.drawn();
   r.level[1] = l1.drawn();
   // The layers run down from the top, each from its top to its bottom.

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "formats/result_reader.h"
+#include "formats/soil_kinds.h"
 
 namespace formats {
 
@@ -102,8 +103,11 @@ inline constexpr int kSeaSide = 1;   // passive side
 inline constexpr int kDesignCoefficient = 1;
 inline constexpr int kApparentCoefficient = 2;
 
+// The apparent seismic tables number the soil kinds from 0.
+inline constexpr SoilKindCoding kApparentSeismicSoilKinds = kSoilKindsFromZero;
+
 struct ApparentSeismicRow {
-  int soil_kind = 0;  // 0 sandy, 1 cohesive, 2 c-phi
+  SoilKind soil_kind = kSandySoil;
   double level[2] = {};
   double thickness = 0;  // top minus bottom, not rounded
   double band_thickness = 0;

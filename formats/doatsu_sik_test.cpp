@@ -266,7 +266,7 @@ std::unique_ptr<ApparentSeismicTable> apparent_seismic(int side, int layers) {
   t->water_unit_weight = 10.1;
   for (int i = 0; i < layers; ++i) {
     ApparentSeismicRow& r = t->rows[i];
-    r.soil_kind = i % 3;
+    r.soil_kind = kApparentSeismicSoilKinds.kind(i % 3);
     r.level[0] = 3.0 - 2.0 * i;
     r.level[1] = 1.0 - 2.0 * i;
     r.thickness = 2.0;

@@ -34,7 +34,7 @@ constexpr SwitchDomain kBackfillKindDomain{0, 2, "置き換え土SW"};
 constexpr SwitchDomain kReductionFlagDomain{0, 1, "受働土圧の低減フラグ"};
 // The soil kind of the plate's top layer on the passive side (sand, clay,
 // c-phi soil), 0 on the active side.
-constexpr SwitchDomain kTopLayerKindDomain{0, 3, "最上層の土質"};
+constexpr SwitchDomain kTopLayerKindDomain{kBlankSoilLayer, kPressureBlockSoilKinds.last_code(), "最上層の土質"};
 constexpr SwitchDomain kStripShapeDomain{0, 1, "分割形状"};  // triangle, rectangle
 // Corrosion not examined, the two zones differ, one case serves both.
 constexpr SwitchDomain kCorrosionZonesDomain{-1, 1, "腐食しろの判定"};

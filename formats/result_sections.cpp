@@ -18,18 +18,13 @@ void write_heading(std::FILE* file, std::string_view heading) {
   std::fprintf(file, "%.*s\n", static_cast<int>(heading.size()), heading.data());
 }
 
-// The soil kinds of a layer: none (a layer the anchorage engine leaves
-// blank), sandy, cohesive, cohesive with friction.
-constexpr int kFirstSoilKind = 0;
-constexpr int kLastSoilKind = 3;
-
 // Reads the eight lines of layer `i`. The unit weights are a soil's (the
 // one in use under water less the water's), the angles are computed ones,
 // and the other values levels, pressures and coefficients; the fillers and
 // the values no report reads are only numbers.
 void read_layer(ResultFile& file, formats::EarthPressureBlock& b, int i) {
   ResultLine a = file.line();
-  b.soil_kind[i] = file.within_range(a.integer(), kFirstSoilKind, kLastSoilKind, "土質");
+  b.soil_kind[i] = file.within_range(a.integer(), kBlankSoilLayer, kPressureBlockSoilKinds.last_code(), "土質");
   b.seismic_coef_top[i] = a.drawn();
   b.seismic_coef_bottom[i] = a.drawn();
   b.level_top[i] = a.drawn();

@@ -12,6 +12,7 @@
 
 #include "formats/fixed_text.h"
 #include "formats/result_reader.h"
+#include "formats/soil_kinds.h"
 
 namespace formats {
 
@@ -28,6 +29,11 @@ inline constexpr double kUnusedValue = -9999.9;
 // The sign-change flag of a layer the engine did not look at (a passive
 // layer); the others are -1 (no strength), 0 (none) and 1 (a zero level).
 inline constexpr int kNoSignChangeRow = -999;
+
+// The blocks number the soil kinds from 1; a 0 marks a layer the anchorage
+// engine leaves blank.
+inline constexpr SoilKindCoding kPressureBlockSoilKinds = kSoilKindsFromOne;
+inline constexpr int kBlankSoilLayer = 0;
 
 // One side (active or passive) of one case: the earth-pressure strengths of
 // up to 25 layers. Index 0 is the first layer of the section.

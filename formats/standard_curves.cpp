@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "formats/readers.h"
+#include "platform/file.h"
 #include "platform/program_exit.h"
 
 namespace formats {
@@ -40,7 +41,7 @@ bool write_standard_curve_file(const std::filesystem::path& folder, CurveGround 
 }
 
 int read_standard_curve_bracket(const std::filesystem::path& path, double key, CurveBracket& out) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  const platform::File file = platform::open_file(path, "rb");
   if (!file) platform::fatal_error("(ERROR)-基準曲線表ファイルがオープンできません.");
 
   formats::CsvRow csv(kCurveColumns, 0, path.filename().string());

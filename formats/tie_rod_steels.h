@@ -23,14 +23,14 @@ struct TieRodSteel {
 };
 
 // Every grade, in the order of its index.
-inline constexpr std::array<TieRodSteel, 6> kTieRodSteels{{
+inline constexpr auto kTieRodSteels = std::to_array<TieRodSteel>({
     {"SS400", "タイロッド（SS４００）", {94, 141, 141}, {86, 129, 129}},
     {"SS490", "タイロッド（SS４９０）", {110, 165, 165}, {102, 153, 153}},
     {"高張力鋼490", "タイロッド（高張力鋼４９０）", {130, 195, 195}, {}},
     {"高張力鋼590", "タイロッド（高張力鋼５９０）", {156, 234, 234}, {}},
     {"高張力鋼690", "タイロッド（高張力鋼６９０）", {176, 264, 264}, {}},
     {"高張力鋼740", "タイロッド（高張力鋼７４０）", {216, 324, 324}, {}},
-}};
+});
 inline constexpr int kLastTieRodSteelIndex = static_cast<int>(kTieRodSteels.size()) - 1;
 
 // The rod diameter up to which the first set of stresses holds (mm).
@@ -45,6 +45,12 @@ constexpr int tie_steel_code(int index) { return index + 1; }
 constexpr const TieRodSteel* tie_rod_steel_of_code(int code) {
   const int index = code - tie_steel_code(0);
   return index >= 0 && index <= kLastTieRodSteelIndex ? &kTieRodSteels[static_cast<std::size_t>(index)] : nullptr;
+}
+
+// The grade at `index`; an index outside the table, which only a damaged
+// project holds, takes the last grade.
+constexpr const TieRodSteel& tie_rod_steel_or_last(int index) {
+  return kTieRodSteels[static_cast<std::size_t>(index >= 0 && index < kLastTieRodSteelIndex ? index : kLastTieRodSteelIndex)];
 }
 
 }  // namespace formats

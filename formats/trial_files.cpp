@@ -907,10 +907,10 @@ void write_t_ta(std::FILE* trl, int load_case, const TieCaseValues& v, bool limi
 
 }  // namespace
 
-void write_t_ta_rod(std::FILE* trl, int load_case, double tension, double stress, double allowable,
+void write_t_ta_rod(std::FILE* trl, int load_case, double tie_force, double stress, double allowable,
                     double allowable_up_to_40, double allowable_over_40) {
   TieCaseValues v{};
-  v[trial_value::kForce] = tension;
+  v[trial_value::kForce] = tie_force;
   v[trial_value::kStress] = stress;
   v[trial_value::kLimit] = allowable;
   v[trial_value::kLimitUpTo40] = allowable_up_to_40;
@@ -918,9 +918,9 @@ void write_t_ta_rod(std::FILE* trl, int load_case, double tension, double stress
   write_t_ta(trl, load_case, v, false);
 }
 
-void write_t_ta_member(std::FILE* trl, int load_case, double tension, double allowable_tension) {
+void write_t_ta_member(std::FILE* trl, int load_case, double tie_force, double allowable_tension) {
   TieCaseValues v{};
-  v[trial_value::kForce] = tension;
+  v[trial_value::kForce] = tie_force;
   v[trial_value::kLimit] = allowable_tension;
   write_t_ta(trl, load_case, v, true);
 }

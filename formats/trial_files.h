@@ -315,9 +315,9 @@ void write_hnega(std::FILE* trl, double ra, double bearing_left, double ra_again
 void write_tizai(std::FILE* trl, int tie_kind, int steel, int towing, std::string_view name);
 void write_t_elm_rod(std::FILE* trl, double diameter, double area);
 void write_t_elm_member(std::FILE* trl, std::string_view name);
-void write_t_ta_rod(std::FILE* trl, int load_case, double tension, double stress, double allowable,
+void write_t_ta_rod(std::FILE* trl, int load_case, double tie_force, double stress, double allowable,
                     double allowable_up_to_40, double allowable_over_40);
-void write_t_ta_member(std::FILE* trl, int load_case, double tension, double allowable_tension);
+void write_t_ta_member(std::FILE* trl, int load_case, double tie_force, double allowable_tension);
 void write_hroks(std::FILE* trl, int side, double section_modulus, std::string_view name, int present);
 void write_rsgm(std::FILE* trl, int load_case, int side, double moment, double stress, double allowable);
 void write_hrnos(std::FILE* trl, int side, std::string_view name);

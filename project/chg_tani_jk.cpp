@@ -71,7 +71,7 @@ void convert_soil_rows(std::array<SoilLayerRow, 16>& layers, formats::Rounding r
   for (int r = 0; r < kSoilRowsStored; ++r) {
     SoilLayerRow& row = layers[r];
     for (int i = 0; i < 2; ++i) {
-      row.unit_weight[i] = row.soil_kind == 0 ? rounded.round_to_decimals(row.unit_weight[i] * kGravityCoarse, 0)
+      row.unit_weight[i] = row.kind() == formats::kSandySoil ? rounded.round_to_decimals(row.unit_weight[i] * kGravityCoarse, 0)
                                               : rounded.round_to_decimals(row.unit_weight[i] * kGravityStandard, 3);
     }
     row.strength[1] = rounded.round_to_decimals(row.strength[1] * kGravityStandard, 3);

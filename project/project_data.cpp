@@ -41,10 +41,10 @@ namespace {
 void clear_foreign_strengths(std::array<SoilLayerRow, 16>& layers) {
   for (int r = 0; r < kSoilRowsStored; ++r) {
     SoilLayerRow& row = layers[r];
-    if (row.soil_kind == 0) {  // sand carries no cohesion
+    if (row.kind() == formats::kSandySoil) {  // sand carries no cohesion
       row.strength[1] = 0.0;
       row.strength[2] = 0.0;
-    } else if (row.soil_kind == 1) {  // clay carries no friction angle
+    } else if (row.kind() == formats::kCohesiveSoil) {  // clay carries no friction angle
       row.strength[0] = 0.0;
     }
   }

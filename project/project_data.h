@@ -25,6 +25,7 @@
 #include <string>
 
 #include "formats/anchorage_types.h"
+#include "formats/soil_kinds.h"
 
 namespace app {
 
@@ -92,11 +93,17 @@ struct HPileRow {
   friend bool operator==(const HPileRow&, const HPileRow&) = default;
 };
 
+// The project file numbers the soil kinds from 0.
+inline constexpr formats::SoilKindCoding kProjectSoilKinds = formats::kSoilKindsFromZero;
+
 struct SoilLayerRow {
   double top_level = 0.0;
   Doubles<3> unit_weight{};  // [0] wet, [1] saturated
-  std::int16_t soil_kind = 0;  // 0 sand, 1 clay, 2 c-phi soil
+  std::int16_t soil_kind = 0;  // numbered as kProjectSoilKinds numbers the kinds
   Doubles<4> strength{};  // [0] friction angle, [1] cohesion C0, [2] cohesion gradient K
+
+  // The layer's kind.
+  formats::SoilKind kind() const { return kProjectSoilKinds.kind(soil_kind); }
 
   friend bool operator==(const SoilLayerRow&, const SoilLayerRow&) = default;
 };

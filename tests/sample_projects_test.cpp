@@ -904,7 +904,7 @@ TEST_F(SampleProjects, EveryLineOfARunThatAsksCandpickAndFailangIsInJapanese) {
     commands::ConsoleSession session;
     ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE_PLATE.zd2"));
     app::SoilLayerRow& clay = session.project.data.soil_layers.passive_layers[1];
-    ASSERT_EQ(clay.soil_kind, 1) << "the sample's passive clay layer";
+    ASSERT_EQ(clay.kind(), formats::kCohesiveSoil) << "the sample's passive clay layer";
     clay.strength[1] = 0.0;
     clay.strength[2] = 0.0;
     // The seismic passive angles by the Okabe form, which has no root there.

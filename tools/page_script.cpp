@@ -4,6 +4,8 @@
 #include <optional>
 #include <sstream>
 
+#include "app/commands/page_groups.h"
+#include "app/commands/window_pages.h"
 #include "app/ui/grid.h"
 #include "platform/text.h"
 #include "tools/field_paths.h"
@@ -181,7 +183,8 @@ bool PageScript::document_command(const std::string& command, const std::string&
   } else if (command == "run") {
     form.user_click(form("mnuCal"));
   } else {
-    session_.window().commit_all_pages();
+    commands::WindowPages pages(session_.window());
+    commands::commit_all_pages(pages);
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/anchorplate/plate_chapter.h"
 #include "formats/cal_file_inf.h"
+#include "formats/result_summary_chapter.h"
 #include "platform/text.h"
 #include "reports/rqdx1trl/trial_chapters.h"
 
@@ -86,7 +87,8 @@ PlateCheckOutcome check_anchor_plate(const app::ProjectData& data) {
   } else if (rqdx1trl::write_result_summary_with_plate(header, plate_section_summary(*checks)) ==
              rqdx1trl::SummaryRewrite::Failed) {
     outcome.chapter_problem =
-        PlateRefusal{"計算結果の帳票ファイル(RQDX0000.PDT)に断面計算の結果を書き込めません。", kCheckCaption};
+        PlateRefusal{std::string("計算結果の帳票ファイル(") + formats::kResultSummaryChapter + ")に断面計算の結果を書き込めません。",
+                     kCheckCaption};
   }
   outcome.results = {std::move(checks), loads.case_set, loads.towing_flag};
   return outcome;

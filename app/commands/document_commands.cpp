@@ -8,6 +8,7 @@
 #include "app/commands/main_program.h"
 #include "app/commands/page_groups.h"
 #include "app/commands/project_path.h"
+#include "app/ui/main_window.h"
 #include "platform/text.h"
 #include "project/chg_tani_jk.h"
 #include "project/other_forces.h"
@@ -330,9 +331,9 @@ void MainProgram::take_path(const std::filesystem::path& file) {
 
 void MainProgram::show_first_page() {
   pages_.hide_visible_page();
-  pages_.set_tab_no(0);
+  pages_.set_tab_no(ui::kBasicConditionsPage);
   fill_all_pages(pages_);
-  pages_.select_side_menu(0);
+  pages_.select_side_menu(side_menu_entry_of_page(ui::kBasicConditionsPage));
   pages_.show_visible_page();
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/page_groups.h"
+#include "app/commands/window_pages.h"
 #include "app/pages/page_test_window.h"
 #include "app/ui/grid.h"
 #include "app/ui/scripted_desktop.h"
@@ -71,7 +73,8 @@ protected:
       row.user_added = 1;
     }
     window_.form().load();  // start-up: the program folder
-    window_.set_all_pages();
+    commands::WindowPages window_pages(window_);
+    commands::fill_all_pages(window_pages);
   }
 
   ui::Control& list() { return window_.form()("lst_gm5"); }

@@ -182,7 +182,7 @@ TEST(AnchorPlatePage, ClosedAndHiddenEntriesPassThroughInTheirPatterns) {
   EXPECT_FALSE(w("chk_gm20", 2).visible());
   EXPECT_EQ(w("txt_gm20", 2).text(), "1.26");
   EXPECT_EQ(w("txt_gm20", 42).text(), "1.23") << "a hidden box shows its value in its pattern";
-  w.window.commit_all_pages();
+  w.commit_all_pages();
   EXPECT_EQ(w.data.anchor_plate.plate_safety_factor, (app::Doubles<4>{2.5, 2.0, 2.0, 9.0}));
   EXPECT_EQ(w.data.anchor_plate.bar_allowable_tension, (app::Doubles<4>{180.0, 270.0, 270.0, 5.0}));
   EXPECT_EQ(w.data.anchor_plate.gamma_f[1], (app::Doubles<4>{1.1, 1.23, 1.0, 0.0}));
@@ -199,7 +199,7 @@ TEST(AnchorPlatePage, TheSurchargeAlwaysCountsInTheActiveCollapseAngle) {
   w.load();
   EXPECT_EQ(w("chk_gm20", 2).value(), 0);
   EXPECT_EQ(w("chk_gm20", 3).value(), 2) << "a greyed box passes unchanged";
-  w.window.commit_all_pages();
+  w.commit_all_pages();
   EXPECT_EQ(w.data.anchor_plate.plate_surcharge_pressure, (app::Int16s<3>{0, 1, 3}));
   EXPECT_EQ(w.data.anchor_plate.plate_surcharge_angle, (app::Int16s<3>{1, 2, 3}));
   w.page(kAnchorageItem);

@@ -25,7 +25,7 @@ bool pages_keep(const CodedField& field, int code, app::ProjectData project) {
   field.field(project) = static_cast<std::int16_t>(code);
   PageWindow w(project);
   w.load();
-  w.window.commit_all_pages();
+  w.commit_all_pages();
   return field.field(w.data) == code;
 }
 

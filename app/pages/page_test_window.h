@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/commands/page_groups.h"
+#include "app/commands/window_pages.h"
 #include "app/pages/hints.h"
 #include "app/pages/input_pages.h"
 #include "app/ui/canvas.h"
@@ -74,9 +76,12 @@ public:
 
   // Loads every page and shows page 0, as New does.
   void load() {
-    window.set_all_pages();
+    commands::fill_all_pages(window_pages);
     window.select_item(0);
   }
+
+  // Commits every page, as Run and Save do.
+  void commit_all_pages() { commands::commit_all_pages(window_pages); }
 
   ui::Form& form() { return window.form(); }
   ui::Control& operator()(const char* name, int index = ui::kNoIndex) { return form()(name, index); }
@@ -107,6 +112,7 @@ public:
   app::HroksTable wales = shipped_wales();
   app::TaiZaiTable ties = shipped_ties();
   InputPages pages{window, data, {steel_sheet_piles, pc_sheet_piles, wales, ties}};
+  commands::WindowPages window_pages{window};
 };
 
 }  // namespace pages::testing

@@ -127,7 +127,7 @@ TEST(PileGroupPage, ALoadedSurfaceCrossingStillShowsTheStoredProjections) {
   EXPECT_EQ(w("opt_gm21", 6).value(), 1);
   EXPECT_EQ(w("txt_gm21", 10).text(), "1.235") << "a hidden box keeps its pattern";
   EXPECT_FALSE(w("txt_gm21", 10).enabled());
-  w.window.commit_all_pages();
+  w.commit_all_pages();
   EXPECT_EQ(w.data.anchor_pile_group.group_projection[0], 1.235);
 }
 
@@ -321,7 +321,7 @@ TEST(PileGroupPage, InstallationAndTipCodesWithoutAnOptionShowTheFirstAndAreStor
     w.load();
     EXPECT_EQ(w("opt_gm22", c.install_option).value(), 1);
     EXPECT_EQ(w("opt_gm22", c.tip_option).value(), 1);
-    w.window.commit_all_pages();
+    w.commit_all_pages();
     EXPECT_EQ(w.data.anchor_pile_group.driving_method, c.install_back);
     EXPECT_EQ(w.data.anchor_pile_group.bored_tip_method, c.tip_back);
   }
@@ -335,7 +335,7 @@ TEST(PileGroupPage, AnHPileGroupKeepsAStoredInnerExcavation) {
   w.load();
   EXPECT_EQ(w("opt_gm22", 1).value(), 1);
   EXPECT_FALSE(w("opt_gm22", 1).enabled());
-  w.window.commit_all_pages();
+  w.commit_all_pages();
   EXPECT_EQ(w.data.anchor_pile_group.driving_method, 2);
 }
 
@@ -354,7 +354,7 @@ TEST(PileGroupPage, HiddenValuesComeBackInTheirPatternsAndTheKhReductionIsDroppe
   EXPECT_EQ(w("chk_gm21", 0).value(), 1);
   EXPECT_FALSE(w("chk_gm21", 0).visible());
   EXPECT_FALSE(w("txt_gm22", 10).visible());
-  w.window.commit_all_pages();
+  w.commit_all_pages();
   const auto& back = w.data.anchor_pile_group;
   EXPECT_EQ(back.bearing_n_values[0], (app::Doubles<3>{30.0, 12.3, 5.0}));
   EXPECT_EQ(back.embedded_eta, (app::Doubles<3>{1.0, 0.46, 2.0}));

@@ -62,7 +62,7 @@ void expect_round_trip(const app::ProjectData& original) {
   const app::ProjectData project = as_pages_store(original);
   w.load();
   for (int item : {0, 1, 2, 3, 4, 5, 6, 7, 8, 0}) w.window.navigate(item);  // commits and loads on the way
-  w.window.commit_all_pages();
+  w.commit_all_pages();
   EXPECT_TRUE(w.data.basic_conditions == project.basic_conditions);
   EXPECT_TRUE(w.data.seismic_conditions == project.seismic_conditions);
   EXPECT_TRUE(w.data.front_sheet_pile == project.front_sheet_pile);

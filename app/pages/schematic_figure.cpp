@@ -12,8 +12,6 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kSurchargeScale = 0.1;  // m of figure per kN/m2
 constexpr int kRiverMode = 1;
-constexpr int kSand = 0;
-constexpr int kClay = 1;
 constexpr const char* kLevelIndent = "       ";  // before a level at the right edge
 
 std::string f1(double v) { return ui::format_number(v, "###0.0"); }
@@ -100,8 +98,8 @@ private:
     };
     add("γ =" + f3(row.unit_weight[0]));
     add("γ'=" + f3(submerged_weight(row)));
-    const bool friction = row.soil_kind == kSand || (land && row.soil_kind != kClay);
-    const bool cohesion = row.soil_kind != kSand;
+    const bool friction = row.kind() == formats::kSandySoil || (land && row.kind() != formats::kCohesiveSoil);
+    const bool cohesion = row.kind() != formats::kSandySoil;
     if (friction) add("Φ =" + f1(row.strength[0]));
     if (cohesion) {
       add("Ｃ =" + f3(row.strength[2]) + "Ｚ");

@@ -28,9 +28,6 @@ constexpr const char* kNoFriction = "作用しない";
 constexpr const char* kFrictionActs = "作用する";
 constexpr const char* kBearingLayer = "支持層";
 
-constexpr std::int16_t kSandKind = 0;
-constexpr std::int16_t kClayKind = 1;
-constexpr std::int16_t kCPhiKind = 2;
 constexpr std::int16_t kActsCode = 1;
 constexpr std::int16_t kBearingCode = 2;
 
@@ -62,12 +59,15 @@ const std::vector<GridColumn>& layout(bool pile_columns) {
 
 std::string cell(double value, Col col) { return ui::format_number(value, layout(true)[col].pattern); }
 
-const char* kind_text(std::int16_t kind) { return kind == kSandKind ? kSand : kind == kClayKind ? kClay : kCPhi; }
+const char* kind_text(const app::SoilLayerRow& layer) {
+  return layer.kind() == formats::kSandySoil ? kSand : layer.kind() == formats::kCohesiveSoil ? kClay : kCPhi;
+}
 
 std::int16_t kind_code(const std::string& text) {
-  if (text == kClay) return kClayKind;
-  if (text == kCPhi) return kCPhiKind;
-  return kSandKind;  // sand, and any other text
+  const auto code = [](formats::SoilKind kind) { return static_cast<std::int16_t>(app::kProjectSoilKinds.code(kind)); };
+  if (text == kClay) return code(formats::kCohesiveSoil);
+  if (text == kCPhi) return code(formats::kCPhiSoil);
+  return code(formats::kSandySoil);  // sand, and any other text
 }
 
 const char* push_in_text(std::int16_t code) {
@@ -89,7 +89,7 @@ bool is_kept_row(double wet, double saturated) { return is_layer(wet, saturated)
 
 std::string row_text(int number, const app::SoilLayerRow& layer, const app::PileSoilRow& pile, bool pile_columns) {
   std::vector<std::string> cells = {
-      std::to_string(number),          cell(layer.top_level, kTop),        kind_text(layer.soil_kind),
+      std::to_string(number),          cell(layer.top_level, kTop),        kind_text(layer),
       cell(layer.unit_weight[0], kWet), cell(layer.unit_weight[1], kSaturated), cell(layer.strength[0], kPhi),
       cell(layer.strength[1], kC0),    cell(layer.strength[2], kK),
   };
@@ -103,7 +103,7 @@ std::string row_text(int number, const app::SoilLayerRow& layer, const app::Pile
 
 void clear_layer(app::SoilLayerRow& row) {
   row.top_level = 0.0;
-  row.soil_kind = kSandKind;
+  row.soil_kind = static_cast<std::int16_t>(app::kProjectSoilKinds.code(formats::kSandySoil));
   row.unit_weight[0] = row.unit_weight[1] = 0.0;
   row.strength[0] = row.strength[1] = row.strength[2] = 0.0;
 }
@@ -115,8 +115,8 @@ void clear_pile(app::PileSoilRow& row) {
 
 // The strengths of the soil kind; the locked ones are 0.
 void read_strengths(const ui::GridModel& grid, int row, app::SoilLayerRow& layer) {
-  const bool friction = layer.soil_kind != kClayKind;
-  const bool cohesion = layer.soil_kind != kSandKind;
+  const bool friction = layer.kind() != formats::kCohesiveSoil;
+  const bool cohesion = layer.kind() != formats::kSandySoil;
   layer.strength[0] = friction ? ui::val(grid.cell_text(row, kPhi)) : 0.0;
   layer.strength[1] = cohesion ? ui::val(grid.cell_text(row, kC0)) : 0.0;
   layer.strength[2] = cohesion ? ui::val(grid.cell_text(row, kK)) : 0.0;

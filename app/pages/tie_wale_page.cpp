@@ -23,11 +23,7 @@ constexpr int kWaleTab = 1;
 constexpr int kKindCombo = 0;
 constexpr int kLastSteelItem = formats::kLastTieRodSteelIndex;
 constexpr int kKindItemOffset = kLastSteelItem;  // item of kind k (k > 0): k + the last steel item
-const std::array<const char*, formats::kTieKindCount - 1> kOtherKindItems = {"タイブル", "タイケーブル", "タイロープ"};
 constexpr int kLastKindItem = kKindItemOffset + formats::kTieRopeIndex;
-// The caption of the list frame by kind.
-const std::array<const char*, formats::kTieKindCount> kKindCaptions = {"タイロッド", "タイブル", "タイケーブル",
-                                                                       "タイロープ"};
 constexpr const char* kDiameterHeading = " 径 ";
 constexpr const char* kModelHeading = "型番";
 const std::array<const char*, 2> kHandlingItems = {"常時扱い", "異常時扱い"};
@@ -87,7 +83,7 @@ const std::vector<ControlSpec>& tie_tab() {
       {Label, "lbl_gm8", 23, "fra_gm8", 4, 12, 69, 50, 18, "けん引時"},
       {ComboBox, "cbo_gm8", 3, "fra_gm8", 4, 70, 66, 110, 22},
 
-      {Frame, "fra_gm8", 2, "fra_sgm8", kTieTab, 356, 8, 405, 252, kKindCaptions[formats::kTieRodIndex]},
+      {Frame, "fra_gm8", 2, "fra_sgm8", kTieTab, 356, 8, 405, 252, formats::kTieKindNames[formats::kTieRodIndex]},
       {Label, "lbl_gm8", 4, "fra_gm8", 2, 30, 24, 26, 18, "選択"},
       {Label, "lbl_gm8", 5, "fra_gm8", 2, 64, 24, 30, 18, kDiameterHeading},
       {ListBox, "lst_gm8", 0, "fra_gm8", 2, 30, 44, 360, 200},
@@ -245,7 +241,9 @@ TieWalePage::TieWalePage(ui::MainWindow& window, app::ProjectData& data, const S
   form_("lbl_gm8", 7).set_caption(app::HroksListHead().substr(kWaleHeadSkip));
   for (const formats::TieRodSteel& steel : formats::kTieRodSteels)
     form_("cbo_gm8", kKindCombo).add_item(steel.list_item);
-  for (const char* item : kOtherKindItems) form_("cbo_gm8", kKindCombo).add_item(item);
+  for (int kind = formats::kTieBarIndex; kind < formats::kTieKindCount; ++kind) {
+    form_("cbo_gm8", kKindCombo).add_item(formats::tie_kind_name(kind));
+  }
   for (const ListField& combo : tension_handling()) {
     for (const char* item : kHandlingItems) form_(combo.name, combo.index).add_item(item);
   }
@@ -336,7 +334,7 @@ void TieWalePage::kind_chosen(int index) {
 // others keep their rows' selections.
 void TieWalePage::show_kind_list(int item) {
   const int shown = kind_of_item(item);
-  form_("fra_gm8", 2).set_caption(kKindCaptions[static_cast<std::size_t>(shown)]);
+  form_("fra_gm8", 2).set_caption(formats::tie_kind_name(shown));
   form_("lbl_gm8", 5).set_caption(shown == formats::kTieRodIndex ? kDiameterHeading : kModelHeading);
   for (int kind = 0; kind < formats::kTieKindCount; ++kind) {
     ui::Control& list = form_("lst_gm8", kind);
@@ -437,14 +435,14 @@ void TieWalePage::show_wale_list() {
 std::vector<CodedField> tie_wale_page_fields() {
   const std::vector<ControlSpec>* const specs[] = {&tie_tab(), &wale_tab()};
   std::vector<CodedField> fields;
-  fields.push_back(list_field(control_caption(specs, "fra_gm8", 0).c_str(), kKindCaptions,
+  fields.push_back(list_field(control_caption(specs, "fra_gm8", 0).c_str(), formats::kTieKindNames,
                               [](ProjectData& p) -> std::int16_t& { return tie(p).tie_kind; }));
   static const std::vector<const char*> steel_items = [] {
     std::vector<const char*> items;
     for (const formats::TieRodSteel& steel : formats::kTieRodSteels) items.push_back(steel.list_item);
     return items;
   }();
-  fields.push_back(list_field(kKindCaptions[formats::kTieRodIndex], steel_items,
+  fields.push_back(list_field(formats::kTieKindNames[formats::kTieRodIndex], steel_items,
                               [](ProjectData& p) -> std::int16_t& { return tie(p).tie_material; }));
   fields.push_back(option_field(kLoadWidthMode, specs));
   const std::string handling = control_caption(specs, "fra_gm8", 4);

@@ -75,14 +75,14 @@ enum class Side { Land, Sea };
 // treats it like clay. Sand has no cohesion, whatever its strength fields
 // hold.
 formats::CalDatLayer layer_of(Side side, std::int16_t cal_mode, const app::SoilLayerRow& row) {
-  const bool sand = row.soil_kind == formats::kSandySoil;
-  const bool with_friction = sand || (side == Side::Land && row.soil_kind != formats::kCohesiveSoil);
+  const bool sand = row.kind() == formats::kSandySoil;
+  const bool with_friction = sand || (side == Side::Land && row.kind() != formats::kCohesiveSoil);
   formats::CalDatLayer layer;
   layer.top_level = row.top_level;
   layer.wet_unit_weight = row.unit_weight[0];
   layer.effective_unit_weight = effective_unit_weight(cal_mode, row);
   layer.saturated_unit_weight = row.unit_weight[1];
-  layer.soil_kind = row.soil_kind;
+  layer.soil_kind = row.kind();
   layer.phi = with_friction ? row.strength[0] : 0.0;
   layer.cohesion_c0 = sand ? 0.0 : row.strength[1];
   layer.cohesion_gradient = sand ? 0.0 : row.strength[2];

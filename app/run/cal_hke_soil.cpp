@@ -10,9 +10,6 @@ namespace run {
 
 namespace {
 
-constexpr std::int16_t kSand = 0;
-constexpr std::int16_t kClay = 1;
-
 // A layer as the engine takes it: no friction angle for clay, no cohesion
 // for sand, a vertical wall.
 formats::CalHkeSoilLayer soil_layer(std::int16_t cal_mode, const app::SoilLayerRow& row, const app::PileSoilRow& pile) {
@@ -21,9 +18,9 @@ formats::CalHkeSoilLayer soil_layer(std::int16_t cal_mode, const app::SoilLayerR
   layer.wet_unit_weight = row.unit_weight[0];
   layer.effective_unit_weight = effective_unit_weight(cal_mode, row);
   layer.saturated_unit_weight = row.unit_weight[1];
-  layer.soil_kind = row.soil_kind + 1;
-  layer.phi = row.soil_kind == kClay ? 0.0 : row.strength[0];
-  if (row.soil_kind != kSand) {
+  layer.soil_kind = row.kind();
+  layer.phi = row.kind() == formats::kCohesiveSoil ? 0.0 : row.strength[0];
+  if (row.kind() != formats::kSandySoil) {
     layer.cohesion_c0 = row.strength[1];
     layer.cohesion_gradient = row.strength[2];
   }

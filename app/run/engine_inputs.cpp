@@ -250,7 +250,7 @@ std::optional<std::string> check_cohesion_reference(const app::ProjectData& p) {
   const auto grows = [](const std::array<app::SoilLayerRow, 16>& layers) {
     for (const int r : used_soil_rows(layers)) {
       const app::SoilLayerRow& row = layers[static_cast<std::size_t>(r)];
-      if (row.soil_kind != formats::kSandySoil && row.strength[2] != 0.0) return true;
+      if (row.kind() != formats::kSandySoil && row.strength[2] != 0.0) return true;
     }
     return false;
   };

@@ -605,7 +605,7 @@ void use_added_anchor_pile(app::ProjectData& p) {
 // which lies `below_crown` m below the crown.
 void use_growing_clay(app::ProjectData& p, double below_crown) {
   auto& row = p.soil_layers.active_layers[0];
-  row.soil_kind = formats::kCohesiveSoil;
+  row.soil_kind = static_cast<std::int16_t>(app::kProjectSoilKinds.code(formats::kCohesiveSoil));
   row.strength[2] = 2.0;
   p.basic_conditions.cohesion_reference_level = p.basic_conditions.superstructure_top_level - below_crown;
 }

@@ -7,6 +7,7 @@
 
 #include "app/commands/main_program.h"
 #include "app/commands/project_files.h"
+#include "app/commands/window_pages.h"
 #include "app/dialogs/section_table_commands.h"
 #include "app/pages/input_pages.h"
 #include "app/shell/window_ports.h"
@@ -57,7 +58,7 @@ private:
   commands::Project project_;
   pages::InputPages input_pages_;
   WindowUi ui_;
-  WindowPages pages_;
+  commands::WindowPages pages_;
   std::unique_ptr<commands::ProjectStore> store_;
   commands::MainProgram program_;
   dialogs::SectionTableCommands section_tables_;

@@ -1,7 +1,6 @@
 #include "app/shell/window_ports.h"
 
 #include "app/anchorplate/plate_result_window.h"
-#include "app/commands/page_groups.h"
 #include "app/results/result_window.h"
 #include "platform/text.h"
 
@@ -57,30 +56,6 @@ void WindowUi::recent_files_changed() {
     if (n > 0) menu_item.set_caption(to_cp932(item.caption));
     menu_item.set_visible(item.visible);
   }
-}
-
-void WindowPages::put(commands::PageProcedure page) { window_.run_put(commands::page_of_procedure(page)); }
-
-void WindowPages::set(commands::PageProcedure page) { window_.run_set(commands::page_of_procedure(page)); }
-
-void WindowPages::hide_visible_page() {
-  ui::Control& shown = window_.page(window_.tab_no());
-  shown.set_visible(false);
-  shown.set_enabled(false);
-}
-
-void WindowPages::select_side_menu(int entry) {
-  ui::Control* button = window_.form().find("opt_menu", entry);
-  if (button == nullptr) return;
-  if (button->value() == 1) {
-    window_.navigate(entry);
-  } else {
-    window_.select_item(entry);
-  }
-}
-
-void WindowPages::mode_menu(int index) {
-  if (ui::Control* entry = window_.form().find("mode_menu", index)) window_.form().raise(ui::Event::Click, *entry);
 }
 
 }  // namespace shell

@@ -1,7 +1,8 @@
 #pragma once
 // The window's services and pages as the main program's commands see them:
 // boxes, file dialogs and the enabling of the window go to the desktop; the
-// caption, the recent-files menu and the input pages to the main window.
+// caption and the recent-files menu to the main window (the input pages:
+// commands::WindowPages).
 //
 // The commands speak of file paths in the native encoding and of texts in
 // code page 932; the desktop and the form model speak code page 932 only, so
@@ -38,34 +39,6 @@ private:
   ui::MainWindow& window_;
   ui::Desktop& desktop_;
   const commands::RecentFiles* recent_files_ = nullptr;
-};
-
-// The page procedures are those the pages bind to the main window (none
-// until a page binds them); the page shown and the navigation are the main
-// window's.
-class WindowPages : public commands::Pages {
-public:
-  explicit WindowPages(ui::MainWindow& window) : window_(window) {}
-
-  void put(commands::PageProcedure page) override;
-  void set(commands::PageProcedure page) override;
-  int tab_no() const override { return window_.tab_no(); }
-  void set_tab_no(int page) override { window_.set_tab_no(page); }
-  void hide_visible_page() override;
-  void show_visible_page() override { window_.show_page(window_.tab_no()); }
-  // Selects the entry's page-menu button; when it was selected already, the
-  // navigator runs for it all the same (the page is committed and reloaded).
-  void select_side_menu(int entry) override;
-  // The mode menu's Click, with every handler hung on it.
-  void mode_menu(int index) override;
-  // The section and tie-member lists belong to the pages, which fill them
-  // from the project's tables when they are built.
-  void fill_section_lists() override {}
-  void fill_tie_lists() override {}
-  std::optional<std::string> value_outside_domain() override { return window_.value_outside_domain(); }
-
-private:
-  ui::MainWindow& window_;
 };
 
 }  // namespace shell

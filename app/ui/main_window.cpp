@@ -457,12 +457,6 @@ void MainWindow::set_item_enabled(int item, bool enabled) {
   if (Control* entry = form_.find("inp_menu", item)) entry->set_enabled(enabled);
 }
 
-void MainWindow::hide_shown_page() {
-  page(tab_no_).set_visible(false);
-  page(tab_no_).set_enabled(false);
-  tab_no_ = 0;
-}
-
 void MainWindow::show_page(int page_number) {
   if (page_number < 0 || page_number >= kPageCount) return;
   disable_all_frames();
@@ -471,14 +465,6 @@ void MainWindow::show_page(int page_number) {
   enable_current_frame(page_number);
   page(page_number).set_visible(true);
   tab_no_ = page_number;
-}
-
-void MainWindow::commit_all_pages() {
-  for (int page : kInputPageOrder) run_put(page);
-}
-
-void MainWindow::set_all_pages() {
-  for (int page : kInputPageOrder) run_set(page);
 }
 
 namespace {

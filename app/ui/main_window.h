@@ -98,9 +98,6 @@ public:
   void select_item(int item);
   // Enables or disables item k: its page-menu button and its Input-menu entry.
   void set_item_enabled(int item, bool enabled);
-  // Hides and disables the page shown and makes tab_no 0 (New and Open,
-  // before they load every page).
-  void hide_shown_page();
   // Enables page p with its current sub-tab frame, shows it and makes it
   // tab_no, without loading it (New and Open after loading every page).
   void show_page(int page);
@@ -110,11 +107,9 @@ public:
   void set_tab_no(int page) { tab_no_ = page; }
   int tabs() const { return tabs_; }
 
-  // The commits and loads that the commands use.
-  void commit_all_pages();
-  void set_all_pages();
   // The put (set) procedure of input page p alone; nothing for a page
-  // without one.
+  // without one. The commands commit and load every page through these
+  // (commands::WindowPages).
   void run_put(int page);
   void run_set(int page);
 

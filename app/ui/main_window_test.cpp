@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/page_groups.h"
+#include "app/commands/window_pages.h"
 #include "app/ui/canvas.h"
 #include "app/ui/field_format.h"
 #include "app/ui/scripted_desktop.h"
@@ -315,7 +317,8 @@ TEST_F(MainWindowTest, DisabledItemCannotStartTheNavigator) {
 }
 
 TEST_F(MainWindowTest, CommitsRunInTheFixedOrder) {
-  window->commit_all_pages();
+  commands::WindowPages window_pages(*window);
+  commands::commit_all_pages(window_pages);
   EXPECT_EQ(pages, (std::vector<std::string>{"put 0", "put 1", "put 2", "put 3", "put 4", "put 9", "put 10", "put 5",
                                              "put 6", "put 7", "put 11"}));
 }
@@ -324,10 +327,12 @@ TEST_F(MainWindowTest, NewShowsThePageItselfWithoutCommittingOverTheReadData) {
   form().load();
   window->navigate(2);
   pages.clear();
-  window->hide_shown_page();
-  window->set_all_pages();
-  window->select_item(0);
-  window->show_page(0);
+  commands::WindowPages window_pages(*window);
+  window_pages.hide_visible_page();
+  window_pages.set_tab_no(kBasicConditionsPage);
+  commands::fill_all_pages(window_pages);
+  window_pages.select_side_menu(0);
+  window_pages.show_visible_page();
   EXPECT_EQ(pages.front(), "set 0");
   EXPECT_EQ(std::count(pages.begin(), pages.end(), "put 2"), 0);
   expect_only_page_shown(0);

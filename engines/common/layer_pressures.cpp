@@ -255,9 +255,9 @@ int compute_active_pressures(Rounding rounding, const ActivePressureSettings& se
     row.band_marker = 0;
     const double surcharge[2] = {rounding.round_to_decimals(row.surcharge[0], 2),
                                  rounding.round_to_decimals(row.surcharge[1], 2)};
-    if (row.soil_kind == 0) {
+    if (row.soil_kind == formats::kSandySoil) {
       sand_active_layer(rounding, seismic_switch, row, strength, surcharge);
-    } else if (row.soil_kind == 1) {
+    } else if (row.soil_kind == formats::kCohesiveSoil) {
       clay_active_layer(rounding, settings, seismic_switch, row, strength, surcharge);
     } else {
       okabe_active_layer(rounding, seismic_switch, row, strength);
@@ -300,7 +300,7 @@ int compute_passive_pressures(Rounding rounding, double default_ordinary_angle_d
   for (int i = table.first_row; i < table.row_count - 1; ++i) {
     passive_layer_row& row = table.rows[i];
     passive_strength_row& strength = table.strengths[i];
-    if (row.soil_kind == 0) {
+    if (row.soil_kind == formats::kSandySoil) {
       const double delta = wall_friction(row, seismic_switch);
       for (int p = 0; p < 2; ++p) {
         row.collapse_angle[p] = rounding.round_angle(

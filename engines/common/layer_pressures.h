@@ -27,7 +27,7 @@ struct active_layer_row {
   double unit_weight = 0;            // wet above the residual water, effective below
   double saturated_unit_weight = 0;
   double beta = 0;                   // ground slope
-  int soil_kind = 0;                 // 0 sandy, 1 cohesive, other: modified Okabe
+  formats::SoilKind soil_kind = formats::kSandySoil;  // a c-phi layer by modified Okabe
   double phi = 0;
   double delta_ordinary = 0;
   double delta_seismic = 0;
@@ -68,7 +68,7 @@ struct passive_layer_row {
   double unit_weight = 0;
   double saturated_unit_weight = 0;
   double beta = 0;        // design sea-bottom slope, sign reversed
-  int soil_kind = 0;
+  formats::SoilKind soil_kind = formats::kSandySoil;
   double phi = 0;
   double delta_ordinary = 0;
   double delta_seismic = 0;

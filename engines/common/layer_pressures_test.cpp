@@ -53,7 +53,7 @@ protected:
   test_support::QueuedAnswers boxes_;
 };
 
-active_layer_row active_row(double top, double thickness, int kind, double phi_deg) {
+active_layer_row active_row(double top, double thickness, formats::SoilKind kind, double phi_deg) {
   active_layer_row row;
   row.top_level = top;
   row.thickness = thickness;
@@ -65,7 +65,7 @@ active_layer_row active_row(double top, double thickness, int kind, double phi_d
 }  // namespace
 
 TEST_F(LayerTables, SandyActiveLayerInTheOrdinaryCase) {
-  std::vector<active_layer_row> rows = {active_row(2, 4, 0, 30), active_row(-2, 0, 0, 0)};
+  std::vector<active_layer_row> rows = {active_row(2, 4, formats::kSandySoil, 30), active_row(-2, 0, formats::kSandySoil, 0)};
   rows[0].overburden[0] = 0;
   rows[0].overburden[1] = 72;
   rows[0].surcharge[0] = rows[0].surcharge[1] = 10.004;  // used rounded to 2 decimals
@@ -84,7 +84,7 @@ TEST_F(LayerTables, SandyActiveLayerInTheOrdinaryCase) {
 }
 
 TEST_F(LayerTables, CohesiveActiveLayerTakesTheDefaultOrdinaryAngle) {
-  std::vector<active_layer_row> rows = {active_row(0, 5, 1, 0), active_row(-5, 0, 0, 0)};
+  std::vector<active_layer_row> rows = {active_row(0, 5, formats::kCohesiveSoil, 0), active_row(-5, 0, formats::kSandySoil, 0)};
   rows[0].overburden[1] = 40;
   rows[0].cohesion[0] = rows[0].cohesion[1] = 30;
   std::vector<active_strength_row> out(2);
@@ -101,7 +101,7 @@ TEST_F(LayerTables, CohesiveActiveLayerTakesTheDefaultOrdinaryAngle) {
 }
 
 TEST_F(LayerTables, SeismicNegativeRootWithoutCohesionTermGivesTheVerticalLoad) {
-  std::vector<active_layer_row> rows = {active_row(0, 4, 1, 0), active_row(-4, 0, 0, 0)};
+  std::vector<active_layer_row> rows = {active_row(0, 4, formats::kCohesiveSoil, 0), active_row(-4, 0, formats::kSandySoil, 0)};
   rows[0].overburden[0] = 40;
   rows[0].overburden[1] = 60;
   rows[0].surcharge[0] = rows[0].surcharge[1] = 10;
@@ -124,7 +124,7 @@ TEST_F(LayerTables, SeismicNegativeRootWithoutCohesionTermGivesTheVerticalLoad) 
 TEST_F(LayerTables, CohesiveBottomInTheBandUsesTheBandValues) {
   // Method 1: the bottom value is taken 10 m below the reference level and
   // the pressure runs linearly from the layer top down to there.
-  std::vector<active_layer_row> rows = {active_row(0, 4, 1, 0), active_row(-4, 0, 0, 0)};
+  std::vector<active_layer_row> rows = {active_row(0, 4, formats::kCohesiveSoil, 0), active_row(-4, 0, formats::kSandySoil, 0)};
   rows[0].overburden[0] = 20;
   rows[0].overburden[1] = 52;
   rows[0].band_overburden[1] = 100;
@@ -173,7 +173,7 @@ class ClayWithoutCohesion : public LayerTables, public ::testing::WithParamInter
 
 TEST_P(ClayWithoutCohesion, TakesTheAngleOfItsNegativeRootMethod) {
   const NoCohesionCase& c = GetParam();
-  std::vector<active_layer_row> rows = {active_row(0, 4, 1, 0), active_row(-4, 8, 1, 0), active_row(-12, 0, 0, 0)};
+  std::vector<active_layer_row> rows = {active_row(0, 4, formats::kCohesiveSoil, 0), active_row(-4, 8, formats::kCohesiveSoil, 0), active_row(-12, 0, formats::kSandySoil, 0)};
   const double theta = std::atan(0.2);
   for (int r = 0; r < 2; ++r) {
     rows[r].overburden[0] = r * 24;
@@ -207,7 +207,7 @@ TEST_P(ClayWithoutCohesion, TakesTheAngleOfItsNegativeRootMethod) {
 INSTANTIATE_TEST_SUITE_P(SeismicAndNegativeRootMethods, ClayWithoutCohesion, ::testing::ValuesIn(no_cohesion_cases()));
 
 TEST_F(LayerTables, ModifiedOkabeWithoutCohesionIsRankine) {
-  std::vector<active_layer_row> rows = {active_row(0, 3, 2, 30), active_row(-3, 0, 0, 0)};
+  std::vector<active_layer_row> rows = {active_row(0, 3, formats::kCPhiSoil, 30), active_row(-3, 0, formats::kSandySoil, 0)};
   rows[0].overburden[1] = 54;
   std::vector<active_strength_row> out(2);
   compute_active_pressures(kHalfAwayFromZero, {}, 0, {rows, out, 0, 2});
@@ -218,7 +218,7 @@ TEST_F(LayerTables, ModifiedOkabeWithoutCohesionIsRankine) {
 }
 
 TEST_F(LayerTables, ModifiedOkabeCohesionLowersThePressureAndSteepensTheWedge) {
-  active_layer_row row = active_row(0, 3, 2, 20);
+  active_layer_row row = active_row(0, 3, formats::kCPhiSoil, 20);
   row.overburden[0] = 60;
   row.cohesion[0] = 10;
   const double mu = modified_okabe_mu(row, 0, LayerPoint::Top);
@@ -240,7 +240,7 @@ TEST_F(LayerTables, PassiveSandyAndClayLayers) {
   rows[0].overburden[1] = 20;
   rows[1].top_level = -12;
   rows[1].thickness = 3;
-  rows[1].soil_kind = 1;
+  rows[1].soil_kind = formats::kCohesiveSoil;
   rows[1].overburden[0] = 20;
   rows[1].overburden[1] = 44;
   rows[1].cohesion[0] = 15;
@@ -316,7 +316,7 @@ TEST_F(LayerTables, SeismicPassiveClayWithoutCohesionAsksFailangForItsWall) {
     std::vector<passive_layer_row> rows(2);
     rows[0].top_level = -10;
     rows[0].thickness = 3;
-    rows[0].soil_kind = 1;
+    rows[0].soil_kind = formats::kCohesiveSoil;
     rows[1].top_level = -13;
     std::vector<passive_strength_row> out(2);
     compute_passive_pressures(kHalfAwayFromZero, 40, 35, 1, 1, side, {rows, out, 0, 2});
@@ -391,7 +391,7 @@ namespace {
 
 std::vector<active_layer_row> rows_at(std::initializer_list<double> levels) {
   std::vector<active_layer_row> rows;
-  for (double level : levels) rows.push_back(active_row(level, 0, 0, 0));
+  for (double level : levels) rows.push_back(active_row(level, 0, formats::kSandySoil, 0));
   for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
     rows[i].thickness = rows[i].top_level - rows[i + 1].top_level;
   }

@@ -246,7 +246,7 @@ void clay_band_coefficients(engine::Rounding rounding, formats::ApparentSeismicT
   const double band_bottom = dsb - kBandDepth;
   const double top = r.level[0];
   const double bottom = r.level[1];
-  if (t.side != formats::kLandSide || r.soil_kind != 1 || !(bottom < dsb)) return;
+  if (t.side != formats::kLandSide || r.soil_kind != formats::kCohesiveSoil || !(bottom < dsb)) return;
   if (top <= band_bottom) {
     r.k[0] = r.k[1] = 0.0;
     return;
@@ -344,7 +344,7 @@ apparent_seismic_result apparent_seismic_layer(engine::Rounding rounding, double
     out.k[0] = out.band_k[0] = r.band_k[0];
     out.theta[0] = out.band_theta[0] = r.band_theta[0];
   } else if (near(top, dsb - kBandDepth, kBandTolerance) && t.apparent_switch == 3 &&
-             r.soil_kind == 1) {
+             r.soil_kind == formats::kCohesiveSoil) {
     out.formula_code[0] = r.formula_code[0];
   } else {
     out.formula_code[0] = r.formula_code[0];

@@ -32,7 +32,7 @@ double seismic_angle_degrees(engine::Rounding rounding, double coefficient) {
 template <typename LayerRow>
 void fill_layer_soil(engine::Rounding rounding, formats::EarthPressureBlock& b, int i, const LayerRow& r,
                      double next_top_level) {
-  b.soil_kind[i] = r.soil_kind + 1;
+  b.soil_kind[i] = formats::kPressureBlockSoilKinds.code(r.soil_kind);
   b.seismic_coef_top[i] = r.seismic_coefficient[0];
   b.seismic_coef_bottom[i] = r.seismic_coefficient[1];
   b.level_top[i] = r.top_level;

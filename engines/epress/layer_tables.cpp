@@ -35,7 +35,7 @@ void check_clay_angles(const formats::CalDatSettings& s, int case_number) {
 // design sea bottom and the next layer's top below it.
 int clay_spans_bottom(const layer_work_table& land, double dsb) {
   for (int i = 0; i + 1 < land.count; ++i) {
-    if (land.rows[i].soil_kind == 1 && land.rows[i].top_level > dsb &&
+    if (land.rows[i].soil_kind == formats::kCohesiveSoil && land.rows[i].top_level > dsb &&
         land.rows[i + 1].top_level < dsb) {
       return 1;
     }
@@ -112,7 +112,7 @@ void append_closing_row(layer_work_table& table, double level, const char* full)
 void set_cohesion(engine::Rounding rounding, layer_work_table& table, double reference_level) {
   for (int i = 0; i + 1 < table.count; ++i) {
     layer_work_row& row = table.rows[i];
-    if (row.soil_kind == 0) continue;
+    if (row.soil_kind == formats::kSandySoil) continue;
     row.cohesion_top = cohesion_at(rounding, row, reference_level, row.top_level);
     row.cohesion_bottom = cohesion_at(rounding, row, reference_level, table.rows[i + 1].top_level);
     if (row.cohesion_top < 0 || row.cohesion_bottom < 0) {
@@ -136,7 +136,7 @@ void split_layer(engine::Rounding rounding, layer_work_table& table, int i, doub
   table.rows[i + 1] = table.rows[i];
   table.rows[i + 1].top_level = level;
   ++table.count;
-  if (table.rows[i].soil_kind != 0) {
+  if (table.rows[i].soil_kind != formats::kSandySoil) {
     const double cohesion = cohesion_at(rounding, table.rows[i], reference_level, level);
     table.rows[i].cohesion_bottom = cohesion;
     table.rows[i + 1].cohesion_top = cohesion;
@@ -247,7 +247,7 @@ void set_band_values(EpressState& state, int i, double overburden_at_dsb) {
   engine::active_layer_row& row = state.active_rows[i];
   const double dsb = state.dsb;
   const double band_bottom = dsb - kBandDepth;
-  if (layer.soil_kind != 1 || !(band_bottom < row.top_level && row.top_level <= dsb)) return;
+  if (layer.soil_kind != formats::kCohesiveSoil || !(band_bottom < row.top_level && row.top_level <= dsb)) return;
   const double reference = s.cohesion_reference_level;
   const int method = s.seismic_clay_method;
   if (method == 1) {
@@ -390,7 +390,7 @@ int insert_land_level(EpressState& state, double level, int kind) {
     return -1;
   }
   if (near(land.rows[i].top_level, level, kLevelTolerance)) return 0;
-  if (kind == kLevelBandBottom && land.rows[i].soil_kind != 1) return 0;
+  if (kind == kLevelBandBottom && land.rows[i].soil_kind != formats::kCohesiveSoil) return 0;
   split_layer(rounding, land, i, level, state.settings.cohesion_reference_level, kLandFull);
   return 0;
 }

@@ -97,7 +97,7 @@ TEST(LayerTables, WorkRowsCarryWeightsOverburdenAndAngles) {
   }
   EXPECT_NEAR(a[1].phi, 30.0 * kDegree, 1e-12);
   EXPECT_NEAR(a[1].delta_ordinary, 15.0 * kDegree, 1e-12);
-  EXPECT_EQ(a[4].soil_kind, 1);
+  EXPECT_EQ(a[4].soil_kind, formats::kCohesiveSoil);
   EXPECT_NEAR(a[4].cohesion[0], 34.0, 1e-12);
   EXPECT_EQ(a[6].top_level, -25.0);  // the closing row
 

@@ -14,8 +14,6 @@ namespace epress {
 
 namespace {
 
-constexpr int kCohesive = 1;
-
 // The moment range ends at the design sea bottom: the virtual sea bottom is
 // the design sea bottom itself.
 bool takes_design_sea_bottom(const formats::CalDatSettings& s) {
@@ -53,7 +51,7 @@ void mark_clay_zero_levels(const EpressState& state, int first_row, CaseLoads& l
     const engine::active_strength_row& s = state.active_strengths[i];
     loads.zero_flag[i] = 0;
     loads.zero_level[i] = 0.0;
-    if (row.soil_kind != kCohesive) continue;
+    if (row.soil_kind != formats::kCohesiveSoil) continue;
     if ((s.second[0] > 0.0 && s.second[1] > 0.0) || s.first[0] > 0.0) continue;
     loads.zero_flag[i] = -1;
     if (!(s.first[1] > 0.0 && (s.pressure[0] > 0.0 || s.pressure[1] > 0.0))) continue;

@@ -18,7 +18,7 @@ std::unique_ptr<EpressState> clay_state(double top, double bottom, const ClayPoi
   auto state = make_state({{top, p.pressure_top, p.pressure_bottom}}, {{-10.0, 0, 0}}, bottom);
   state->dsb = -10.0;
   auto& row = state->active_rows[0];
-  row.soil_kind = 1;
+  row.soil_kind = formats::kCohesiveSoil;
   row.band_marker = band_marker;
   auto& s = state->active_strengths[0];
   s.first[0] = p.first_top;
@@ -61,16 +61,16 @@ TEST(MarkClayZeroLevels, BandLayersBelowTheSeaBottomMeasureFromTheBandBottom) {
 
 TEST(MarkClayZeroLevels, FlagsOfRowsWithoutACrossing) {
   struct Case {
-    int kind;
+    formats::SoilKind kind;
     ClayPoint point;
     int flag;
   };
   const Case cases[] = {
-      {0, {-5.0, 15.0, -1.0, -1.0, 0.0, 15.0}, 0},   // sandy
-      {1, {-5.0, 15.0, 2.0, 3.0, 0.0, 15.0}, 0},     // L positive at both ends
-      {1, {1.0, 15.0, -1.0, -1.0, 0.0, 15.0}, 0},    // F positive at the top
-      {1, {-5.0, -1.0, -1.0, -1.0, 0.0, 15.0}, -1},  // F not positive at the bottom
-      {1, {-5.0, 15.0, -1.0, -1.0, 0.0, 0.0}, -1},   // no positive intensity
+      {formats::kSandySoil, {-5.0, 15.0, -1.0, -1.0, 0.0, 15.0}, 0},   // sandy
+      {formats::kCohesiveSoil, {-5.0, 15.0, 2.0, 3.0, 0.0, 15.0}, 0},     // L positive at both ends
+      {formats::kCohesiveSoil, {1.0, 15.0, -1.0, -1.0, 0.0, 15.0}, 0},    // F positive at the top
+      {formats::kCohesiveSoil, {-5.0, -1.0, -1.0, -1.0, 0.0, 15.0}, -1},  // F not positive at the bottom
+      {formats::kCohesiveSoil, {-5.0, 15.0, -1.0, -1.0, 0.0, 0.0}, -1},   // no positive intensity
   };
   for (const auto& c : cases) {
     auto state = clay_state(2.0, -2.0, c.point);

@@ -150,9 +150,9 @@ void set_seismic_layer_angles(EpressState& state, formats::ApparentSeismicTable&
 void seismic_collapse_angles(EpressState& state, int i) {
   const engine::Rounding rounding = state.rounding();
   engine::active_layer_row& row = state.active_rows[i];
-  if (row.soil_kind == 0) {
+  if (row.soil_kind == formats::kSandySoil) {
     sand_angles(rounding, row);
-  } else if (row.soil_kind == 1) {
+  } else if (row.soil_kind == formats::kCohesiveSoil) {
     clay_angles(state, row);
   }
 }

@@ -130,7 +130,7 @@ TEST(Surcharges, CohesiveLayerWithoutCohesionFallsBackByTheNegativeRootMethod) {
     auto state = case_state(f, kSeismicCase);
     run_surcharge_step(*state);
     const engine::active_layer_row& clay = state->active_rows[4];
-    ASSERT_EQ(clay.soil_kind, 1);
+    ASSERT_EQ(clay.soil_kind, formats::kCohesiveSoil);
     // Stored to whole seconds of arc (a second is 4.8e-6 radians).
     EXPECT_NEAR(clay.collapse_angle[0], c.top, 2e-6);
     EXPECT_NEAR(clay.collapse_angle[1], c.bottom, 2e-6);

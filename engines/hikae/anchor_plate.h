@@ -9,10 +9,12 @@
 // forces kN/m.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engines/common/rounding.h"
 #include "engines/hikae/hikae_input.h"
+#include "formats/soil_kinds.h"
 
 namespace hikae {
 
@@ -35,7 +37,7 @@ struct pressure_strip {
 // the reduction belong to the passive side.
 struct pressure_strip_table {
   std::vector<pressure_slice> slices;
-  int top_kind = 0;
+  std::optional<formats::SoilKind> top_kind;  // the passive side's top layer
   double top_kp = 0;
   double top_unit_weight = 0;
   double top_thickness = 0;

@@ -109,7 +109,7 @@ TEST(AnchorPlate, NoForceOnThePlateIsRefused) {
 
 TEST(AnchorPlate, SectionsOfTheHorizontalForcesAndTheSafetyFactors) {
   DrySandPlate plate;
-  plate.passive[kOrdinaryCase].top_kind = kSandySoil;
+  plate.passive[kOrdinaryCase].top_kind = formats::kSandySoil;
   plate.passive[kOrdinaryCase].top_kp = 3.0;
   plate.passive[kOrdinaryCase].top_unit_weight = 18.0;
   plate_safety_factors(plate.input, plate.active, plate.passive, 50.0, 0.0, plate.safety);

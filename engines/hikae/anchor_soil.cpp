@@ -92,7 +92,7 @@ double passive_clay_angle(const anchor_soil_table& t, int layer, bool top, const
 double boundary_angle(const anchor_soil_table& t, int layer, bool top, int load_case, WedgeSide side,
                       const hikae_input& input) {
   const engine::Rounding rounding = input.rounding();
-  if (t.soil_kind[layer] == kSandySoil) {
+  if (t.soil_kind[layer] == formats::kSandySoil) {
     return sand_collapse_angle_deg(rounding, t.ground_slope, t.phi[layer], t.wall_friction, t.wall_angle[layer],
                                    seismic_theta(t, layer, top, load_case), side);
   }
@@ -102,8 +102,6 @@ double boundary_angle(const anchor_soil_table& t, int layer, bool top, int load_
 }
 
 }  // namespace
-
-void copy_layer_rows(const anchor_soil_table& source, anchor_soil_table& destination) { destination = source; }
 
 void copy_layer_row(const anchor_soil_table& s, int i, anchor_soil_table& d, int j) {
   d.soil_kind[j] = s.soil_kind[i];
@@ -176,7 +174,7 @@ int split_layers_at_level(int mode, const anchor_soil_table& s, anchor_soil_tabl
 
 void apply_cohesion_by_depth(engine::Rounding rounding, anchor_soil_table& t, double cohesion_reference) {
   for (int i = 0; i < t.count; ++i) {
-    if (t.soil_kind[i] == kSandySoil) continue;
+    if (t.soil_kind[i] == formats::kSandySoil) continue;
     const double top = (t.depth[i].top - cohesion_reference) * t.cohesion_gradient[i] + t.cohesion_c0[i];
     const double bottom = (t.depth[i].bottom - cohesion_reference) * t.cohesion_gradient[i] + t.cohesion_c0[i];
     if (top < 0 || bottom < 0) platform::fatal_error("(ERROR)-粘着力Ｃが－値になりました.");
@@ -333,7 +331,7 @@ void anchor_passive_collapse_angles(anchor_soil_table& t, int load_case, const h
     layer_pair& angle = t.collapse_angle[i];
     angle = {boundary_angle(t, i, true, load_case, WedgeSide::Passive, input),
              boundary_angle(t, i, false, load_case, WedgeSide::Passive, input)};
-    if (t.soil_kind[i] != kSandySoil && (angle.top < 0 || angle.bottom < 0)) {
+    if (t.soil_kind[i] != formats::kSandySoil && (angle.top < 0 || angle.bottom < 0)) {
       engine::exchange_collapse_angles(formats::kAnchoragePassiveSide, load_case, t.depth[i].top, t.depth[i].bottom,
                                        angle.top, angle.bottom);
     }

@@ -5,8 +5,8 @@
 // level, and the collapse angles of the failure wedges, computed, entered by
 // the user through FAILANG or taken from the user's tables.
 //
-// The usual sequence for one side and case: copy_layer_rows, a split at the
-// residual water level (mode 1) and at the other key depths (mode 0),
+// The usual sequence for one side and case: a copy of the side's table, a
+// split at the residual water level (mode 1) and at the other key depths (mode 0),
 // apply_cohesion_by_depth; in the seismic case prepare_anchor_layers,
 // apparent_seismic_coefficients and copy_seismic_back; then the collapse
 // angles, or merge_arbitrary_pressure when the user gives them.
@@ -23,8 +23,6 @@ enum class WedgeSide { Active = 0, Passive = 1 };
 // above the depth, effective below it).
 inline constexpr int kKeepUnitWeights = 0;
 inline constexpr int kSetUnitWeights = 1;
-
-void copy_layer_rows(const anchor_soil_table& source, anchor_soil_table& destination);
 
 // Copies one layer, all but its cohesion and overburden pairs (recomputed by
 // apply_cohesion_by_depth).

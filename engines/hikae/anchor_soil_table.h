@@ -16,11 +16,6 @@ namespace hikae {
 inline constexpr int kMaxInputLayers = formats::kMaxHkeSoilLayers;
 inline constexpr int kSoilTableLayers = kMaxInputLayers + 1;
 
-// Soil kinds as the input codes them.
-inline constexpr int kSandySoil = 1;
-inline constexpr int kCohesiveSoil = 2;
-inline constexpr int kCPhiSoil = 3;
-
 // A value at the top and at the bottom of a layer.
 struct layer_pair {
   double top = 0;
@@ -38,7 +33,7 @@ struct anchor_soil_table {
   double ground_slope = 0;       // beta
   double surcharge = 0;          // q of the case
 
-  Ints soil_kind{};
+  std::array<formats::SoilKind, kSoilTableLayers> soil_kind{};
   Pairs seismic_coefficient{};
   Pairs depth{};                 // top and bottom depth
   Reals thickness{};

@@ -22,7 +22,9 @@ using test_support::read_file;
 // All doubles: g++ 12 dropped an int member of these rows when they were
 // built in a braced list.
 struct Layer {
-  double top, bottom, kind, wet, effective, saturated, phi, c0, gradient;
+  double top, bottom;
+  formats::SoilKind kind;
+  double wet, effective, saturated, phi, c0, gradient;
 };
 
 anchor_soil_table table_of(std::initializer_list<Layer> layers) {
@@ -31,7 +33,7 @@ anchor_soil_table table_of(std::initializer_list<Layer> layers) {
     const int i = t.count++;
     t.depth[i] = {l.top, l.bottom};
     t.thickness[i] = l.bottom - l.top;
-    t.soil_kind[i] = static_cast<int>(l.kind);
+    t.soil_kind[i] = l.kind;
     t.wet_unit_weight[i] = l.wet;
     t.effective_unit_weight[i] = l.effective;
     t.saturated_unit_weight[i] = l.saturated;
@@ -45,8 +47,8 @@ anchor_soil_table table_of(std::initializer_list<Layer> layers) {
 
 // Two sand layers from the tie level down to 9 m.
 anchor_soil_table two_sands() {
-  return table_of({{0.0, 5.0, kSandySoil, 18.0, 10.0, 20.0, 30.0, 0, 0},
-                   {5.0, 9.0, kSandySoil, 19.0, 10.0, 20.0, 35.0, 0, 0}});
+  return table_of({{0.0, 5.0, formats::kSandySoil, 18.0, 10.0, 20.0, 30.0, 0, 0},
+                   {5.0, 9.0, formats::kSandySoil, 19.0, 10.0, 20.0, 35.0, 0, 0}});
 }
 
 hikae_input seismic_input() {
@@ -110,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Depths, SplitWithoutASplit,
                                            SplitCase{12.0, 0, 2, 2}));    // below it
 
 TEST(SplitLayers, ALayerOfNoThicknessAtTheDepthIsKeptAboveIt) {
-  anchor_soil_table source = table_of({{0.0, 2.0, kSandySoil, 18, 10, 20, 30, 0, 0},
-                                       {2.0, 2.0, kSandySoil, 18, 10, 20, 30, 0, 0},
-                                       {2.0, 6.0, kSandySoil, 18, 10, 20, 30, 0, 0}});
+  anchor_soil_table source = table_of({{0.0, 2.0, formats::kSandySoil, 18, 10, 20, 30, 0, 0},
+                                       {2.0, 2.0, formats::kSandySoil, 18, 10, 20, 30, 0, 0},
+                                       {2.0, 6.0, formats::kSandySoil, 18, 10, 20, 30, 0, 0}});
   anchor_soil_table split;
   int above = 0;
   EXPECT_EQ(split_layers_at_level(kKeepUnitWeights, source, split, 2.0, above), 0);
@@ -134,8 +136,8 @@ TEST(SplitLayers, AFullTableCannotBeSplitFurther) {
 }
 
 TEST(Cohesion, GrowsWithDepthBelowTheReferenceAndOverburdenSumsTheLayers) {
-  anchor_soil_table t = table_of({{0.0, 4.0, kSandySoil, 18, 10, 20, 30, 0, 0},
-                                  {4.0, 10.0, kCohesiveSoil, 16, 6, 16, 0, 40.0, 2.0}});
+  anchor_soil_table t = table_of({{0.0, 4.0, formats::kSandySoil, 18, 10, 20, 30, 0, 0},
+                                  {4.0, 10.0, formats::kCohesiveSoil, 16, 6, 16, 0, 40.0, 2.0}});
   t.cohesion[0] = {7.0, 7.0};
   apply_cohesion_by_depth(kHalfToEven, t, 6.0);
   EXPECT_DOUBLE_EQ(t.cohesion[0].top, 7.0);  // sand keeps its pair
@@ -263,8 +265,8 @@ TEST(CollapseAngles, ClayInDegreesOrNegativeWhenNoneExists) {
 }
 
 anchor_soil_table sand_over_clay() {
-  anchor_soil_table t = table_of({{0.0, 4.0, kSandySoil, 18, 10, 20, 30, 0, 0},
-                                  {4.0, 10.0, kCohesiveSoil, 16, 6, 16, 0, 30.0, 0.0}});
+  anchor_soil_table t = table_of({{0.0, 4.0, formats::kSandySoil, 18, 10, 20, 30, 0, 0},
+                                  {4.0, 10.0, formats::kCohesiveSoil, 16, 6, 16, 0, 30.0, 0.0}});
   t.wall_friction = 15.0;
   t.surcharge = 10.0;
   apply_cohesion_by_depth(kHalfToEven, t, 0.0);
@@ -376,7 +378,7 @@ TEST(CollapseAngles, AnAngleOf0IsRefusedNamingTheCaseAndLayer) {
 }
 
 TEST(CollapseAngles, TheSandYesAnswerOf0IsRefused) {
-  anchor_soil_table t = table_of({{0.0, 4.0, kSandySoil, 18, 10, 20, 10.0, 0, 0}});
+  anchor_soil_table t = table_of({{0.0, 4.0, formats::kSandySoil, 18, 10, 20, 10.0, 0, 0}});
   t.seismic_angle[0] = {20.0, 20.0};
   BoxRecorder boxes(platform::boxes::Answer::Yes);
   EXPECT_EQ(exit_code_of([&] { anchor_active_collapse_angles(t, kSeismicCase, seismic_input()); }), 1);
@@ -390,9 +392,9 @@ arbitrary_layer_table user_rows(std::initializer_list<arbitrary_layer_row> rows)
 }
 
 TEST(MergeUserAngles, ARowSpanningTwoLayersGivesBothItsAngle) {
-  anchor_soil_table t = table_of({{0.0, 2.0, kSandySoil, 18, 10, 20, 30, 0, 0},
-                                  {2.0, 4.0, kSandySoil, 18, 10, 20, 30, 0, 0},
-                                  {4.0, 6.0, kSandySoil, 18, 10, 20, 30, 0, 0}});
+  anchor_soil_table t = table_of({{0.0, 2.0, formats::kSandySoil, 18, 10, 20, 30, 0, 0},
+                                  {2.0, 4.0, formats::kSandySoil, 18, 10, 20, 30, 0, 0},
+                                  {4.0, 6.0, formats::kSandySoil, 18, 10, 20, 30, 0, 0}});
   merge_arbitrary_pressure(WedgeSide::Passive, t,
                            user_rows({{0.0, 2.0, 50.0, 25.0}, {2.0, 6.0, 52.0, 27.0}}), kOrdinaryCase);
   EXPECT_DOUBLE_EQ(t.collapse_angle[0].bottom, 25.0);
@@ -401,8 +403,8 @@ TEST(MergeUserAngles, ARowSpanningTwoLayersGivesBothItsAngle) {
 }
 
 TEST(MergeUserAngles, ARowStartingInsideALayerIsRefused) {
-  anchor_soil_table t = table_of({{0.0, 2.0, kSandySoil, 18, 10, 20, 30, 0, 0},
-                                  {2.0, 6.0, kSandySoil, 18, 10, 20, 30, 0, 0}});
+  anchor_soil_table t = table_of({{0.0, 2.0, formats::kSandySoil, 18, 10, 20, 30, 0, 0},
+                                  {2.0, 6.0, formats::kSandySoil, 18, 10, 20, 30, 0, 0}});
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] {
               merge_arbitrary_pressure(WedgeSide::Active, t,
@@ -413,8 +415,8 @@ TEST(MergeUserAngles, ARowStartingInsideALayerIsRefused) {
 }
 
 TEST(MergeUserAngles, ATableThatStopsBeforeTheLastLayerIsRefused) {
-  anchor_soil_table t = table_of({{0.0, 2.0, kSandySoil, 18, 10, 20, 30, 0, 0},
-                                  {2.0, 6.0, kSandySoil, 18, 10, 20, 30, 0, 0}});
+  anchor_soil_table t = table_of({{0.0, 2.0, formats::kSandySoil, 18, 10, 20, 30, 0, 0},
+                                  {2.0, 6.0, formats::kSandySoil, 18, 10, 20, 30, 0, 0}});
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] {
               merge_arbitrary_pressure(WedgeSide::Active, t, user_rows({{0.0, 2.0, 50.0, 25.0}}), kSeismicCase);

@@ -10,8 +10,6 @@ namespace hikae {
 
 namespace {
 
-constexpr int kSandy = 1;
-constexpr int kCohesive = 2;
 constexpr int kSupportingLayer = 2;
 constexpr int kNegativeFriction = 1;
 constexpr double kNoN = 0.001;
@@ -89,8 +87,8 @@ void prepare_bearing_layers(engine::Rounding rounding, std::vector<bearing_layer
     for (int p = 0; p < 2; ++p) {
       if (l.friction_flag[p] == kSupportingLayer) supporting[p] = 1;
     }
-    if (l.kind == kSandy && l.n < kNoN) sand_without_n = true;
-    if (l.kind == kCohesive && l.n < kNoN) {
+    if (l.kind == formats::kSandySoil && l.n < kNoN) sand_without_n = true;
+    if (l.kind == formats::kCohesiveSoil && l.n < kNoN) {
       const double mid = (l.top + l.bottom) / 2;
       l.n_cohesion = cohesion_at_depth(l.c0, l.gradient, mid, s.cohesion_reference);
       l.n = rounding.round_to_decimals(n_value_from_cohesion(l.n_cohesion, s.qu_divisor), 3);

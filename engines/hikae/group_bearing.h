@@ -9,13 +9,14 @@
 #include "engines/common/rounding.h"
 #include "engines/hikae/pile_bearing.h"
 #include "engines/hikae/pile_group.h"
+#include "formats/soil_kinds.h"
 
 namespace hikae {
 
 // One layer of the bearing soil profile (replacement-soil or land-side
 // layers, split at the residual water level and the group's tie depth).
 struct bearing_layer {
-  int kind = 0;  // 1 sandy, 2 cohesive, 3 c-φ soil
+  formats::SoilKind kind = formats::kSandySoil;
   double top = 0, bottom = 0;
   double c0 = 0, gradient = 0;
   int friction_flag[2] = {};  // per pile: 0 none, 1 negative skin friction, 2 supporting layer

@@ -43,7 +43,9 @@ struct GroupBearingFixture : ::testing::Test {
     }
     group.piles[0].axial_force[0] = 500;
     group.piles[1].axial_force[0] = -300;
-    layers = {{1, 2, 6, 0, 0, {0, 0}, 10}, {2, 6, 10, 30, 2, {0, 0}, 5}, {1, 10, 20, 0, 0, {2, 2}, 40}};
+    layers = {{formats::kSandySoil, 2, 6, 0, 0, {0, 0}, 10},
+              {formats::kCohesiveSoil, 6, 10, 30, 2, {0, 0}, 5},
+              {formats::kSandySoil, 10, 20, 0, 0, {2, 2}, 40}};
   }
 
   bearing_settings s;

@@ -106,7 +106,8 @@ TEST(CoarseProjections, StepsOfATenthWithTheRemainderLastSoThatTheBoundIsTried) 
 // gives, and a value left from another type must not stop it.
 TEST(SikHeader, TakesTheValuesOfTheAnchorageTypeInUseOnly) {
   constexpr double kLeftOver = 1e7;
-  for (const formats::AnchorageType type : {kAnchorPile, kAnchorPlate, kAnchorPileGroup}) {
+  for (const formats::AnchorageTypeEntry& entry : formats::kAnchorageTypes) {
+    const formats::AnchorageType type = entry.type;
     SCOPED_TRACE(formats::anchorage_code(type));
     hikae_input in = testing::anchor_pile_input();
     in.anchorage_type = type;

@@ -133,7 +133,7 @@ TEST(CalHkeInput, GoldenSampleReadsBackWithItsLevelsAsDepthsBelowTheTie) {
   EXPECT_DOUBLE_EQ(land.depth[3].bottom, 31.5);
   EXPECT_DOUBLE_EQ(land.thickness[0], 7.0);
   EXPECT_DOUBLE_EQ(land.thickness[3], 12.0);
-  EXPECT_EQ(land.soil_kind[2], kCohesiveSoil);
+  EXPECT_EQ(land.soil_kind[2], formats::kCohesiveSoil);
   EXPECT_DOUBLE_EQ(land.cohesion_c0[2], 40.0);
   EXPECT_DOUBLE_EQ(land.cohesion_gradient[2], 2.0);
   EXPECT_DOUBLE_EQ(land.phi[3], 35.0);
@@ -173,7 +173,7 @@ TEST(CalHkeInput, TheRecordBecomesTheRunsTables) {
   file.wales = {formats::kEveryCatalogRow, {}};
   file.pipe_piles = {{1000.0, 14.0, 300000.0, 6000.0, 9.0}};
   file.h_piles = {{300.0, 305.0, 10.0, 15.0, 20200.0, 1350.0}};
-  file.replacement.layers = {{2.0, 18.0, 10.0, 20.0, 2, 0.0, 30.0, 1.5, 0.0, 4.0, 0, 1}, {-3.0}};
+  file.replacement.layers = {{2.0, 18.0, 10.0, 20.0, formats::kCohesiveSoil, 0.0, 30.0, 1.5, 0.0, 4.0, 0, 1}, {-3.0}};
   file.replacement.last_bottom = -9.0;
   file.replacement.wall_friction = {15.0, -15.0, 7.5, -7.5};
   file.land_angles[kSeismicCase] = {2, {{3.0, -2.0, 45.0, 50.0}, {-2.0, -9.0, 52.5, 28.0}}};

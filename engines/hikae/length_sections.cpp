@@ -20,7 +20,7 @@ formats::EarthPressureBlock soil_layer_section(const engine::DepthDatum& datum, 
   b.wall_friction_angle = t.wall_friction;
   b.surface_slope_angle = t.ground_slope;
   for (int i = 0; i < t.count; ++i) {
-    b.soil_kind[i] = t.soil_kind[i];
+    b.soil_kind[i] = formats::kPressureBlockSoilKinds.code(t.soil_kind[i]);
     b.seismic_coef_top[i] = t.seismic_coefficient[i].top;
     b.seismic_coef_bottom[i] = t.seismic_coefficient[i].bottom;
     b.level_top[i] = datum.level_of(t.depth[i].top);

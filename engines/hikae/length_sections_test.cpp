@@ -29,7 +29,7 @@ TEST(LengthSections, SoilLayerSectionHasTheLayoutOfAnEarthPressureBlock) {
   t.indices = {3, 2, 0};
   t.wall_friction = 15.0;
   t.surcharge = 10.0;
-  t.soil_kind[0] = kSandySoil;
+  t.soil_kind[0] = formats::kSandySoil;
   t.seismic_coefficient[0] = {0.15, 0.2};
   t.depth[0] = {-1.5, 5.5};
   t.thickness[0] = 7.0;

@@ -27,7 +27,7 @@ formats::HorizontalForceSection horizontal_force_section(const pressure_strip_ta
   }
   formats::HorizontalForceSection s{};
   s.layer_count = static_cast<int>(t.slices.size());
-  s.side_code = t.top_kind;
+  s.side_code = t.top_kind ? formats::kPressureBlockSoilKinds.code(*t.top_kind) : formats::kBlankSoilLayer;
   s.reduction_coefficient = t.top_kp;
   s.reduction_unit_weight = t.top_unit_weight;
   s.reduction_depth = t.reduction_depth;

@@ -54,7 +54,7 @@ void fill_common(const engine::DepthDatum& datum, const anchor_soil_table& t, in
   row.unit_weight = t.unit_weight[i];
   row.saturated_unit_weight = t.saturated_unit_weight[i];
   row.beta = radians(t.ground_slope);
-  row.soil_kind = t.soil_kind[i] - 1;
+  row.soil_kind = t.soil_kind[i];
   row.phi = radians(t.phi[i]);
   row.delta_ordinary = row.delta_seismic = radians(t.wall_friction);
   row.psi = radians(t.wall_angle[i]);
@@ -229,7 +229,7 @@ void reduce_passive_resistance(const hikae_input& input, const anchor_soil_table
 
   const double h = plate_passive_wedge(zone_test, distance, land_passive, replacement_passive, l, input, record);
   passive.reduction_depth = h;
-  if (passive.top_kind == kCohesiveSoil) {
+  if (passive.top_kind == formats::kCohesiveSoil) {
     platform::fatal_error("(ERROR)-地表面直下の土層は粘性土です.港湾基準による土圧低減は行えません.");
   }
   if (h > passive.top_thickness)

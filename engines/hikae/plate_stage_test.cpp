@@ -40,7 +40,7 @@ std::unique_ptr<hikae_tables> dry_sand() {
   land.count = 1;
   land.depth[0] = {0.0, 30.0};
   land.thickness[0] = 30.0;
-  land.soil_kind[0] = kSandySoil;
+  land.soil_kind[0] = formats::kSandySoil;
   land.wet_unit_weight[0] = 18.0;
   land.effective_unit_weight[0] = 10.0;
   land.saturated_unit_weight[0] = 20.0;
@@ -60,7 +60,7 @@ TEST(PlateStage, DrySandByHandInTheNormalAndTowingCases) {
   const pressure_strip_table& passive = result->passive_strips[kTowingCase];
   EXPECT_NEAR(passive.slices[0].intensity_top, 54.0, 1e-9);
   EXPECT_NEAR(passive.slices[0].intensity_bottom, 162.0, 1e-9);
-  EXPECT_EQ(passive.top_kind, kSandySoil);
+  EXPECT_EQ(passive.top_kind, formats::kSandySoil);
   EXPECT_DOUBLE_EQ(passive.top_kp, 3.0);
   EXPECT_DOUBLE_EQ(passive.top_thickness, 20.0);  // down to the water
 
@@ -88,7 +88,7 @@ struct Reduction {
     passive.collapse_angle[0] = {30.0, 30.0};
     failure_planes(kHalfToEven, PlaneMode::Final, plane_settings{}, 0.0, {active, passive, active, passive}, 10.0, 3.0,
                    record);
-    strips.top_kind = kSandySoil;
+    strips.top_kind = formats::kSandySoil;
     strips.top_kp = 3.0;
     strips.top_unit_weight = 18.0;
     strips.top_thickness = 20.0;
@@ -108,7 +108,7 @@ TEST(PlateStage, APlateCloserThanRequiredLosesPassiveResistanceAboveTheCrossing)
 TEST(PlateStage, TheReductionNeedsSandDeepEnoughUnderTheSurface) {
   {
     Reduction r;
-    r.strips.top_kind = kCohesiveSoil;
+    r.strips.top_kind = formats::kCohesiveSoil;
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] { r.reduce(); }), 1);
     EXPECT_EQ(boxes.last_text(), "(ERROR)-地表面直下の土層は粘性土です.港湾基準による土圧低減は行えません.");
@@ -159,22 +159,22 @@ std::unique_ptr<hikae_tables> plate_in_clay(const ClayProfile& profile, int seis
   v.seismic_clay_method = seismic_method;
   v.cohesion_reference = profile.clay_top;
   anchor_soil_table& land = t->land;
-  const auto add = [&land](int kind, double top, double bottom, double phi, double c0, double gradient) {
+  const auto add = [&land](formats::SoilKind kind, double top, double bottom, double phi, double c0, double gradient) {
     const int i = land.count++;
     land.depth[i] = {top, bottom};
     land.thickness[i] = bottom - top;
     land.soil_kind[i] = kind;
-    land.wet_unit_weight[i] = kind == kSandySoil ? 18.0 : 16.0;
-    land.effective_unit_weight[i] = kind == kSandySoil ? 10.0 : 7.0;
-    land.saturated_unit_weight[i] = kind == kSandySoil ? 20.0 : 17.0;
+    land.wet_unit_weight[i] = kind == formats::kSandySoil ? 18.0 : 16.0;
+    land.effective_unit_weight[i] = kind == formats::kSandySoil ? 10.0 : 7.0;
+    land.saturated_unit_weight[i] = kind == formats::kSandySoil ? 20.0 : 17.0;
     land.phi[i] = phi;
     land.cohesion_c0[i] = c0;
     land.cohesion_gradient[i] = gradient;
   };
-  if (profile.clay_top > 0) add(kSandySoil, 0.0, profile.clay_top, 30.0, 0.0, 0.0);
-  add(kCohesiveSoil, profile.clay_top, profile.clay_bottom, 0.0, profile.c_top,
+  if (profile.clay_top > 0) add(formats::kSandySoil, 0.0, profile.clay_top, 30.0, 0.0, 0.0);
+  add(formats::kCohesiveSoil, profile.clay_top, profile.clay_bottom, 0.0, profile.c_top,
       (profile.c_bottom - profile.c_top) / (profile.clay_bottom - profile.clay_top));
-  if (profile.sand_below) add(kSandySoil, profile.clay_bottom, 30.0, 35.0, 0.0, 0.0);
+  if (profile.sand_below) add(formats::kSandySoil, profile.clay_bottom, 30.0, 35.0, 0.0, 0.0);
   return t;
 }
 
@@ -228,7 +228,7 @@ TEST(PlateStage, EverySeismicClayPointOfThePlateFollowsFromItsOwnValues) {
         ASSERT_EQ(exit_code_of([&] { plate_pressures(*tables, {30.0, 30.0, 30.0}, *result); }), 0) << boxes.last_text();
         const anchor_soil_table& a = result->active_layers[kSeismicCase];
         for (int i = 0; i < a.count; ++i) {
-          if (a.soil_kind[i] != kCohesiveSoil) continue;
+          if (a.soil_kind[i] != formats::kCohesiveSoil) continue;
           for (bool top : {true, false}) {
             SCOPED_TRACE("layer " + std::to_string(i) + (top ? " top" : " bottom"));
             const double depth = top ? a.depth[i].top : a.depth[i].bottom;

@@ -55,7 +55,7 @@ void split_at(anchor_soil_table& table, double depth) {
 // A cohesive layer of the table across the depth.
 bool cohesive_layer_across(const anchor_soil_table& t, double depth) {
   for (int i = 0; i < t.count; ++i) {
-    if (t.soil_kind[i] == kCohesiveSoil && t.depth[i].top < depth && t.depth[i].bottom > depth) return true;
+    if (t.soil_kind[i] == formats::kCohesiveSoil && t.depth[i].top < depth && t.depth[i].bottom > depth) return true;
   }
   return false;
 }

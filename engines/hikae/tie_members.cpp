@@ -28,11 +28,11 @@ struct StrandKind {
 };
 
 const StrandKind* strand_kind(int tie_kind) {
-  static const StrandKind kBar{formats::kTieBarCatalog, "タイブル",
+  static const StrandKind kBar{formats::kTieBarCatalog, formats::tie_kind_name(formats::kTieBarIndex),
                                "(ERROR)-タイブル寸法ファイル[TIBL.DAT]が開けません."};
-  static const StrandKind kCable{formats::kTieCableCatalog, "タイケーブル",
+  static const StrandKind kCable{formats::kTieCableCatalog, formats::tie_kind_name(formats::kTieCableIndex),
                                  "(ERROR)-タイケーブル寸法ファイル[TIKBL.DAT]が開けません."};
-  static const StrandKind kRope{formats::kTieRopeCatalog, "タイロープ",
+  static const StrandKind kRope{formats::kTieRopeCatalog, formats::tie_kind_name(formats::kTieRopeIndex),
                                 "(ERROR)-タイロープ寸法ファイル[TIROP.DAT]が開けません."};
   switch (tie_kind) {
     case kTieBarCode:

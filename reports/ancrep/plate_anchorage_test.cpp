@@ -57,7 +57,7 @@ formats::HikaeSikHeader header_with(int case_count, int towing_flag) {
 hikae::pressure_strip_table passive_strips(double total) {
   hikae::pressure_strip_table t;
   t.slices = {{0.5, 1.5, 0.0, 12.0}, {1.5, 2.5, 12.0, 20.0}};
-  t.top_kind = 1;
+  t.top_kind = formats::kSandySoil;
   t.top_kp = 3.0;
   t.top_unit_weight = 18.0;
   t.reduction_depth = 0.8;

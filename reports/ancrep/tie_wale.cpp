@@ -17,7 +17,6 @@ using report::ChapterFile;
 using report::Limit;
 using report::Placement;
 
-constexpr std::array<const char*, 5> kMemberWords{"", "タイロッド", "タイブル", "タイケーブル", "タイロープ"};
 constexpr std::array<const char*, kCaseCount> kCaseRows{"(常  時)", "(地震時)", "(けん引力作用時)"};
 constexpr int kPortMode = 0;
 constexpr int kSteelWale = 0;
@@ -85,8 +84,7 @@ void print_corrosion(ChapterFile& file, const formats::HikaeSikHeader& header, c
 }  // namespace
 
 const char* member_word(int tie_kind) {
-  return tie_kind >= formats::kTieRodCode && tie_kind <= formats::kTieRopeCode ? kMemberWords[tie_kind]
-                                                                               : kMemberWords[formats::kTieRopeCode];
+  return formats::tie_kind_name(tie_kind - formats::kTieRodCode);
 }
 
 void print_tie_heading(ChapterFile& file, const formats::HikaeSikHeader& header) {

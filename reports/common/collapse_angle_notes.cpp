@@ -113,11 +113,11 @@ constexpr std::array<RuleText, kCollapseAngleRuleCount> kRuleTexts = {{
 CollapseAngleRule active_collapse_angle_rule(const pressure_section_settings& s, int case_index,
                                              const formats::EarthPressureBlock& b, int i, engine::LayerPoint point) {
   switch (soil_kind_of(b, i)) {
-    case SoilKind::Sandy:
+    case formats::kSandySoil:
       return sand_rule(b.surface_slope_angle, case_index, b, i, point, engine::WallSide::Active);
-    case SoilKind::CPhi:
+    case formats::kCPhiSoil:
       return CollapseAngleRule::Formula;
-    case SoilKind::Cohesive:
+    case formats::kCohesiveSoil:
       // Outside the seismic case, and under the formula that takes the
       // default angle, every end takes the default.
       if (case_index != kSeismicCaseIndex || s.seismic_clay_formula == 3) return CollapseAngleRule::MethodDefault;
@@ -128,7 +128,7 @@ CollapseAngleRule active_collapse_angle_rule(const pressure_section_settings& s,
 
 CollapseAngleRule passive_collapse_angle_rule(const pressure_section_settings& s, int case_index, PassiveSlope slope,
                                               const formats::EarthPressureBlock& b, int i, engine::LayerPoint point) {
-  if (soil_kind_of(b, i) == SoilKind::Sandy) {
+  if (soil_kind_of(b, i) == formats::kSandySoil) {
     const double beta = slope == PassiveSlope::Reversed ? -b.surface_slope_angle : b.surface_slope_angle;
     return sand_rule(beta, case_index, b, i, point, engine::WallSide::Passive);
   }
@@ -139,7 +139,7 @@ CollapseAngleRule passive_collapse_angle_rule(const pressure_section_settings& s
 CollapseAngleRule anchorage_collapse_angle_rule(const pressure_section_settings& s, int case_index,
                                                 engine::WallSide side, const formats::EarthPressureBlock& b, int i,
                                                 engine::LayerPoint point) {
-  if (soil_kind_of(b, i) == SoilKind::Sandy) return sand_rule(b.surface_slope_angle, case_index, b, i, point, side);
+  if (soil_kind_of(b, i) == formats::kSandySoil) return sand_rule(b.surface_slope_angle, case_index, b, i, point, side);
   if (case_index != kSeismicCaseIndex) return CollapseAngleRule::Formula;
   if (side == engine::WallSide::Passive) {
     return s.seismic_passive_angle_method == 0 ? CollapseAngleRule::Formula : okabe_passive_rule(b, i);

@@ -12,6 +12,7 @@
 #include "formats/anchorage_types.h"
 #include "formats/readers.h"
 #include "formats/text_markup.h"
+#include "platform/file.h"
 #include "platform/text.h"
 #include "reports/common/figure_file.h"
 #include "reports/common/figure_primitives.h"
@@ -69,8 +70,7 @@ bool usable(const chart_row& row) {
 }
 
 chart_row read_chart_row(int section_number) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-      std::fopen(platform::find_file_ci(kTableFileName).c_str(), "r"), std::fclose);
+  const platform::File file = platform::open_file_ci(kTableFileName, "r");
   if (!file) platform::fatal_error("(ERROR)-鋼矢板の腐食の表ﾃﾞｰﾀﾌｧｲﾙ(YAITA.FDM)がｵｰﾌﾟﾝできません.");
   formats::CsvRow cells(14, 1, kTableFileName);
   for (formats::CsvRead read = formats::read_csv_row(file.get(), cells); read != formats::CsvRead::End;

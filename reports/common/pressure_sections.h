@@ -91,14 +91,8 @@ pressure_section_settings section_settings_from_header(const Header& h) {
 // pressure is the modified Okabe value cos(delta + psi)(P1 - P2), with P1 in
 // the block's first clay strength and P2 in its second; on the passive side
 // it is computed as a cohesive layer.
-enum class SoilKind { Sandy, Cohesive, CPhi };
-
-inline SoilKind soil_kind_of(const formats::EarthPressureBlock& b, int i) {
-  switch (b.soil_kind[i]) {
-    case 1: return SoilKind::Sandy;
-    case 2: return SoilKind::Cohesive;
-    default: return SoilKind::CPhi;
-  }
+inline formats::SoilKind soil_kind_of(const formats::EarthPressureBlock& b, int i) {
+  return formats::kPressureBlockSoilKinds.kind(b.soil_kind[i]);
 }
 
 // Whether a printed layer of the block is a c-phi layer.

@@ -74,9 +74,9 @@ void soil_constants(ChapterFile& file, const pressure_section_settings& s, const
   file.number(0, "%6.2lf", b.level_top[i]);
   file.number(1, "%6.2lf", b.level_bottom[i]);
   file.number(2, "%6.2lf", b.thickness[i]);
-  const SoilKind kind = soil_kind_of(b, i);
-  const bool friction = kind != SoilKind::Cohesive;
-  const bool cohesion = kind != SoilKind::Sandy;
+  const formats::SoilKind kind = soil_kind_of(b, i);
+  const bool friction = kind != formats::kCohesiveSoil;
+  const bool cohesion = kind != formats::kSandySoil;
   file.number(3, "%6.1lf", friction ? std::optional<double>(b.friction_angle[i]) : std::nullopt);
   file.number(4, "%8.3lf", cohesion ? std::optional<double>(b.cohesion_top[i]) : std::nullopt);
   file.number(5, "%8.3lf", cohesion ? std::optional<double>(b.cohesion_bottom[i]) : std::nullopt);
@@ -97,7 +97,7 @@ BottomRule bottom_rule(const pressure_section_settings& s, const formats::EarthP
   const double band_bottom = s.seabed_level_minus10[kSeismicCase];
   BottomRule rule;
   rule.applies = bottom < s.residual_water_level && (s.seismic_clay_method == 1 || s.seismic_clay_method == 4) &&
-                 soil_kind_of(b, i) == SoilKind::Cohesive && band_bottom <= bottom && bottom < band_top;
+                 soil_kind_of(b, i) == formats::kCohesiveSoil && band_bottom <= bottom && bottom < band_top;
   rule.dashed = rule.applies && bottom > band_bottom;
   return rule;
 }
@@ -136,7 +136,7 @@ void modified_okabe_parts(ChapterFile& file, const formats::EarthPressureBlock& 
 // ordinary formula for its strength a.
 bool marked_ordinary_point(const pressure_section_settings& s, int case_index, const formats::EarthPressureBlock& b,
                            int i, engine::LayerPoint point) {
-  if (!s.marks_ordinary_clay_points || soil_kind_of(b, i) != SoilKind::Cohesive) return false;
+  if (!s.marks_ordinary_clay_points || soil_kind_of(b, i) != formats::kCohesiveSoil) return false;
   const double level = point == engine::LayerPoint::Top ? b.level_top[i] : b.level_bottom[i];
   const double depth = s.rounding().round_to_decimals(s.seabed_level[case_slot(case_index)] - level, 3);
   return engine::clay_point_takes_ordinary_formula(depth, point, s.seismic_clay_method);
@@ -170,14 +170,14 @@ void seismic_coefficient_row(ChapterFile& file, const pressure_section_settings&
   layer_load_fields(file, b, i);
   mark_active_angles(file, s, case_index, b, i, notes);
   const int c = case_slot(case_index);
-  const SoilKind kind = soil_kind_of(b, i);
-  if (kind == SoilKind::Sandy) {
+  const formats::SoilKind kind = soil_kind_of(b, i);
+  if (kind == formats::kSandySoil) {
     file.number(6, "%6.1lf", b.collapse_angle_top[i]);
     file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
     file.number(8, "%8.4lf", b.pressure_coef_top[i]);
     file.number(9, "%8.4lf", b.pressure_coef_bottom[i]);
     for (int field = 10; field <= 13; ++field) file.filler(field, "%8.3lf");
-  } else if (kind == SoilKind::CPhi) {
+  } else if (kind == formats::kCPhiSoil) {
     file.number(6, "%6.1lf", b.collapse_angle_top[i]);
     file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
     file.filler(8, "%8.4lf");
@@ -218,15 +218,15 @@ void ordinary_coefficient_row(ChapterFile& file, const pressure_section_settings
   mark_active_angles(file, s, case_index, b, i, notes);
   file.number(14, "%6.1lf", b.collapse_angle_top[i]);
   file.number(15, "%6.1lf", b.collapse_angle_bottom[i]);
-  const SoilKind kind = soil_kind_of(b, i);
-  if (kind == SoilKind::Sandy) {
+  const formats::SoilKind kind = soil_kind_of(b, i);
+  if (kind == formats::kSandySoil) {
     file.number(6, "%8.4lf", b.pressure_coef_top[i]);
     file.number(7, "%8.4lf", b.pressure_coef_bottom[i]);
     for (int field = 8; field <= 11; ++field) file.filler(field, "%8.3lf");
   } else {
     file.filler(6, "%8.4lf");
     file.filler(7, "%8.4lf");
-    if (kind == SoilKind::CPhi) {
+    if (kind == formats::kCPhiSoil) {
       modified_okabe_parts(file, b, i, 8, 10);
     } else {
       ordinary_clay_strengths(file, s, b, i);
@@ -295,7 +295,7 @@ void check_fields(ChapterFile& file, const pressure_section_settings& s, int fir
 }
 
 bool in_seismic_band(const pressure_section_settings& s, const formats::EarthPressureBlock& b, int i, int slot) {
-  return soil_kind_of(b, i) == SoilKind::Cohesive && b.level_bottom[i] < s.seabed_level[slot] &&
+  return soil_kind_of(b, i) == formats::kCohesiveSoil && b.level_bottom[i] < s.seabed_level[slot] &&
          b.level_top[i] > s.seabed_level_minus10[slot];
 }
 
@@ -375,7 +375,7 @@ int seabed_band_count(const pressure_section_settings& s, int case_index, const 
 
 bool has_c_phi_layers(const formats::EarthPressureBlock& b) {
   for (int i = b.ground_top_layer; i < b.layer_count; ++i) {
-    if (soil_kind_of(b, i) == SoilKind::CPhi) return true;
+    if (soil_kind_of(b, i) == formats::kCPhiSoil) return true;
   }
   return false;
 }
@@ -392,7 +392,7 @@ void layer_load_fields(ChapterFile& file, const formats::EarthPressureBlock& b, 
 void print_c_phi_active_method(ChapterFile& file, int seismic_case, const formats::EarthPressureBlock& b,
                                std::string_view item) {
   int first = b.ground_top_layer;
-  while (soil_kind_of(b, first) != SoilKind::CPhi) ++first;
+  while (soil_kind_of(b, first) != formats::kCPhiSoil) ++first;
   file.place(Placement::Code0, "JJ_DTCP.PFM");
   if (!item.empty()) file.field(96, item);
   file.fieldf(98, "%5.1lf", b.wall_angle[first]);

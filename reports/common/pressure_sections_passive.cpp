@@ -13,7 +13,6 @@ namespace report {
 
 namespace {
 
-constexpr int kCohesiveRow = 1;  // soil kind of a cohesive row of an apparent-seismic table
 constexpr double kBandDepth = 10.0;
 constexpr double kLevelTolerance = 0.001;
 
@@ -176,7 +175,7 @@ void print_apparent_seismic(ChapterFile& file, const pressure_section_settings& 
   int count = 0;
   for (int i = first; i < t.layer_count; ++i) {
     const ApparentSeismicRow& r = t.rows[i];
-    count += r.soil_kind == kCohesiveRow && r.level[1] < t.design_sea_bottom &&
+    count += r.soil_kind == formats::kCohesiveSoil && r.level[1] < t.design_sea_bottom &&
              r.level[0] > t.design_sea_bottom - kBandDepth;
   }
   if (count > 0) print_interpolation_rows(file, s, count, t);
@@ -199,21 +198,21 @@ void passive_table_head(ChapterFile& file, std::string_view name, const formats:
 bool layer_top_in_seabed_band(int i, const ApparentSeismicTable& t) {
   const ApparentSeismicRow& r = t.rows[i];
   const double s = t.design_sea_bottom;
-  return t.band_method == 4 && r.soil_kind == kCohesiveRow && (r.level[0] < s || std::fabs(r.level[0] - s) < kLevelTolerance) &&
+  return t.band_method == 4 && r.soil_kind == formats::kCohesiveSoil && (r.level[0] < s || std::fabs(r.level[0] - s) < kLevelTolerance) &&
          r.level[0] > s - kBandDepth;
 }
 
 bool layer_bottom_in_seabed_band(int i, const ApparentSeismicTable& t) {
   const ApparentSeismicRow& r = t.rows[i];
   const double s = t.design_sea_bottom;
-  return (t.band_method == 1 || t.band_method == 4) && r.soil_kind == kCohesiveRow && s - kBandDepth < r.level[1] &&
+  return (t.band_method == 1 || t.band_method == 4) && r.soil_kind == formats::kCohesiveSoil && s - kBandDepth < r.level[1] &&
          r.level[1] < s;
 }
 
 bool clay_point_below_seabed_band(int i, const ApparentSeismicTable& t, int point) {
   const ApparentSeismicRow& r = t.rows[i];
   const double band_end = t.design_sea_bottom - kBandDepth;
-  return r.soil_kind == kCohesiveRow && r.level[1] < t.design_sea_bottom && r.level[point] < band_end + kLevelTolerance;
+  return r.soil_kind == formats::kCohesiveSoil && r.level[1] < t.design_sea_bottom && r.level[point] < band_end + kLevelTolerance;
 }
 
 // A figure that names the sea bottom has a river twin that names the river
@@ -251,7 +250,7 @@ void print_passive_pressure_table(ChapterFile& file, const pressure_section_sett
     file.number(0, "%6.2lf", block.level_top[i]);
     file.number(1, "%6.2lf", block.level_bottom[i]);
     file.number(2, "%6.2lf", block.thickness[i]);
-    const bool sandy = soil_kind_of(block, i) == SoilKind::Sandy;
+    const bool sandy = soil_kind_of(block, i) == formats::kSandySoil;
     file.number(3, "%6.1lf", shown(!sandy, block.friction_angle[i]));
     file.number(4, "%8.3lf", shown(sandy, block.cohesion_top[i]));
     file.number(5, "%8.3lf", shown(sandy, block.cohesion_bottom[i]));
@@ -278,7 +277,7 @@ void print_passive_pressure_coefficients(ChapterFile& file, const pressure_secti
   file.table_header("JU_DTP1.PFM");
   CollapseAngleNotes notes;
   for (int i = block.ground_top_layer; i < block.layer_count; ++i) {
-    const bool sandy = soil_kind_of(block, i) == SoilKind::Sandy;
+    const bool sandy = soil_kind_of(block, i) == formats::kSandySoil;
     file.place(Placement::Code0, "JU_DTP2.PFM");
     file.number(0, "%6.2lf", block.level_top[i]);
     file.number(1, "%6.2lf", block.level_bottom[i]);
@@ -369,7 +368,7 @@ void print_interpolation_rows(ChapterFile& file, const pressure_section_settings
   auto band_layers = [&](const std::function<void(const ApparentSeismicRow&)>& row) {
     for (int i = std::max(0, t.surface_layer); i < t.layer_count; ++i) {
       const ApparentSeismicRow& r = t.rows[i];
-      if (r.soil_kind == kCohesiveRow && r.level[1] < seabed && r.level[0] > seabed - kBandDepth) row(r);
+      if (r.soil_kind == formats::kCohesiveSoil && r.level[1] < seabed && r.level[0] > seabed - kBandDepth) row(r);
     }
   };
   auto levels = [&](const ApparentSeismicRow& r) { file.fieldf(0, "%6.2lf～%6.2lf", r.level[0], r.level[1]); };

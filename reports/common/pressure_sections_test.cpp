@@ -473,13 +473,13 @@ TEST(CPhiLayers, GetNoInterpolationRowsBelowTheSeaBottom) {
   t.rows[0].level[1] = -15.0;
   for (int method : {3, 4}) {
     t.band_method = method;
-    for (const auto& [kind, rows] : {std::pair{1, 1}, std::pair{2, 0}}) {
+    for (const auto& [kind, rows] : {std::pair{formats::kCohesiveSoil, 1}, std::pair{formats::kCPhiSoil, 0}}) {
       t.rows[0].soil_kind = kind;
       const Lines lines = section_lines([&](ChapterFile& f) { print_apparent_seismic_active(f, s, t); });
       const auto interpolation = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
         return l.rfind("$0  HOKAN", 0) == 0;
       });
-      EXPECT_EQ(interpolation, rows == 0 ? 0 : 2) << method << " " << kind;
+      EXPECT_EQ(interpolation, rows == 0 ? 0 : 2) << method << " " << static_cast<int>(kind);
     }
   }
 }
@@ -501,7 +501,7 @@ TEST(ApparentSeismicTable, DashesTheClayPointsAtAndBelowTheBandEnd) {
   const double k[3][2] = {{0.27, 0.0}, {0.0, 0.0}, {0.20, 0.20}};
   for (int i = 0; i < 3; ++i) {
     formats::ApparentSeismicRow& r = t.rows[i];
-    r.soil_kind = i < 2 ? 1 : 0;
+    r.soil_kind = i < 2 ? formats::kCohesiveSoil : formats::kSandySoil;
     r.level[0] = levels[i][0];
     r.level[1] = levels[i][1];
     r.thickness = levels[i][0] - levels[i][1];
@@ -612,7 +612,7 @@ TEST(SeabedBand, TopAndBottomTests) {
   t.band_method = 4;
   t.design_sea_bottom = -10.0;
   t.layer_count = 1;
-  t.rows[0].soil_kind = 1;
+  t.rows[0].soil_kind = formats::kCohesiveSoil;
   const std::pair<double, bool> tops[] = {{-9.9995, true}, {-10.0, true}, {-9.9, false}, {-20.0, false}, {-15.0, true}};
   for (const auto& [top, inside] : tops) {
     t.rows[0].level[0] = top;

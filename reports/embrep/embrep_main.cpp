@@ -9,6 +9,7 @@
 #include "engines/common/shell.h"
 #include "formats/neire_sik.h"
 #include "formats/readers.h"
+#include "platform/file.h"
 #include "platform/text.h"
 #include "reports/embrep/embrep.h"
 
@@ -172,8 +173,7 @@ void embedment_report_main() {
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   formats::read_job_header(run->job_header);  // a missing header reads as empty
   run->item_counters = formats::read_item_counters();
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
-      std::fopen(platform::find_file_ci(formats::kNeireSikFileName).c_str(), "rb"), &std::fclose);
+  const platform::File stream = platform::open_file_ci(formats::kNeireSikFileName, "rb");
   if (!stream)
     platform::fatal_error(std::string("(ERROR)-報告書データファイル(") + formats::kNeireSikFileName +
                           ")がオープンできません.");

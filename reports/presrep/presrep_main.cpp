@@ -6,6 +6,7 @@
 #include "engines/common/shell.h"
 #include "formats/doatsu_sik.h"
 #include "formats/load_cases.h"
+#include "platform/file.h"
 #include "platform/text.h"
 #include "reports/common/zero_fill.h"
 #include "reports/presrep/presrep.h"
@@ -81,8 +82,7 @@ void earth_pressure_report_main() {
   const auto run = std::make_unique<PresrepRun>();
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   formats::read_job_header(run->job_header);  // a missing header reads as empty
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
-      std::fopen(platform::find_file_ci(formats::kDoatsuSikFileName).c_str(), "rb"), &std::fclose);
+  const platform::File stream = platform::open_file_ci(formats::kDoatsuSikFileName, "rb");
   if (!stream)
     platform::fatal_error(std::string("(ERROR)-報告書データファイル(") + formats::kDoatsuSikFileName +
                           ")がオープンできません.");

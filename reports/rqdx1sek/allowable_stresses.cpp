@@ -50,12 +50,10 @@ constexpr char kTieRodClass1[] = "[φ≦40mm]";
 constexpr char kTieRodClass2Label[] = "                      [40mm＜φ]";
 
 std::string tie_rod_label(const formats::TieRodSteel& steel) {
-  std::string label = std::string("タイロッド(") + steel.name + ")";
+  std::string label = std::string(formats::tie_kind_name(formats::kTieRodIndex)) + "(" + steel.name + ")";
   if (!formats::has_diameter_classes(steel)) return label.append(kTieRodLabelColumns - label.size(), ' ');
   return label.append(kTieRodGradeColumns - label.size(), ' ') + kTieRodClass1;
 }
-constexpr const char* kTieLabels[] = {"タイブル                        ", "タイケーブル                    ",
-                                      "タイロープ                      "};
 
 bool pc_form(int form) { return form == 4 || form == 5 || form == 6; }
 
@@ -94,7 +92,7 @@ public:
     rows(kFormats, label, values, true);
   }
   void narrow_label(const char* label) { out_.printf("    %22s\n", label); }
-  void wide_label(const char* label) { out_.printf("     %32s\n", label); }
+  void wide_label(const char* label) { out_.printf("     %-32s\n", label); }
 
 private:
   void rows(const char* const (&formats)[kCaseCount], const char* label, const CaseValues& values, bool towing) {
@@ -128,12 +126,10 @@ void wale(StressRows& rows, const DesignConditions& dc) {
 void tie_member(StressRows& rows, const DesignConditions& dc) {
   const app::TieAndWale& tie = dc.project.tie_and_wale;
   if (tie.tie_kind >= formats::kTieBarIndex && tie.tie_kind <= formats::kTieRopeIndex) {
-    rows.wide_label(kTieLabels[tie.tie_kind - formats::kTieBarIndex]);
+    rows.wide_label(formats::tie_kind_name(tie.tie_kind));
     return;
   }
-  const int last = formats::kLastTieRodSteelIndex;
-  const formats::TieRodSteel& grade = formats::kTieRodSteels[static_cast<std::size_t>(
-      tie.tie_material >= 0 && tie.tie_material < last ? tie.tie_material : last)];
+  const formats::TieRodSteel& grade = formats::tie_rod_steel_or_last(tie.tie_material);
   const std::string label = tie_rod_label(grade);
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
     const double normal = (diameter_class == 0 ? grade.up_to_40 : grade.over_40)[kOrdinaryCase];

@@ -54,8 +54,6 @@ constexpr int kNearLevels = 2 * kTextHeight;
 constexpr double kNoSurcharge = 0.001;
 constexpr double kFlatSlope = 0.0001;  // radians
 constexpr int kPort = 0;
-constexpr int kSandySoil = 0;
-constexpr int kCohesiveSoil = 1;
 constexpr double kPortBuoyancy = 10.0;
 constexpr double kRiverBuoyancy = 9.0;
 constexpr int kLabelledSeaRows = app::kSoilRowsStored - 1;  // the last sea-side layer gets no constants
@@ -183,7 +181,7 @@ Band rwl_band(const ConditionsElements& e) {
 // Half the height of a layer's constants: one line for a sandy layer, two
 // (the cohesion below) for the others.
 double constants_half_height(const app::SoilLayerRow& row) {
-  return row.soil_kind == kSandySoil ? kTextHeight / 2.0 : 1.25 * kTextHeight;
+  return row.kind() == formats::kSandySoil ? kTextHeight / 2.0 : 1.25 * kTextHeight;
 }
 
 // The middle of a land layer's constants: the middle of the layer, or, where
@@ -214,7 +212,7 @@ void label_soil_layer(FigureFile& file, const DesignConditions& dc, Side side, i
   const double friction_angle = r.strength[0];
   const std::string weights_and_friction =
       format("γ =%8.3lf,γ'=%8.3lf,φ =%4.1lfﾟ", wet_unit_weight, submerged, friction_angle);
-  if (r.soil_kind == kSandySoil) {
+  if (r.kind() == formats::kSandySoil) {
     label(file, x, y + kTextHeight / 2.0, weights_and_friction);
     return;
   }
@@ -224,7 +222,7 @@ void label_soil_layer(FigureFile& file, const DesignConditions& dc, Side side, i
   const double cohesion = r.strength[1];
   const double cohesion_gradient = r.strength[2];
   const std::string first_line =
-      r.soil_kind == kCohesiveSoil ? format("γ =%8.3lf,γ'=%8.3lf", wet_unit_weight, submerged) : weights_and_friction;
+      r.kind() == formats::kCohesiveSoil ? format("γ =%8.3lf,γ'=%8.3lf", wet_unit_weight, submerged) : weights_and_friction;
   const std::string second_line = format("ｃ =%8.3lf・Ｚ+%8.3lf", cohesion_gradient, cohesion);
   file.begin_label({x + std::max(bytes(first_line), bytes(second_line)) * kTextWidth / 4.0, y + kTextHeight / 2.0});
   label(file, x, y - kTextHeight / 4.0, first_line);

@@ -13,7 +13,7 @@ namespace rqdx1sek {
 namespace {
 
 constexpr int kPort = 0;
-constexpr int kSandySoil = 0;
+constexpr int kSandSafetyFactors = 0;  // the front wall's safety factors for sandy ground
 constexpr double kGiven = 0.001;  // a value below this counts as not given
 constexpr int kFreeEarthSupport = 0;
 constexpr int kRoweMethod = 2;
@@ -257,7 +257,7 @@ int list_embedment_factor(WorkFile& out, const DesignConditions& dc) {
   const app::FrontSheetPile& wall = dc.project.front_sheet_pile;
   if (basic.embedment_method == kFreeEarthSupport || basic.embedment_method == kRoweMethod) {
     out.text("@-11 矢板の根入れ安全率\n");
-    const bool sandy = wall.front_safety_factor_switch == kSandySoil;
+    const bool sandy = wall.front_safety_factor_switch == kSandSafetyFactors;
     out.printf(
         "                            （常　時）                %3.1lf倍\n",
         formats::required_free_earth_safety_factor(wall.free_support_safety_factor[0], sandy, formats::kOrdinaryCase));

@@ -22,7 +22,6 @@ using namespace formats::negative_friction_value;
 namespace bearing_check = formats::bearing_check;
 
 constexpr std::string_view kTitle = "計算結果";
-constexpr const char* kSummaryChapter = "RQDX0000.PDT";
 constexpr int kNameField = 99;
 constexpr int kUnitField = 98;
 constexpr int kRequiredTipMethodField = 97;
@@ -443,16 +442,16 @@ void write_summary(ChapterFile& chapter, const TrialResults& results, const std:
 }  // namespace
 
 void write_result_summary(const TrialResults& results, const formats::JobHeader& header) {
-  ChapterFile chapter(kSummaryChapter, kTitle, header);
+  ChapterFile chapter(formats::kResultSummaryChapter, kTitle, header);
   write_summary(chapter, results, std::nullopt);
   chapter.close();
 }
 
 SummaryRewrite write_result_summary_with_plate(const formats::JobHeader& header, const PlateSectionSummary& plate) {
-  if (!std::filesystem::exists(kSummaryChapter)) return SummaryRewrite::NoSummary;
+  if (!std::filesystem::exists(formats::kResultSummaryChapter)) return SummaryRewrite::NoSummary;
   const formats::TrialRead read = formats::read_trial_results(".", formats::TrialReading::Tolerant);
   if (!read.problems.empty()) return SummaryRewrite::Failed;
-  ChapterFile chapter(kSummaryChapter, kTitle, header);
+  ChapterFile chapter(formats::kResultSummaryChapter, kTitle, header);
   write_summary(chapter, read.results, plate);
   return chapter.commit() ? SummaryRewrite::Written : SummaryRewrite::Failed;
 }

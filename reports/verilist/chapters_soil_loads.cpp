@@ -13,8 +13,6 @@ namespace {
 constexpr int kPort = 0;
 constexpr int kPickedSteel = 2;
 constexpr double kNoForce = 0.01;
-constexpr int kSandySoil = 0;
-constexpr int kCohesiveSoil = 1;
 
 // PC sheet piles (forms 4 to 6) do not corrode.
 bool pc_form(int form) { return form >= 4 && form <= 6; }
@@ -104,9 +102,9 @@ void soil_table(WorkFile& out, const char* marker_and_title, const std::array<ap
     const double cohesion = row.strength[1];
     const double cohesion_gradient = row.strength[2];
     out.printf(" %2d  %6.2lf  %6.3lf  %6.3lf  ", r + 1, row.top_level, row.unit_weight[0], row.unit_weight[1]);
-    if (row.soil_kind == kSandySoil) {
+    if (row.kind() == formats::kSandySoil) {
       out.printf("%4.1lf  ────  ────  ", friction_angle);
-    } else if (row.soil_kind == kCohesiveSoil) {
+    } else if (row.kind() == formats::kCohesiveSoil) {
       out.printf("───%8.3lf  %8.3lf  ", cohesion, cohesion_gradient);
     } else {  // c-phi soil: friction and cohesion
       out.printf("%4.1lf  %8.3lf  %8.3lf  ", friction_angle, cohesion, cohesion_gradient);

@@ -87,18 +87,11 @@ void pipe_sheet_piles(WorkFile& out, const DesignConditions& dc) {
   }
 }
 
-// A tie rod is named with its grade; a grade beyond the table takes the last.
-const formats::TieRodSteel& tie_rod_steel(const app::TieAndWale& tie) {
-  const int index = tie.tie_material >= 0 && tie.tie_material < formats::kLastTieRodSteelIndex
-                        ? tie.tie_material
-                        : formats::kLastTieRodSteelIndex;
-  return formats::kTieRodSteels[static_cast<std::size_t>(index)];
-}
-
 std::string tie_kind_word(const DesignConditions& dc) {
   const app::TieAndWale& tie = dc.project.tie_and_wale;
-  if (tie.tie_kind == formats::kTieRodIndex) return std::string("タイロッド(") + tie_rod_steel(tie).name + ")";
-  return word_for(tie.tie_kind, {"", "タイブル", "タイケーブル", "タイロープ"});
+  const std::string name = formats::tie_kind_name(tie.tie_kind);
+  if (tie.tie_kind == formats::kTieRodIndex) return name + "(" + formats::tie_rod_steel_or_last(tie.tie_material).name + ")";
+  return name;
 }
 
 // Tie rods of SS400 and SS490 have an allowable stress per diameter class.
@@ -106,7 +99,7 @@ void tie_rod_stresses(WorkFile& out, const DesignConditions& dc) {
   const app::BasicConditions& basic = dc.project.basic_conditions;
   const app::TieAndWale& tie = dc.project.tie_and_wale;
   out.text(" ◎ タイロッドの許容応力度(N/mm$U2$Z)\n");
-  const formats::TieRodSteel& steel = tie_rod_steel(tie);
+  const formats::TieRodSteel& steel = formats::tie_rod_steel_or_last(tie.tie_material);
   const bool two_classes = formats::has_diameter_classes(steel);
   struct Case {
     bool listed;

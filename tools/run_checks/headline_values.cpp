@@ -10,6 +10,7 @@
 #include "tools/run_checks/front_wall_summary_check.h"
 #include "tools/run_checks/max_moment_check.h"
 #include "tools/run_checks/rowe_check.h"
+#include "tools/run_checks/run_files.h"
 #include "tools/run_checks/wall_stress_check.h"
 
 namespace sweep {
@@ -21,7 +22,6 @@ namespace {
 constexpr const char* kEmbedmentChapter[2] = {"RQDX1003.PDT", "RQDX2003.PDT"};
 constexpr const char* kMomentChapter[2] = {"RQDX1004.PDT", "RQDX2004.PDT"};
 constexpr char kDecisionChapter[] = "RQDX3000.PDT";
-constexpr char kSummaryChapter[] = "RQDX0000.PDT";
 
 std::optional<double> input_factor(const std::optional<EmbedmentInputs>& inputs, int c) {
   return inputs ? std::optional<double>(inputs->required_safety_factor[c]) : std::nullopt;

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "formats/cal_dat.h"
+#include "formats/result_summary_chapter.h"
 
 namespace sweep {
 
 // The result summary chapter and the anchorage's first chapter.
-inline const std::string kSummaryChapter = "RQDX0000.PDT";
+inline const std::string kSummaryChapter = formats::kResultSummaryChapter;
 inline const std::string kAnchorageChapter = "RQDX3030.PDT";
 
 // "行目" in code page 932: a line of a file, as the findings name it.
