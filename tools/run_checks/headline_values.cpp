@@ -38,6 +38,17 @@ std::optional<double> printed_factor(const std::vector<PlacedTemplate>& chapter)
   return std::nullopt;
 }
 
+// The tie of a deflection-curve case: the level the input gives and the
+// reaction the embedment chapter prints.
+std::optional<TieSupport> deflection_tie(const std::vector<PlacedTemplate>& embedment,
+                                         const std::optional<EmbedmentInputs>& inputs) {
+  if (!inputs) return std::nullopt;
+  for (const PlacedTemplate* reaction : placements(embedment, "TYM_NEI6")) {
+    if (const auto t = printed_number(*reaction, 0)) return TieSupport{inputs->tie_level, t->value};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> check_headline_values(const std::filesystem::path& program_folder,
@@ -69,7 +80,7 @@ std::vector<std::string> check_headline_values(const std::filesystem::path& prog
       for (const PlacedTemplate* result : placements(embedment, "TYM_NEI5")) {
         if (const auto level = printed_number(*result, 5)) required_level[c] = level->value;
       }
-      moments[c] = check_deflection_moments(moment, moment_check);
+      moments[c] = check_deflection_moments(moment, deflection_tie(embedment, inputs), moment_check);
     }
   }
 

@@ -17,6 +17,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 #include "tools/run_checks/chapter_fields.h"
+#include "tools/run_checks/max_moment_check.h"
 
 namespace sweep {
 namespace {
@@ -147,6 +148,51 @@ TEST(HeadlineValuesTest, AnyRecomputedValueChangedByTwoPercentIsAFinding) {
     ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
     EXPECT_FALSE(check_headline_values(folder.path()).empty()) << before << " -> " << after;
   }
+}
+
+// The bending-moment table of a deflection-curve case whose tie (+0.5 m,
+// reaction 131.384 kN/m) has another load's force of 20 kN/m half a metre
+// below it (0.0 m): the tie's row prints the shear above the tie, the
+// force's row the shear below the force, as the moment at 0.0 m follows
+// from the shear below the tie and above the force. A moment that took the
+// printed shears on the wrong sides of both forces is a finding.
+TEST(HeadlineValuesTest, TheDeflectionDiagramTakesEachRowsShearOnItsOwnSideOfAForce) {
+  const double rows[][3] = {
+      {3.0, 0.0, 0.0},          {2.5, -0.473, -2.111},    {2.0, -2.329, -5.531},    {1.5, -6.222, -10.261},
+      {1.0, -12.809, -16.302},  {0.5, -22.743, -23.652},  {0.0, 28.933, 78.344},    {-0.5, 64.972, 65.181},
+      {-1.0, 93.696, 49.507},   {-1.5, 114.270, 32.581},  {-2.0, 126.069, 14.406},  {-2.5, 128.468, -5.019},
+      {-3.0, 120.843, -25.694}, {-3.5, 104.587, -39.415}, {-4.0, 81.340, -53.665},  {-4.5, 52.682, -60.965},
+      {-5.0, 20.375, -68.265},  {-5.5, -15.583, -75.565}, {-6.0, -55.190, -82.865}, {-6.5, -86.073, -40.165},
+      {-7.0, -94.855, 5.535},   {-7.5, -80.038, 54.235},  {-8.0, -40.120, 105.935}, {-8.325, 0.0, 141.151}};
+  const auto chapter_with = [&](double moment_at_force) {
+    std::vector<std::string> lines;
+    char field[64];
+    for (const auto& row : rows) {
+      lines.push_back("$0  TYM_MO2.PFM");
+      std::snprintf(field, sizeof field, "00  %8.3f", row[0]);
+      lines.push_back(field);
+      std::snprintf(field, sizeof field, "01  %14.3f", row[0] == 0.0 ? moment_at_force : row[1]);
+      lines.push_back(field);
+      std::snprintf(field, sizeof field, "02  %10.3f", row[2]);
+      lines.push_back(field);
+    }
+    for (const char* line : {"$0  TYM_MO4.PFM", "00     128.784", "01      -2.374", "02      -5.290"}) {
+      lines.push_back(line);
+    }
+    return placed_templates(lines);
+  };
+  const TieSupport tie{0.5, 131.384};
+  const auto findings = [&](double moment_at_force) {
+    std::vector<std::string> found;
+    std::map<std::string, int> counts;
+    Recomputation check("RQDX1004.PDT", found, counts);
+    check_deflection_moments(chapter_with(moment_at_force), tie, check);
+    return found;
+  };
+  EXPECT_EQ(findings(28.933), std::vector<std::string>{});
+  const std::vector<std::string> wrong = findings(-9.070);
+  ASSERT_FALSE(wrong.empty());
+  EXPECT_NE(wrong.front().find(" 0.000 の曲げモーメント"), std::string::npos) << wrong.front();
 }
 
 }  // namespace

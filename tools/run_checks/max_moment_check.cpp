@@ -225,8 +225,12 @@ CaseMoments check_free_earth_moments(const std::vector<PlacedTemplate>& chapter,
 
 namespace {
 
+// A row of the diagram: the shear it prints, and the shear just below it.
+// A concentrated force at a row's level (another load) counts in its printed
+// shear, so both are the same; the tie reaction acts only below the tie, so
+// the tie's row prints the shear above it and the reaction adds below.
 struct DiagramRow {
-  double position = 0.0, moment = 0.0, shear = 0.0;
+  double position = 0.0, moment = 0.0, shear = 0.0, shear_below = 0.0;
 };
 
 // +1 where the moment grows with the shear down the diagram, -1 where it
@@ -236,7 +240,7 @@ double slope_sign(const std::vector<DiagramRow>& rows) {
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const double step = rows[i].position - rows[i - 1].position;
     const double change = rows[i].moment - rows[i - 1].moment;
-    const double mean = (rows[i].shear + rows[i - 1].shear) / 2.0 * step;
+    const double mean = (rows[i].shear + rows[i - 1].shear_below) / 2.0 * step;
     fit[0] += std::fabs(change - mean);
     fit[1] += std::fabs(change + mean);
   }
@@ -261,17 +265,17 @@ double moment_at_zero_shear(const DiagramRow& anchor, const DiagramRow& other, d
 }
 
 // Each step of the diagram's moment is the shear over the step (the
-// trapezoid), within the trapezoid's error for a shear that bends with the
-// load: h³/12 times the change of the load, taken from the neighbouring
-// steps' shear slopes. A concentrated force at a row (the tie, another
-// load) leaves the row's shear on one side of its jump, an error of up to
-// half the jump times h: the change of slope it makes is allowed for at
-// that size.
+// trapezoid from the shear below its upper row to the shear of its lower
+// row), within the trapezoid's error for a shear that bends with the load:
+// h³/12 times the change of the load, taken from the neighbouring steps'
+// shear slopes. Another load's force at the lower row counts in that row's
+// shear, which is the shear below its jump: an error of up to half the jump
+// times h, which the change of slope it makes allows for at that size.
 void check_diagram_steps(const std::vector<DiagramRow>& rows, double sign, Recomputation& check) {
   std::vector<double> slope;  // of the shear over each step
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const double h = rows[i].position - rows[i - 1].position;
-    slope.push_back(h == 0.0 ? 0.0 : (rows[i].shear - rows[i - 1].shear) / h);
+    slope.push_back(h == 0.0 ? 0.0 : (rows[i].shear - rows[i - 1].shear_below) / h);
   }
   // The last row is the end row the diagram sets (moment 0, shear of the
   // bottom reaction), not a step of it.
@@ -282,7 +286,7 @@ void check_diagram_steps(const std::vector<DiagramRow>& rows, double sign, Recom
     if (k >= 2) bend = std::max(bend, std::fabs(slope[k - 1] - slope[k - 2]));
     if (k < slope.size()) bend = std::max(bend, std::fabs(slope[k] - slope[k - 1]));
     const double tolerance = 0.002 + 0.0005 * std::fabs(h) + 7.0 * std::fabs(h) * std::fabs(h) / 12.0 * bend;
-    const double expected = rows[k - 1].moment + sign * (rows[k - 1].shear + rows[k].shear) / 2.0 * h;
+    const double expected = rows[k - 1].moment + sign * (rows[k - 1].shear_below + rows[k].shear) / 2.0 * h;
     const PrintedNumber printed{rows[k].moment, 0.0005, fixed(rows[k].moment, 3)};
     check.expect_value(kDeflectionCheck, "曲げモーメントの表の " + fixed(rows[k].position, 3) + " の曲げモーメント",
                        printed, expected, tolerance);
@@ -291,14 +295,17 @@ void check_diagram_steps(const std::vector<DiagramRow>& rows, double sign, Recom
 
 }  // namespace
 
-CaseMoments check_deflection_moments(const std::vector<PlacedTemplate>& chapter, Recomputation& check) {
+CaseMoments check_deflection_moments(const std::vector<PlacedTemplate>& chapter, const std::optional<TieSupport>& tie,
+                                     Recomputation& check) {
   CaseMoments moments;
   std::vector<DiagramRow> rows;
   for (const PlacedTemplate* row : placements(chapter, "TYM_MO2")) {
     const auto position = printed_number(*row, 0);
     const auto moment = printed_number(*row, 1);
     const auto shear = printed_number(*row, 2);
-    if (position && moment && shear) rows.push_back({position->value, moment->value, shear->value});
+    if (!position || !moment || !shear) continue;
+    const bool at_tie = tie && std::fabs(position->value - tie->level) < kRounding;
+    rows.push_back({position->value, moment->value, shear->value, shear->value + (at_tie ? tie->reaction : 0.0)});
   }
   const auto maximum = placements(chapter, "TYM_MO4");
   if (maximum.size() != 1 || rows.size() < 2) return moments;
@@ -311,7 +318,7 @@ CaseMoments check_deflection_moments(const std::vector<PlacedTemplate>& chapter,
   for (std::size_t i = 1; i < rows.size(); ++i) {
     // The rows run down the wall by level.
     if ((at->value - rows[i - 1].position) * (at->value - rows[i].position) > 0.0) continue;
-    const DiagramRow& upper = rows[i - 1];
+    const DiagramRow upper{rows[i - 1].position, rows[i - 1].moment, rows[i - 1].shear_below, rows[i - 1].shear_below};
     const DiagramRow& lower = rows[i];
     // The cubic from either row's slope: a concentrated force at a row
     // leaves its printed shear on one side of the force. A maximum on a row
