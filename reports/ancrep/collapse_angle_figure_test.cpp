@@ -359,10 +359,13 @@ TEST(CollapseAngleFigure, LevelLinesBeyondTheAnchorageGiveWayToItsDimension) {
 // A river quay's anchor plate in clay: the wall from +3.0 m, the plate 28.5 m
 // out from +2.5 m down to -3.5 m, the tie from +1.5 m at the wall. The
 // passive plane rises from the plate's foot at 47° to a layer boundary and
-// on at 46° to the ground. The boundary is moved from the plate's foot to the
-// ground in steps of 5 cm and the tie tilted down toward the plate, so that
-// the boundary's angle label stands below, across and above the tie in turn:
-// no line runs through an angle label, nor a label over another.
+// on at 46° to the ground. A passive label stands left of its point on the
+// point's level, its text 60 units high: the tie runs through it wherever
+// the point lies less than that below the tie. The boundary is moved from the
+// plate's foot to the ground in steps of 5 cm and the tie tilted down toward
+// the plate, down to 10 cm above its foot, so that the labels stand below,
+// across and above the tie in turn: no line runs through an angle label, nor
+// a label over another.
 TEST(CollapseAngleFigure, TheTieRunsThroughNoAngleLabelWhereverTheLabelStands) {
   ScratchFolder folder;
   FigureCase f(kPlate);
@@ -380,7 +383,7 @@ TEST(CollapseAngleFigure, TheTieRunsThroughNoAngleLabelWhereverTheLabelStands) {
   f.active->level_top[0] = 3.0;
   f.active->level_bottom[1] = -8.0;
   const auto reach = [](double height, double degrees) { return height / std::tan(degrees * 0.017453292519943295); };
-  for (const double plate_tie : {1.5, 1.0, 0.0, -2.0}) {
+  for (const double plate_tie : {1.5, 1.0, 0.0, -2.0, -3.4}) {
     f.r->plate_tie_level = plate_tie;
     for (int step = 1; step < 130; ++step) {
       const double boundary = -3.5 + 0.05 * step;
