@@ -22,13 +22,20 @@ struct CaseMoments {
 };
 
 CaseMoments check_free_earth_moments(const std::vector<PlacedTemplate>& chapter, Recomputation& check);
-// The tie of a deflection-curve case: its level and the reaction the
-// embedment chapter prints.
-struct TieSupport {
-  double level = 0.0, reaction = 0.0;
+// A concentrated force on the wall: its level (m) and its size (kN/m).
+struct WallForce {
+  double level = 0.0, force = 0.0;
 };
 
-CaseMoments check_deflection_moments(const std::vector<PlacedTemplate>& chapter, const std::optional<TieSupport>& tie,
+// The concentrated forces of a deflection-curve case, where the run tells
+// them: the tie reaction the embedment chapter prints at the tie level of
+// the input, and the other loads of the input, each pushing toward the sea.
+struct DiagramForces {
+  std::optional<WallForce> tie;
+  std::vector<WallForce> others;
+};
+
+CaseMoments check_deflection_moments(const std::vector<PlacedTemplate>& chapter, const DiagramForces& forces,
                                      Recomputation& check);
 
 // The level of the tie the free-earth-support chapter prints.
