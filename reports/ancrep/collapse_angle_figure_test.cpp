@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -353,6 +354,55 @@ TEST(CollapseAngleFigure, LevelLinesBeyondTheAnchorageGiveWayToItsDimension) {
   EXPECT_TRUE(holds(lines, "L  450 1852 3044 1852 2 2"));
   EXPECT_TRUE(holds(lines, "L 3044 1852 3075 1852 2 2"));
   EXPECT_TRUE(holds(lines, "L 3153 1852 3600 1852 2 2"));
+}
+
+// A river quay's anchor plate in clay: the wall from +3.0 m, the plate 28.5 m
+// out from +2.5 m down to -3.5 m, the tie from +1.5 m at the wall. The
+// passive plane rises from the plate's foot at 47° to a layer boundary and
+// on at 46° to the ground. A passive label stands left of its point on the
+// point's level, its text 60 units high: the tie runs through it wherever
+// the point lies less than that below the tie. The boundary is moved from the
+// plate's foot to the ground in steps of 5 cm and the tie tilted down toward
+// the plate, down to 10 cm above its foot, so that the labels stand below,
+// across and above the tie in turn: no line runs through an angle label, nor
+// a label over another.
+TEST(CollapseAngleFigure, TheTieRunsThroughNoAngleLabelWhereverTheLabelStands) {
+  ScratchFolder folder;
+  FigureCase f(kPlate);
+  f.header.tie_level = 1.5;
+  f.r->required_distance = 28.5;
+  f.r->front_start_level = -7.5;
+  f.r->plate_top_level = 2.5;
+  f.r->plate_bottom_level = -3.5;
+  f.r->row_count = 3;
+  f.r->first_passive_row = 1;
+  f.r->row_level[0] = -7.5;
+  f.r->row_angle[0] = 45.0;
+  f.r->row_length[0] = 10.5;
+  f.active->layer_count = 2;
+  f.active->level_top[0] = 3.0;
+  f.active->level_bottom[1] = -8.0;
+  const auto reach = [](double height, double degrees) { return height / std::tan(degrees * 0.017453292519943295); };
+  for (const double plate_tie : {1.5, 1.0, 0.0, -2.0, -3.4}) {
+    f.r->plate_tie_level = plate_tie;
+    for (int step = 1; step < 130; ++step) {
+      const double boundary = -3.5 + 0.05 * step;
+      f.active->level_bottom[0] = boundary;
+      f.active->level_top[1] = boundary;
+      f.r->row_level[1] = boundary;
+      f.r->row_angle[1] = 46.0;
+      f.r->row_length[1] = reach(3.0 - boundary, 46.0);
+      f.r->row_level[2] = -3.5;
+      f.r->row_angle[2] = 47.0;
+      f.r->row_length[2] = reach(boundary + 3.5, 47.0);
+      const Lines lines = f.write(1);
+      ASSERT_TRUE(holds(lines, "ζp=46.0°") && holds(lines, "ζp=47.0°"));
+      ASSERT_TRUE(test_support::no_line_runs_through_a_text("TAI_ZIT1.PZK"))
+          << "tie to " << plate_tie << " m, boundary at " << boundary << " m";
+      ASSERT_TRUE(test_support::texts_stand_apart_inside_their_frames("TAI_ZIT1.PZK"))
+          << "tie to " << plate_tie << " m, boundary at " << boundary << " m";
+    }
+  }
 }
 
 TEST(CollapseAngleFigure, AReplacementBoundaryInsideTheZoneSplitsItsLayer) {

@@ -38,6 +38,26 @@ std::optional<double> printed_factor(const std::vector<PlacedTemplate>& chapter)
   return std::nullopt;
 }
 
+// The concentrated forces of a deflection-curve case: the tie reaction the
+// embedment chapter prints at the input's tie level, and the case's other
+// loads of the front wall's input.
+DiagramForces deflection_forces(const std::filesystem::path& program_folder,
+                                const std::vector<PlacedTemplate>& embedment,
+                                const std::optional<EmbedmentInputs>& inputs, int c) {
+  DiagramForces forces;
+  for (const PlacedTemplate* reaction : placements(embedment, "TYM_NEI6")) {
+    const auto t = printed_number(*reaction, 0);
+    if (t && inputs) forces.tie = WallForce{inputs->tie_level, t->value};
+  }
+  if (const auto wall = front_wall_input(program_folder)) {
+    const formats::CalDatOtherLoads& others = wall->other_loads[c];
+    for (int k = 0; k < others.count; ++k) {
+      forces.others.push_back({others.rows[k].acting_level, others.rows[k].horizontal_force});
+    }
+  }
+  return forces;
+}
+
 }  // namespace
 
 std::vector<std::string> check_headline_values(const std::filesystem::path& program_folder,
@@ -69,7 +89,8 @@ std::vector<std::string> check_headline_values(const std::filesystem::path& prog
       for (const PlacedTemplate* result : placements(embedment, "TYM_NEI5")) {
         if (const auto level = printed_number(*result, 5)) required_level[c] = level->value;
       }
-      moments[c] = check_deflection_moments(moment, moment_check);
+      moments[c] = check_deflection_moments(moment, deflection_forces(program_folder, embedment, inputs, c),
+                                            moment_check);
     }
   }
 

@@ -6,6 +6,7 @@
 
 #include "tools/run_checks/headline_values.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 #include "tools/run_checks/chapter_fields.h"
+#include "tools/run_checks/max_moment_check.h"
 
 namespace sweep {
 namespace {
@@ -146,6 +148,81 @@ TEST(HeadlineValuesTest, AnyRecomputedValueChangedByTwoPercentIsAFinding) {
     const auto [before, after] = scale_field(folder.path() / c.file, c.name, c.nth, c.field, 1.02);
     ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
     EXPECT_FALSE(check_headline_values(folder.path()).empty()) << before << " -> " << after;
+  }
+}
+
+// The bending-moment tables of two deflection-curve cases with another
+// load's force half a metre below the tie: the tie's row prints the shear
+// above the tie, the force's row the shear below the force, and the moment
+// at the force follows from the shear below the tie and above the force. A
+// moment that took the printed shears as they stand is a finding.
+struct DeflectionDiagram {
+  const char* name;
+  std::vector<std::array<double, 3>> rows;  // level, moment, shear
+  std::array<double, 2> maximum;            // the moment and its level
+  DiagramForces forces;
+  double moment_at_force, moment_from_printed_shears;
+};
+
+std::vector<PlacedTemplate> diagram_chapter(const DeflectionDiagram& d, double moment_at_force) {
+  std::vector<std::string> lines;
+  char field[64];
+  const auto add = [&](const char* format, int number, double value) {
+    std::snprintf(field, sizeof field, format, number, value);
+    lines.push_back(field);
+  };
+  for (const auto& [level, moment, shear] : d.rows) {
+    lines.push_back("$0  TYM_MO2.PFM");
+    add("%02d  %8.3f", 0, level);
+    add("%02d  %14.3f", 1, level == 0.0 ? moment_at_force : moment);
+    add("%02d  %10.3f", 2, shear);
+  }
+  lines.push_back("$0  TYM_MO4.PFM");
+  add("%02d  %10.3f", 0, d.maximum[0]);
+  add("%02d  %10.3f", 1, d.maximum[1]);
+  return placed_templates(lines);
+}
+
+std::vector<std::string> deflection_findings(const DeflectionDiagram& d, double moment_at_force) {
+  std::vector<std::string> found;
+  std::map<std::string, int> counts;
+  Recomputation check("RQDX1004.PDT", found, counts);
+  check_deflection_moments(diagram_chapter(d, moment_at_force), d.forces, check);
+  return found;
+}
+
+TEST(HeadlineValuesTest, TheDeflectionDiagramTakesEachRowsShearOnItsOwnSideOfAForce) {
+  const DeflectionDiagram diagrams[] = {
+      {"the wall above the tie, 20 kN/m",
+       {{3.0, 0.0, 0.0},          {2.5, -0.473, -2.111},    {2.0, -2.329, -5.531},    {1.5, -6.222, -10.261},
+        {1.0, -12.809, -16.302},  {0.5, -22.743, -23.652},  {0.0, 28.933, 78.344},    {-0.5, 64.972, 65.181},
+        {-1.0, 93.696, 49.507},   {-1.5, 114.270, 32.581},  {-2.0, 126.069, 14.406},  {-2.5, 128.468, -5.019},
+        {-3.0, 120.843, -25.694}, {-3.5, 104.587, -39.415}, {-4.0, 81.340, -53.665},  {-4.5, 52.682, -60.965},
+        {-5.0, 20.375, -68.265},  {-5.5, -15.583, -75.565}, {-6.0, -55.190, -82.865}, {-6.5, -86.073, -40.165},
+        {-7.0, -94.855, 5.535},   {-7.5, -80.038, 54.235},  {-8.0, -40.120, 105.935}, {-8.325, 0.0, 141.151}},
+       {128.784, -2.374},
+       {WallForce{0.5, 131.384}, {WallForce{0.0, 20.0}}},
+       28.933,
+       -9.070},
+      {"the wall's top at the tie, 5 kN/m",
+       {{0.5, 0.0, 0.0},          {0.0, 66.323, 120.970},   {-0.5, 123.352, 107.030}, {-1.0, 173.235, 92.384},
+        {-1.5, 215.618, 77.031},  {-2.0, 250.148, 60.972},  {-2.5, 276.472, 44.206},  {-3.0, 294.236, 26.734},
+        {-3.5, 303.775, 11.329},  {-4.0, 305.476, -4.614},  {-4.5, 299.071, -21.096}, {-5.0, 284.290, -38.115},
+        {-5.5, 260.866, -55.674}, {-6.0, 228.527, -73.770}, {-6.5, 187.006, -92.405}, {-7.0, 136.032, -111.579},
+        {-7.5, 75.337, -131.291}, {-8.0, 5.839, -144.418},  {-8.5, -66.796, -143.838}, {-9.0, -135.715, -129.551},
+        {-9.5, -194.063, -101.557}, {-10.0, -234.987, -59.855}, {-10.5, -251.633, -4.447}, {-11.0, -237.149, 64.669},
+        {-11.5, -184.680, 147.492}, {-12.0, -87.372, 244.023}, {-12.314, 0.0, 311.670}},
+       {305.805, -3.857},
+       {WallForce{0.5, 139.203}, {WallForce{0.0, 5.0}}},
+       66.323,
+       65.043},
+  };
+  for (const DeflectionDiagram& d : diagrams) {
+    SCOPED_TRACE(d.name);
+    EXPECT_EQ(deflection_findings(d, d.moment_at_force), std::vector<std::string>{});
+    const std::vector<std::string> wrong = deflection_findings(d, d.moment_from_printed_shears);
+    ASSERT_FALSE(wrong.empty());
+    EXPECT_NE(wrong.front().find(" 0.000 の曲げモーメント"), std::string::npos) << wrong.front();
   }
 }
 

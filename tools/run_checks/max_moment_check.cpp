@@ -225,9 +225,24 @@ CaseMoments check_free_earth_moments(const std::vector<PlacedTemplate>& chapter,
 
 namespace {
 
+// A row of the diagram with the shear just above and just below it. The
+// row prints the shear with the forces at its level that act above the
+// depth it is cut at: another load's force there counts in it (the shear
+// above the row adds the force back), the tie reaction does not (it acts
+// only below the tie).
 struct DiagramRow {
-  double position = 0.0, moment = 0.0, shear = 0.0;
+  double position = 0.0, moment = 0.0, shear_above = 0.0, shear_below = 0.0;
 };
+
+DiagramRow diagram_row(double position, double moment, double shear, const DiagramForces& forces) {
+  const auto at_row = [&](const WallForce& f) { return std::fabs(f.level - position) < kRounding; };
+  DiagramRow row{position, moment, shear, shear};
+  for (const WallForce& other : forces.others) {
+    if (at_row(other)) row.shear_above += other.force;
+  }
+  if (forces.tie && at_row(*forces.tie)) row.shear_below += forces.tie->force;
+  return row;
+}
 
 // +1 where the moment grows with the shear down the diagram, -1 where it
 // falls: the sign that fits the rows' moment steps best.
@@ -236,16 +251,22 @@ double slope_sign(const std::vector<DiagramRow>& rows) {
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const double step = rows[i].position - rows[i - 1].position;
     const double change = rows[i].moment - rows[i - 1].moment;
-    const double mean = (rows[i].shear + rows[i - 1].shear) / 2.0 * step;
+    const double mean = (rows[i].shear_above + rows[i - 1].shear_below) / 2.0 * step;
     fit[0] += std::fabs(change - mean);
     fit[1] += std::fabs(change + mean);
   }
   return fit[0] <= fit[1] ? 1.0 : -1.0;
 }
 
+// A row as the cubic between two rows takes it: the shear on the side of the
+// row that faces the other.
+struct Anchor {
+  double position = 0.0, moment = 0.0, shear = 0.0;
+};
+
 // The moment at `at` of the cubic through one row (`anchor`, its moment and
 // slope), the other row's moment and a zero slope at `at`.
-double moment_at_zero_shear(const DiagramRow& anchor, const DiagramRow& other, double at, double sign) {
+double moment_at_zero_shear(const Anchor& anchor, const Anchor& other, double at, double sign) {
   // M(u) = m0 + s0·u + c2·u² + c3·u³ with u measured from the anchor.
   const double h = other.position - anchor.position;
   const double z = at - anchor.position;
@@ -261,17 +282,17 @@ double moment_at_zero_shear(const DiagramRow& anchor, const DiagramRow& other, d
 }
 
 // Each step of the diagram's moment is the shear over the step (the
-// trapezoid), within the trapezoid's error for a shear that bends with the
-// load: h³/12 times the change of the load, taken from the neighbouring
-// steps' shear slopes. A concentrated force at a row (the tie, another
-// load) leaves the row's shear on one side of its jump, an error of up to
-// half the jump times h: the change of slope it makes is allowed for at
-// that size.
+// trapezoid from the shear below its upper row to the shear above its lower
+// row), within the trapezoid's error for a shear that bends with the load:
+// h³/12 times the change of the load, taken from the neighbouring steps'
+// shear slopes. A force the run does not tell leaves a row's shear on one
+// side of its jump, an error of up to half the jump times h: the change of
+// slope it makes is allowed for at that size.
 void check_diagram_steps(const std::vector<DiagramRow>& rows, double sign, Recomputation& check) {
   std::vector<double> slope;  // of the shear over each step
   for (std::size_t i = 1; i < rows.size(); ++i) {
     const double h = rows[i].position - rows[i - 1].position;
-    slope.push_back(h == 0.0 ? 0.0 : (rows[i].shear - rows[i - 1].shear) / h);
+    slope.push_back(h == 0.0 ? 0.0 : (rows[i].shear_above - rows[i - 1].shear_below) / h);
   }
   // The last row is the end row the diagram sets (moment 0, shear of the
   // bottom reaction), not a step of it.
@@ -282,7 +303,7 @@ void check_diagram_steps(const std::vector<DiagramRow>& rows, double sign, Recom
     if (k >= 2) bend = std::max(bend, std::fabs(slope[k - 1] - slope[k - 2]));
     if (k < slope.size()) bend = std::max(bend, std::fabs(slope[k] - slope[k - 1]));
     const double tolerance = 0.002 + 0.0005 * std::fabs(h) + 7.0 * std::fabs(h) * std::fabs(h) / 12.0 * bend;
-    const double expected = rows[k - 1].moment + sign * (rows[k - 1].shear + rows[k].shear) / 2.0 * h;
+    const double expected = rows[k - 1].moment + sign * (rows[k - 1].shear_below + rows[k].shear_above) / 2.0 * h;
     const PrintedNumber printed{rows[k].moment, 0.0005, fixed(rows[k].moment, 3)};
     check.expect_value(kDeflectionCheck, "曲げモーメントの表の " + fixed(rows[k].position, 3) + " の曲げモーメント",
                        printed, expected, tolerance);
@@ -291,14 +312,15 @@ void check_diagram_steps(const std::vector<DiagramRow>& rows, double sign, Recom
 
 }  // namespace
 
-CaseMoments check_deflection_moments(const std::vector<PlacedTemplate>& chapter, Recomputation& check) {
+CaseMoments check_deflection_moments(const std::vector<PlacedTemplate>& chapter, const DiagramForces& forces,
+                                     Recomputation& check) {
   CaseMoments moments;
   std::vector<DiagramRow> rows;
   for (const PlacedTemplate* row : placements(chapter, "TYM_MO2")) {
     const auto position = printed_number(*row, 0);
     const auto moment = printed_number(*row, 1);
     const auto shear = printed_number(*row, 2);
-    if (position && moment && shear) rows.push_back({position->value, moment->value, shear->value});
+    if (position && moment && shear) rows.push_back(diagram_row(position->value, moment->value, shear->value, forces));
   }
   const auto maximum = placements(chapter, "TYM_MO4");
   if (maximum.size() != 1 || rows.size() < 2) return moments;
@@ -311,11 +333,12 @@ CaseMoments check_deflection_moments(const std::vector<PlacedTemplate>& chapter,
   for (std::size_t i = 1; i < rows.size(); ++i) {
     // The rows run down the wall by level.
     if ((at->value - rows[i - 1].position) * (at->value - rows[i].position) > 0.0) continue;
-    const DiagramRow& upper = rows[i - 1];
-    const DiagramRow& lower = rows[i];
-    // The cubic from either row's slope: a concentrated force at a row
-    // leaves its printed shear on one side of the force. A maximum on a row
-    // is that row's moment.
+    // The cubic's rows: the shear below the upper one, above the lower one.
+    const Anchor upper{rows[i - 1].position, rows[i - 1].moment, rows[i - 1].shear_below};
+    const Anchor lower{rows[i].position, rows[i].moment, rows[i].shear_above};
+    // The cubic from either row's slope: a force the run does not tell
+    // leaves a row's shear on one side of it. A maximum on a row is that
+    // row's moment.
     double expected[2] = {moment_at_zero_shear(upper, lower, at->value, sign),
                           moment_at_zero_shear(lower, upper, at->value, sign)};
     if (std::fabs(at->value - upper.position) < 0.001) expected[0] = expected[1] = upper.moment;
