@@ -82,7 +82,7 @@ std::pair<std::string, std::string> change_printed(const fs::path& file, const s
 TEST(FinishedRunCheckTest, StoredRunsHaveNoFinding) {
   for (const char* name : {"finished_plate_run", "finished_band_run", "finished_clamped_band_run",
                            "finished_water_level_run", "finished_chang_run", "finished_falling_bed_run",
-                           "finished_plate_clay_run", "finished_plate_consolidation_run"}) {
+                           "finished_plate_clay_run", "finished_plate_consolidation_run", "finished_phri_run"}) {
     SCOPED_TRACE(name);
     const RunFindings findings = check_folder(fixture(name));
     for (const auto* group : {&findings.run_end, &findings.values, &findings.pressures, &findings.members,
@@ -218,6 +218,42 @@ TEST(FinishedRunCheckTest, ASeismicCoefficientOrWhatItGivesChangedIsAFinding) {
     const auto [before, after] = change_printed(folder.path() / c.file, c.template_name, c.first, 0, c.field, c.factor);
     ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
     EXPECT_FALSE(check_folder(folder.path()).pressures.empty()) << before << " -> " << after;
+  }
+}
+
+// The anchor pile by the port-research-institute method (a stored run on
+// S-type ground without projection): each value its lines print, or an
+// input they copy into their formula, changed by 2 % is a finding.
+TEST(FinishedRunCheckTest, APortResearchInstituteValueOrItsInputChangedByTwoPercentIsAFinding) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* template_name;
+    int field;
+  } cases[] = {
+      {"the pile's EI", "RQDX3030.PDT", "HKEJYO1", 1},
+      {"the pile's I", "RQDX3030.PDT", "HKEJYO1", 0},
+      {"the pile's Bk", "RQDX3030.PDT", "HKEJYO1", 5},
+      {"the maximum moment", "RQDX3031.PDT", "HKKKNMO2", 4},
+      {"the T of the maximum moment", "RQDX3031.PDT", "HKKKNMO2", 0},
+      {"the EI of the maximum moment", "RQDX3031.PDT", "HKKKNMO2", 1},
+      {"the first zero point", "RQDX3031.PDT", "HKKKNLNA", 5},
+      {"the Bk of the first zero point", "RQDX3031.PDT", "HKKKNLNA", 2},
+      {"the head displacement", "RQDX3031.PDT", "HKKKNY02", 5},
+      {"the head displacement in cm", "RQDX3031.PDT", "HKKKNY02", 4},
+      {"the constant of the displacement", "RQDX3031.PDT", "HKKKNY02", 99},
+      {"the stress", "RQDX3031.PDT", "HKKKNMO4", 7},
+      {"the moment of the stress", "RQDX3031.PDT", "HKKKNMO4", 4},
+      {"the embedment", "RQDX3031.PDT", "KOKENLN", 1},
+      {"the first zero point of the embedment", "RQDX3031.PDT", "KOKENLN", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchFolder folder;
+    fs::copy(fixture("finished_phri_run"), folder.path(), fs::copy_options::recursive);
+    const auto [before, after] = change_printed(folder.path() / c.file, c.template_name, "", 0, c.field, 1.02);
+    ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
+    EXPECT_FALSE(check_folder(folder.path()).members.empty()) << before << " -> " << after;
   }
 }
 
