@@ -58,7 +58,8 @@ PhriPile phri_pile(const std::vector<Item>& items);
 
 // The anchor pile by the port-research-institute method (phri_rows.cpp):
 // EI = E·I and Bk = B·k; without a projection Mmax, lm1 and y by the
-// closed forms of the curves from the T, EI and Bk their lines print (EI
+// closed forms of the curves, whose constants are those of the ground type
+// the lines name, from the T, EI and Bk their lines print (EI
 // and Bk those of the pile data), σ = Mmax/Z with that Mmax, Le = 1.5·lm1
 // with that lm1; the required length h + Le; σ = Mmax/Z with a projection.
 void check_phri_rows(const std::vector<Item>& items, const PhriPile& pile, MemberFindings out);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,14 @@ struct ClosedForm {
   }
 };
 
+// The constants of the closed forms by ground type, C and S: Mmax's a, d
+// and c, lm1's d and c, y's a, b, d and c.
+struct GroundConstants {
+  double moment[3], zero[2], displacement[4];
+};
+constexpr GroundConstants kCType{{6.0, 5.0, 0.28846}, {5.0, 0.55205}, {8.0, 2.0, 5.0, 0.11328}};
+constexpr GroundConstants kSType{{8.0, 7.0, 0.05825}, {7.0, 0.53473}, {10.0, 4.0, 7.0, 0.38958}};
+
 class PhriRows {
 public:
   PhriRows(const PhriPile& pile, MemberFindings out) : pile_(pile), out_(out) {}
@@ -44,6 +53,15 @@ public:
   void visit(const Item& item) {
     const std::string& n = item.name;
     RowChecker check(out_.findings, "控え工(港研方式)");
+    if (const auto meaning = item.fields.find(95); meaning != item.fields.end()) {
+      if (meaning->second.find("Ｃ型地盤") != std::string::npos) ground_ = &kCType;
+      if (meaning->second.find("Ｓ型地盤") != std::string::npos) ground_ = &kSType;
+    }
+    if (n == "HKKKNMO2") expect_constants(check, item, "Mmax", {97, 98, 99}, ground_ ? ground_->moment : nullptr);
+    if (n == "HKKKNLNA") expect_constants(check, item, "lm1", {98, 99}, ground_ ? ground_->zero : nullptr);
+    if (n == "HKKKNY02") {
+      expect_constants(check, item, "y", {94, 97, 98, 99}, ground_ ? ground_->displacement : nullptr);
+    }
     if (n == "HKEJYO1") {
       pile_data(check, item);
     } else if (n == "HKKKNMO2") {
@@ -84,6 +102,21 @@ private:
   const PhriPile& pile_;
   MemberFindings out_;
   std::optional<double> max_moment_, first_zero_;
+  const GroundConstants* ground_ = nullptr;  // by the ground type the lines name
+
+  // The constants a closed form prints are those of the ground type.
+  void expect_constants(RowChecker& check, const Item& item, const std::string& name,
+                        std::initializer_list<int> fields, const double* constants) {
+    if (constants == nullptr) return;
+    out_.rows_checked["港研方式 曲線の定数"] += 1;
+    for (int field : fields) {
+      if (const auto printed = number(item, field)) {
+        const int decimals = static_cast<int>(std::lround(-std::log10(2.0 * printed->half_unit)));
+        check.expect(name + " の定数 (" + std::to_string(field) + ")", *printed, *constants, 0.0, decimals);
+      }
+      ++constants;
+    }
+  }
   int efficiency_set_ = 0;
 
   // EI of a corrosion state and an efficiency set, as the pile data
