@@ -82,7 +82,8 @@ std::pair<std::string, std::string> change_printed(const fs::path& file, const s
 TEST(FinishedRunCheckTest, StoredRunsHaveNoFinding) {
   for (const char* name : {"finished_plate_run", "finished_band_run", "finished_clamped_band_run",
                            "finished_water_level_run", "finished_chang_run", "finished_falling_bed_run",
-                           "finished_plate_clay_run", "finished_plate_consolidation_run", "finished_phri_run"}) {
+                           "finished_plate_clay_run", "finished_plate_consolidation_run", "finished_phri_run",
+                           "finished_band_linear_run"}) {
     SCOPED_TRACE(name);
     const RunFindings findings = check_folder(fixture(name));
     for (const auto* group : {&findings.run_end, &findings.values, &findings.pressures, &findings.members,
@@ -189,10 +190,12 @@ TEST(FinishedRunCheckTest, AnyHeadlineValueOrItsInputChangedByTwoPercentIsAFindi
 // The seismic coefficients of the pressure tables and what they give, each
 // changed on a stored run: a layer's coefficient 0.24 made 0.30, its angle,
 // the design coefficient a table heads with, the band's coefficient of a
-// cohesive layer; the passive angle of sand under a sea bottom falling
-// away, whose seismic angle moves it 0.14 degrees for each 0.05; and on
-// the anchor plate's side the seismic strength a of clay, and the given
-// angle a point takes by the consolidation formula alone.
+// cohesive layer, and one falling linearly through the band, which a layer
+// split at the sea bottom takes at each end's level; the passive angle of
+// sand under a sea bottom falling away, whose seismic angle moves it 0.14
+// degrees for each 0.05; and on the anchor plate's side the seismic
+// strength a of clay, and the given angle a point takes by the
+// consolidation formula alone.
 TEST(FinishedRunCheckTest, ASeismicCoefficientOrWhatItGivesChangedIsAFinding) {
   struct Case {
     const char* what;
@@ -207,6 +210,8 @@ TEST(FinishedRunCheckTest, ASeismicCoefficientOrWhatItGivesChangedIsAFinding) {
       {"a layer's seismic angle", "finished_water_level_run", "RQDX2001.PDT", "JS_DTT2", "0.80", 11, 1.02},
       {"the design coefficient of a table", "finished_water_level_run", "RQDX2001.PDT", "NIKEN1", "", 98, 1.25},
       {"the band's coefficient of clay", "finished_band_run", "RQDX2001.PDT", "HOKAN12", "", 5, 1.02},
+      {"a coefficient falling through the band", "finished_band_linear_run", "RQDX2001.PDT", "JS_DTT2", "-7.50", 9,
+       1.02},
       {"the passive angle of sand", "finished_falling_bed_run", "RQDX2001.PDT", "JU_DTP2", "-6.00", 8, 1.02},
       {"the plate side's seismic a of clay", "finished_plate_clay_run", "RQDX3030.PDT", "JS_DTK2", "-1.00", 11, 1.02},
       {"the given angle at a bottom", "finished_plate_consolidation_run", "RQDX3030.PDT", "JS_DTK2", "-1.00", 7, 1.02},

@@ -49,6 +49,14 @@ void LayerSeismicRows::visit(const Item& item) {
     }
   }
   if (n == "HOKAN12" || n == "HOKAN22" || n == "HOKAN32") band_row(item);
+  if (n == "HOKAN02") {
+    const auto top_k = number(item, 2);
+    ApparentLayer* layer = band_layer(item);
+    if (layer != nullptr && top_k) {
+      layer->band_k = top_k->value;
+      layer->band_linear = true;
+    }
+  }
   if (n == "JO_DTT1" || n == "JS_DTT1") {
     seismic_table_ = n == "JS_DTT1";
     if (seismic_table_) tables_met_[table_side_] += 1;
@@ -74,31 +82,51 @@ void LayerSeismicRows::head(const Item& item) {
   check.expect("設計震度 k", *k, context_.apparent_seismic->design_k, 1e-6, 3);
 }
 
+// The layer of the active side's last apparent table a band row names;
+// a band row that names none is a finding.
+LayerSeismicRows::ApparentLayer* LayerSeismicRows::band_layer(const Item& item) {
+  const auto levels = band_levels(item);
+  if (!levels) return nullptr;
+  if (!sides_[0].empty()) {
+    for (ApparentLayer& candidate : sides_[0].back()) {
+      if (std::fabs(candidate.top - levels->first) < kLevelTolerance) return &candidate;
+    }
+  }
+  findings_.push_back("基準面-10m間の震度 " + item.fields.at(0) + " 見かけの震度の表に同じ層がありません");
+  return nullptr;
+}
+
+// The digits of the coefficients: those of the design coefficient the table
+// heads with.
+int LayerSeismicRows::digits() const {
+  const auto head_k = number(head_, 98);
+  return head_k ? decimals(*head_k) : 3;
+}
+
+// The band's coefficient at a level of its layer where it falls linearly:
+// the top's value at and above the sea bottom, 0 at the band's lower end,
+// rounded to the digits between.
+std::optional<Range> LayerSeismicRows::band_coefficient_at(const ApparentLayer& layer, double level) const {
+  if (!layer.band_k) return std::nullopt;
+  if (!layer.band_linear || level > reference_ - kLevelTolerance) return Range{*layer.band_k, *layer.band_k};
+  const double share = std::max(0.0, (level - (reference_ - 10.0)) / 10.0);
+  return rounded_seismic_k(*layer.band_k * share, digits(), 0);
+}
+
 // The band's coefficient at the top of a cohesive layer, by the input's
 // formula from the printed values of the band row and of the layer's row
 // of the apparent table; its angle atan of it.
 void LayerSeismicRows::band_row(const Item& item) {
-  const auto levels = band_levels(item);
   const auto k_design = design_k();
-  if (!levels || !k_design || !context_.apparent_seismic) return;
-  ApparentLayer* layer = nullptr;
-  if (!sides_[0].empty()) {
-    for (ApparentLayer& candidate : sides_[0].back()) {
-      if (std::fabs(candidate.top - levels->first) < kLevelTolerance) layer = &candidate;
-    }
-  }
+  if (!k_design || !context_.apparent_seismic) return;
+  ApparentLayer* layer = band_layer(item);
+  if (layer == nullptr) return;
   RowChecker check(findings_, "基準面-10m間の震度 " + item.fields.at(0));
-  if (layer == nullptr) {
-    check.fail("見かけの震度の表に同じ層がありません");
-    return;
-  }
   const auto field = [&](const Item& row, int n) { return number(row, n); };
   const int k_field = item.name == "HOKAN12" ? 5 : item.name == "HOKAN22" ? 4 : 3;
   const auto k = field(item, k_field), theta = field(item, k_field + 1);
   if (!k) return;
   layer->band_k = k->value;
-  const auto head_k = number(head_, 98);
-  const int digits = head_k ? decimals(*head_k) : decimals(*k);
   std::optional<double> raw;
   if (item.name == "HOKAN12") {
     const auto above = field(head_, 97), h = field(item, 2), b = field(item, 3), c = field(item, 4),
@@ -117,10 +145,10 @@ void LayerSeismicRows::band_row(const Item& item) {
   }
   rows_checked_["基準面-10m間の震度"] += 1;
   if (context_.apparent_seismic->method == 0) {
-    check.expect("震度 k (入力値)", *k, context_.apparent_seismic->given, 1e-6, digits);
+    check.expect("震度 k (入力値)", *k, context_.apparent_seismic->given, 1e-6, digits());
   } else if (raw) {
-    check.expect_either("震度 k", *k, rounded_seismic_k(*raw, digits, context_.apparent_seismic->rounding), 1e-6,
-                        digits);
+    check.expect_either("震度 k", *k, rounded_seismic_k(*raw, digits(), context_.apparent_seismic->rounding), 1e-6,
+                        digits());
   }
   if (theta) check.expect("地震合成角 = atan(k)", *theta, std::atan(k->value) / kDegree, 1e-6, 1);
 }
@@ -161,17 +189,20 @@ void LayerSeismicRows::layer_row(const Item& item) {
     const int field = apparent_coefficient_field(n, end);
     const auto apparent = number(layer->row, field);
     const bool angle_printed = number(layer->row, field + 2).has_value();
-    std::optional<double> expected;
-    if (apparent) {
-      expected = apparent->value;
+    const auto level = number(item, end);
+    std::optional<Range> expected;
+    if (layer->band_linear && level) {
+      expected = band_coefficient_at(*layer, level->value);
+    } else if (apparent) {
+      expected = Range{apparent->value, apparent->value};
     } else if (angle_printed) {
-      expected = *k_design;
+      expected = Range{*k_design, *k_design};
     } else if (end == 0 && std::fabs(layer->top - top->value) < kLevelTolerance) {
-      expected = layer->band_k;
+      expected = band_coefficient_at(*layer, layer->top);
     }
     if (expected) {
       rows_checked_["層の震度"] += 1;
-      check.expect(at + " 震度 k (見かけの震度の表から)", *k, *expected, apparent ? apparent->half_unit : 0.0, 3);
+      check.expect_either(at + " 震度 k (見かけの震度の表から)", *k, *expected, apparent ? apparent->half_unit : 0.0, 3);
     }
     if (theta) check.expect(at + " 地震合成角 = atan(k)", *theta, std::atan(k->value) / kDegree, 1e-6, 1);
   }

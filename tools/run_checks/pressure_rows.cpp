@@ -674,7 +674,7 @@ std::vector<std::string> check_pressure_rows(const std::vector<std::string>& lin
   PressureRows pressures(context, findings, rows, items, reference);
   AnchorPlateRows plate(findings, rows);
   ApparentSeismicRows apparent(context, findings, rows, reference, cohesive_active_layers(items));
-  LayerSeismicRows layer_coefficients(context, findings, rows);
+  LayerSeismicRows layer_coefficients(context, findings, rows, reference);
   for (const Item& item : items) {
     pressures.visit(item);
     plate.visit(item);
