@@ -10,6 +10,13 @@ namespace sweep {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The chapter that prints the anchor pile's data.
+constexpr char kPhriPileChapter[] = "RQDX3030.PDT";
+
+}  // namespace
+
 std::vector<std::string> check_anchorage_members(const fs::path& program_folder,
                                                  std::map<std::string, int>& rows_checked) {
   std::vector<std::pair<std::string, std::vector<Item>>> chapters;
@@ -22,9 +29,11 @@ std::vector<std::string> check_anchorage_members(const fs::path& program_folder,
   }
   std::sort(chapters.begin(), chapters.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<double> distances;
+  PhriPile pile;
   for (const auto& [name, items] : chapters) {
     const std::vector<double> own = plane_distances(items);
     distances.insert(distances.end(), own.begin(), own.end());
+    if (upper(name) == kPhriPileChapter) pile = phri_pile(items);
   }
   std::vector<std::string> findings;
   for (const auto& [name, items] : chapters) {
@@ -35,6 +44,7 @@ std::vector<std::string> check_anchorage_members(const fs::path& program_folder,
     check_distance_rows(items, out);
     check_tie_length_rows(items, distances, out);
     check_chang_rows(items, out);
+    check_phri_rows(items, pile, out);
     for (const std::string& finding : own) findings.push_back(name + " " + finding);
   }
   return findings;

@@ -18,6 +18,26 @@ Range rounded_to(double v, int digits) {
 
 }  // namespace
 
+// Halves of the last digit are twice the value rounded to one digit less,
+// halved.
+Range rounded_seismic_k(double k, int digits, int rounding) {
+  if (rounding == 0) return rounded_to(k, digits);
+  const Range doubled = rounded_to(2.0 * k, digits - 1);
+  return Range{doubled.low / 2.0, doubled.high / 2.0};
+}
+
+double k_saturated_ratio(double k, double saturated) { return k * saturated / (saturated - 10.0); }
+
+double k_overburden_ratio(double k, double effective, double water) { return k * (effective + water) / effective; }
+
+double k_arai_yokoi(double k, double above, double b, double c, double w, double h, double saturated, double weight) {
+  return k * (2.0 * (above + b + w) + saturated * h) / (2.0 * (above + c + w) + weight * h);
+}
+
+int apparent_coefficient_field(const std::string& row_name, int end) {
+  return (row_name == "HYOJN2" ? 4 : row_name == "NIKEN2" ? 10 : 8) + end;
+}
+
 void ApparentSeismicRows::visit(const Item& item) {
   if (item.header) return;
   const std::string& n = item.name;
@@ -73,15 +93,6 @@ std::optional<Range> ApparentSeismicRows::clay_band_coefficient(const Item& item
   return own;
 }
 
-// The apparent coefficient rounded as the input asks: to the digits of the
-// design coefficient, or to halves of the last digit (twice the value
-// rounded to one digit less, halved), where a tie falls between two
-// halves.
-Range ApparentSeismicRows::rounded_k(double k, int digits) const {
-  if (context_.apparent_seismic->rounding == 0) return rounded_to(k, digits);
-  const Range doubled = rounded_to(2.0 * k, digits - 1);
-  return Range{doubled.low / 2.0, doubled.high / 2.0};
-}
 
 // Whether the row's top is the water level at which the input keeps the
 // design coefficient, unrounded, for the layer below it.
@@ -102,13 +113,12 @@ void ApparentSeismicRows::row(const Item& item) {
   const double design_k = context_.apparent_seismic ? context_.apparent_seismic->design_k : k->value;
   const std::string& n = item.name;
   // The fields of the coefficient and the angle at the top and at the bottom.
-  const int coef[2] = {n == "HYOJN2" ? 4 : n == "NIKEN2" ? 10 : 8, n == "HYOJN2" ? 5 : n == "NIKEN2" ? 11 : 9};
   const int angle[2] = {n == "HYOJN2" ? 6 : n == "NIKEN2" ? 12 : 10, n == "HYOJN2" ? 7 : n == "NIKEN2" ? 13 : 11};
   RowChecker check(findings_, row_name("見かけの震度", item));
   rows_checked_["見かけの震度"] += 1;
   for (int end : {0, 1}) {
     const std::string at = end == 0 ? "上端" : "下端";
-    const auto coefficient = number(item, coef[end]);
+    const auto coefficient = number(item, apparent_coefficient_field(n, end));
     // The angle is that of the coefficient as rounded, which the row
     // prints to its digits; above the water that of the design
     // coefficient.
@@ -129,28 +139,29 @@ void ApparentSeismicRows::row(const Item& item) {
 
 std::optional<Range> ApparentSeismicRows::expected_coefficient(const Item& item, int end, double k, int digits) const {
   const auto value = [&item](int field) { return number(item, field); };
+  const int rounding = context_.apparent_seismic->rounding;
   switch (context_.apparent_seismic->method) {
     case 0:
       return rounded_to(context_.apparent_seismic->given, digits);
     case 1: {
       const auto saturated = value(3);
       if (item.name != "HYOJN2" || !saturated || saturated->value <= 10.0) return std::nullopt;
-      return rounded_k(k * saturated->value / (saturated->value - 10.0), digits);
+      return rounded_seismic_k(k_saturated_ratio(k, saturated->value), digits, rounding);
     }
     case 2: {
       const auto overburden = value(4 + end), surcharge = value(6 + end), water = value(8 + end);
       if (item.name != "NIKEN2" || !overburden || !surcharge || !water) return std::nullopt;
       const double effective = overburden->value + surcharge->value;
       if (effective < 1e-5) return std::nullopt;
-      return rounded_k(k * (effective + water->value) / effective, digits);
+      return rounded_seismic_k(k_overburden_ratio(k, effective, water->value), digits, rounding);
     }
     case 3: {
       const auto above = number(apparent_head_, 97);
       const auto h = value(2), saturated = value(3), weight = value(4), b = value(5), c = value(6), w = value(7);
       if (item.name != "ARAYOKO2" || !above || !h || !saturated || !weight || !b || !c || !w) return std::nullopt;
-      const double total = 2.0 * (above->value + b->value + w->value) + saturated->value * h->value;
-      const double effective = 2.0 * (above->value + c->value + w->value) + weight->value * h->value;
-      return rounded_k(k * total / effective, digits);
+      return rounded_seismic_k(k_arai_yokoi(k, above->value, b->value, c->value, w->value, h->value, saturated->value,
+                                            weight->value),
+                               digits, rounding);
     }
     default:
       return std::nullopt;

@@ -14,6 +14,23 @@
 
 namespace sweep {
 
+// The field of an apparent-coefficient row (HYOJN2, NIKEN2 or ARAYOKO2)
+// that prints its coefficient at the top (`end` 0) or at the bottom (1).
+int apparent_coefficient_field(const std::string& row_name, int end);
+
+// What a computed apparent coefficient `k` rounds to at `digits` decimals
+// by the input's rounding (0 to the digits, else to halves of the last
+// digit): both neighbours where it falls on a tie.
+Range rounded_seismic_k(double k, int digits, int rounding);
+
+// The apparent coefficients below the water from the design coefficient k,
+// before rounding: by the saturated weight, k·γsat/(γsat − 10); by the
+// overburden, k·(Σγh + w + γw·hw)/(Σγh + w); by Arai and Yokoi,
+// k·(2(A + B + w) + γsat·h)/(2(A + C + w) + γ'·h).
+double k_saturated_ratio(double k, double saturated);
+double k_overburden_ratio(double k, double effective, double water);
+double k_arai_yokoi(double k, double above, double b, double c, double w, double h, double saturated, double weight);
+
 class ApparentSeismicRows {
 public:
   // `reference` is the level the chapter's band of 10 m is measured from,
@@ -42,7 +59,6 @@ private:
 
   bool clay_below_sea_bottom(const Item& item) const;
   std::optional<Range> clay_band_coefficient(const Item& item, int end, Range own, Range top_value, int digits) const;
-  Range rounded_k(double k, int digits) const;
   bool keeps_design_k_at_top(const Item& item) const;
   void row(const Item& item);
   std::optional<Range> expected_coefficient(const Item& item, int end, double k, int digits) const;

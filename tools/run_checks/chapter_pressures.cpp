@@ -38,8 +38,10 @@ std::vector<std::string> check_chapter_pressures(const fs::path& program_folder,
     const std::string name = upper(chapter.filename().string());
     context.reference_from_passive_table = !name.starts_with("RQDX3");
     if (input) {
-      context.given_angles = GivenClayAngles{input->active_clay_collapse_angle[0], input->passive_clay_collapse_angle[0],
-                                             input->passive_clay_collapse_angle[1], input->seismic_passive_angle_method};
+      context.given_angles =
+          GivenClayAngles{input->active_clay_collapse_angle[0], input->passive_clay_collapse_angle[0],
+                          input->passive_clay_collapse_angle[1], input->active_clay_collapse_angle[1],
+                          input->seismic_passive_angle_method};
       // Both sides of the anchorage lie on land, below the residual water
       // level; the front wall's sea side below the low water level.
       const bool anchorage = !context.reference_from_passive_table;

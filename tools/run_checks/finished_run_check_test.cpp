@@ -81,7 +81,9 @@ std::pair<std::string, std::string> change_printed(const fs::path& file, const s
 
 TEST(FinishedRunCheckTest, StoredRunsHaveNoFinding) {
   for (const char* name : {"finished_plate_run", "finished_band_run", "finished_clamped_band_run",
-                           "finished_water_level_run", "finished_chang_run"}) {
+                           "finished_water_level_run", "finished_chang_run", "finished_falling_bed_run",
+                           "finished_plate_clay_run", "finished_plate_consolidation_run", "finished_phri_run",
+                           "finished_band_linear_run"}) {
     SCOPED_TRACE(name);
     const RunFindings findings = check_folder(fixture(name));
     for (const auto* group : {&findings.run_end, &findings.values, &findings.pressures, &findings.members,
@@ -179,6 +181,81 @@ TEST(FinishedRunCheckTest, AnyHeadlineValueOrItsInputChangedByTwoPercentIsAFindi
     SCOPED_TRACE(c.what);
     test_support::ScratchFolder folder;
     fs::copy(fixture(c.run), folder.path(), fs::copy_options::recursive);
+    const auto [before, after] = change_printed(folder.path() / c.file, c.template_name, "", 0, c.field, 1.02);
+    ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
+    EXPECT_FALSE(check_folder(folder.path()).members.empty()) << before << " -> " << after;
+  }
+}
+
+// The seismic coefficients of the pressure tables and what they give, each
+// changed on a stored run: a layer's coefficient 0.24 made 0.30, its angle,
+// the design coefficient a table heads with, the band's coefficient of a
+// cohesive layer, and one falling linearly through the band, which a layer
+// split at the sea bottom takes at each end's level; the passive angle of
+// sand under a sea bottom falling away, whose seismic angle moves it 0.14
+// degrees for each 0.05; and on the anchor plate's side the seismic
+// strength a of clay, and the given angle a point takes by the
+// consolidation formula alone.
+TEST(FinishedRunCheckTest, ASeismicCoefficientOrWhatItGivesChangedIsAFinding) {
+  struct Case {
+    const char* what;
+    const char* run;
+    const char* file;
+    const char* template_name;
+    const char* first;  // the row's field 00
+    int field;
+    double factor;
+  } cases[] = {
+      {"a layer's coefficient 0.24 made 0.30", "finished_falling_bed_run", "RQDX2001.PDT", "JS_DTT2", "-5.00", 8, 1.25},
+      {"a layer's seismic angle", "finished_water_level_run", "RQDX2001.PDT", "JS_DTT2", "0.80", 11, 1.02},
+      {"the design coefficient of a table", "finished_water_level_run", "RQDX2001.PDT", "NIKEN1", "", 98, 1.25},
+      {"the band's coefficient of clay", "finished_band_run", "RQDX2001.PDT", "HOKAN12", "", 5, 1.02},
+      {"a coefficient falling through the band", "finished_band_linear_run", "RQDX2001.PDT", "JS_DTT2", "-7.50", 9,
+       1.02},
+      {"the passive angle of sand", "finished_falling_bed_run", "RQDX2001.PDT", "JU_DTP2", "-6.00", 8, 1.02},
+      {"the plate side's seismic a of clay", "finished_plate_clay_run", "RQDX3030.PDT", "JS_DTK2", "-1.00", 11, 1.02},
+      {"the given angle at a bottom", "finished_plate_consolidation_run", "RQDX3030.PDT", "JS_DTK2", "-1.00", 7, 1.02},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchFolder folder;
+    fs::copy(fixture(c.run), folder.path(), fs::copy_options::recursive);
+    const auto [before, after] = change_printed(folder.path() / c.file, c.template_name, c.first, 0, c.field, c.factor);
+    ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
+    EXPECT_FALSE(check_folder(folder.path()).pressures.empty()) << before << " -> " << after;
+  }
+}
+
+// The anchor pile by the port-research-institute method (a stored run on
+// S-type ground without projection): each value its lines print, or an
+// input they copy into their formula, changed by 2 % is a finding.
+TEST(FinishedRunCheckTest, APortResearchInstituteValueOrItsInputChangedByTwoPercentIsAFinding) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* template_name;
+    int field;
+  } cases[] = {
+      {"the pile's EI", "RQDX3030.PDT", "HKEJYO1", 1},
+      {"the pile's I", "RQDX3030.PDT", "HKEJYO1", 0},
+      {"the pile's Bk", "RQDX3030.PDT", "HKEJYO1", 5},
+      {"the maximum moment", "RQDX3031.PDT", "HKKKNMO2", 4},
+      {"the T of the maximum moment", "RQDX3031.PDT", "HKKKNMO2", 0},
+      {"the EI of the maximum moment", "RQDX3031.PDT", "HKKKNMO2", 1},
+      {"the first zero point", "RQDX3031.PDT", "HKKKNLNA", 5},
+      {"the Bk of the first zero point", "RQDX3031.PDT", "HKKKNLNA", 2},
+      {"the head displacement", "RQDX3031.PDT", "HKKKNY02", 5},
+      {"the head displacement in cm", "RQDX3031.PDT", "HKKKNY02", 4},
+      {"the constant of the displacement", "RQDX3031.PDT", "HKKKNY02", 99},
+      {"the stress", "RQDX3031.PDT", "HKKKNMO4", 7},
+      {"the moment of the stress", "RQDX3031.PDT", "HKKKNMO4", 4},
+      {"the embedment", "RQDX3031.PDT", "KOKENLN", 1},
+      {"the first zero point of the embedment", "RQDX3031.PDT", "KOKENLN", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchFolder folder;
+    fs::copy(fixture("finished_phri_run"), folder.path(), fs::copy_options::recursive);
     const auto [before, after] = change_printed(folder.path() / c.file, c.template_name, "", 0, c.field, 1.02);
     ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
     EXPECT_FALSE(check_folder(folder.path()).members.empty()) << before << " -> " << after;

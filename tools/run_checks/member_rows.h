@@ -6,6 +6,7 @@
 // pile by Chang's method (chang_rows.cpp).
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,5 +46,22 @@ std::vector<double> plane_distances(const std::vector<Item>& items);
 // T/(2β)·√(1+u^2)·exp(−atan(1/u)), u = 1 + 2βh0; σ = Mmax/Z; y = T/(2·E·I·β^3);
 // lm1 = π/β (or with the projection); Le = n/β.
 void check_chang_rows(const std::vector<Item>& items, MemberFindings out);
+
+// The anchor pile's EI (units of 10^4 kN·m2) by corrosion state (before,
+// after) and efficiency set (section, embedment), and its Bk by state, as
+// the pile data of the port-research-institute method print them.
+struct PhriPile {
+  std::optional<double> ei[2][2], bk[2];
+  int sets = 1;
+};
+PhriPile phri_pile(const std::vector<Item>& items);
+
+// The anchor pile by the port-research-institute method (phri_rows.cpp):
+// EI = E·I and Bk = B·k; without a projection Mmax, lm1 and y by the
+// closed forms of the curves, whose constants are those of the ground type
+// the lines name, from the T, EI and Bk their lines print (EI
+// and Bk those of the pile data), σ = Mmax/Z with that Mmax, Le = 1.5·lm1
+// with that lm1; the required length h + Le; σ = Mmax/Z with a projection.
+void check_phri_rows(const std::vector<Item>& items, const PhriPile& pile, MemberFindings out);
 
 }  // namespace sweep

@@ -79,6 +79,13 @@ double okabe_p2(double c, double zeta, double phi, double delta) {
   return c * std::cos(phi) / (std::cos(-zeta + phi + delta) * std::sin(zeta));
 }
 
+Seismic taken_angle(const Seismic& seismic) {
+  if (!seismic.angle) return seismic;
+  Printed angle = *seismic.angle;
+  angle.half_unit = 0.0;
+  return Seismic{std::nullopt, angle};
+}
+
 Range over_theta(const Seismic& seismic, const std::function<double(double)>& f) {
   std::vector<double> thetas;
   for (double step : {-1.0, 0.0, 1.0}) {

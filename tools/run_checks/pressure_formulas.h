@@ -41,6 +41,10 @@ struct Seismic {
   std::optional<Printed> k, angle;
 };
 
+// The seismic angle the engines take: the printed angle as it stands (they
+// round atan k to the digit the table prints), where the table prints one.
+Seismic taken_angle(const Seismic& seismic);
+
 // The range of f over the seismic angles the printed values stand for: the
 // angle of the coefficient and the printed angle, each within the half of
 // its last digit.

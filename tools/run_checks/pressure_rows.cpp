@@ -10,6 +10,7 @@
 #include "tools/run_checks/anchorage_clay_angles.h"
 #include "tools/run_checks/apparent_seismic_rows.h"
 #include "tools/run_checks/chapter_items.h"
+#include "tools/run_checks/layer_seismic_rows.h"
 #include "tools/run_checks/pressure_formulas.h"
 #include "tools/run_checks/printed_check.h"
 
@@ -51,6 +52,7 @@ struct Point {
   std::optional<Printed> overburden, surcharge, angle, coefficient, a, b, pressure, c;
   Seismic k;
   bool band_marked = false;  // "※": the pressure is the band check's
+  bool default_angle = false;  // "⑥": the angle is the given one of clay
   bool at_bottom = false;
   double layer_top = 0.0, thickness = 0.0;
   double level = 0.0;
@@ -261,6 +263,8 @@ private:
     if (seismic) {
       const auto mark = item.fields.find(98 + k);
       p.band_marked = mark != item.fields.end() && mark->second.find("※") != std::string::npos;
+      const auto angle_mark = item.fields.find(16 + k);
+      p.default_angle = angle_mark != item.fields.end() && angle_mark->second.find("⑥") != std::string::npos;
       p.angle = number(item, 6 + k);
       p.coefficient = number(item, 8 + k);
       p.a = number(item, 10 + k);
@@ -302,14 +306,19 @@ private:
         const double phi = row.phi->value * kDegree;
         if (p.coefficient) {
           check.expect(at + " 土圧係数K", *p.coefficient,
-                       over_theta(p.k, [&](double t) { return active_coefficient(phi, delta, t, beta); }), 0.0, 4);
+                       over_theta(taken_angle(p.k), [&](double t) { return active_coefficient(phi, delta, t, beta); }),
+                       1e-6, 4);
           check.expect(at + " 土圧強度 = K(Σγh+w)", *p.pressure, p.coefficient->value * s,
                        p.coefficient->half_unit * s + p.coefficient->value * s_slack, 3);
         }
+        // The angle follows from phi and the seismic angle as the tables
+        // print them, to its own digit.
         if (p.angle) {
-          check.expect(at + " 崩壊角", *p.angle,
-                       over_theta(p.k, [&](double t) { return sand_angle_active(phi, delta, t, beta) / kDegree; }),
-                       0.05 + row.phi->half_unit, 1);
+          rows_checked_["砂質土の主働崩壊角"] += 1;
+          check.expect(
+              at + " 崩壊角", *p.angle,
+              over_theta(taken_angle(p.k), [&](double t) { return sand_angle_active(phi, delta, t, beta) / kDegree; }),
+              1e-3, 1);
         }
       } else if (row.c_phi()) {
         c_phi_point(check, at, p, row, delta, seismic);
@@ -369,6 +378,11 @@ private:
       band_point(check, at, p);
       return;
     }
+    // By the consolidation formula alone the angle is the given one.
+    if (context_.methods.seismic_clay == 3 && p.default_angle && p.angle && context_.given_angles) {
+      rows_checked_["粘性土の崩壊角(地震時主働、既定値)"] += 1;
+      check.expect(at + " 崩壊角 (地震時の既定値)", *p.angle, context_.given_angles->seismic_active, 1e-6, 1);
+    }
     if (!p.a && !p.b) return;
     const double overburden = p.overburden->value;
     const double w = std::round(p.surcharge->value * 100.0) / 100.0;
@@ -376,12 +390,15 @@ private:
     const double s = overburden + p.surcharge->value;
     const double depth = reference_ - p.level;
     const bool deep = depth >= 10.0 - 0.001;
+    // The seismic angle as the row's table prints it, which the engines
+    // take.
+    const Seismic theta = taken_angle(p.k);
     // Which way the angle went must not depend on the rounding of k.
-    const Range roots = over_theta(p.k, [&](double t) { return negative_root(overburden, w, c, t) ? 1.0 : 0.0; });
+    const Range roots = over_theta(theta, [&](double t) { return negative_root(overburden, w, c, t) ? 1.0 : 0.0; });
     const bool sure = roots.low == roots.high;
     const bool by_negative_root = roots.low > 0.5;
     if (context_.methods.seismic_clay != 3 && sure && p.angle) {
-      const Range angle = over_theta(p.k, [&](double t) {
+      const Range angle = over_theta(theta, [&](double t) {
         const auto zeta = expected_clay_angle(overburden, w, c, t);
         return zeta ? *zeta / kDegree : std::nan("");
       });
@@ -395,7 +412,7 @@ private:
       const Range seismic =
           method >= 2
               ? Range{clay_seismic_strength(s, c, zeta, 0.0, factor), clay_seismic_strength(s, c, zeta, 0.0, factor)}
-              : over_theta(p.k, [&](double t) { return clay_seismic_strength(s, c, zeta, t, factor); });
+              : over_theta(theta, [&](double t) { return clay_seismic_strength(s, c, zeta, t, factor); });
       const double slack = 0.002 + 0.002 * std::fabs(seismic.high);
       const double tolerance = p.a->half_unit + slack;
       const bool ordinary_fits = deep && std::fabs(p.a->value - ordinary) <= tolerance + 0.002;
@@ -490,13 +507,18 @@ private:
       if (row.sandy() && coefficient) {
         const double phi = row.phi->value * kDegree;
         check.expect(at + " 土圧係数Kp", *coefficient,
-                     over_theta(kh, [&](double t) { return passive_coefficient(phi, delta, t, beta); }), 0.0, 4);
+                     over_theta(taken_angle(kh), [&](double t) { return passive_coefficient(phi, delta, t, beta); }),
+                     1e-6, 4);
         check.expect(at + " 土圧強度 = Kp(Σγh+w)", *pressure, coefficient->value * s,
                      coefficient->half_unit * s + coefficient->value * s_slack, 3);
+        // The angle follows from phi and the seismic angle as the tables
+        // print them, to its own digit.
         if (angle) {
-          check.expect(at + " 崩壊角", *angle,
-                       over_theta(kh, [&](double t) { return sand_angle_passive(phi, delta, t, beta) / kDegree; }),
-                       0.05 + row.phi->half_unit, 1);
+          rows_checked_["砂質土の受働崩壊角"] += 1;
+          check.expect(
+              at + " 崩壊角", *angle,
+              over_theta(taken_angle(kh), [&](double t) { return sand_angle_passive(phi, delta, t, beta) / kDegree; }),
+              1e-3, 1);
         }
       } else if (!row.sandy() && c) {
         check.expect(at + " 土圧強度 = Σγh+w+2c", *pressure, s + 2.0 * c->value, s_slack + 2.0 * c->half_unit, 3);
@@ -652,10 +674,12 @@ std::vector<std::string> check_pressure_rows(const std::vector<std::string>& lin
   PressureRows pressures(context, findings, rows, items, reference);
   AnchorPlateRows plate(findings, rows);
   ApparentSeismicRows apparent(context, findings, rows, reference, cohesive_active_layers(items));
+  LayerSeismicRows layer_coefficients(context, findings, rows, reference);
   for (const Item& item : items) {
     pressures.visit(item);
     plate.visit(item);
     apparent.visit(item);
+    layer_coefficients.visit(item);
   }
   return findings;
 }

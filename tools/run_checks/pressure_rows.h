@@ -39,7 +39,7 @@ void read_printed_methods(const std::vector<std::string>& lines, PrintedMethods&
 // sandy (degrees) and how the seismic passive side takes its angle (0 the
 // given angle, else Okabe's form).
 struct GivenClayAngles {
-  double ordinary_active = 0.0, ordinary_passive = 0.0, seismic_passive = 0.0;
+  double ordinary_active = 0.0, ordinary_passive = 0.0, seismic_passive = 0.0, seismic_active = 0.0;
   int seismic_passive_method = 0;
 };
 

@@ -57,7 +57,7 @@ Lines plate_table(const BottomPoint& bottom) {
           "05     5.000",
           "06    40.6",
           "08  ────",
-          "10     7.643",
+          "10     7.597",
           "12    30.000",
           std::string("07  ") + bottom.angle,
           "09  ────",
@@ -91,18 +91,18 @@ TEST(PressureRowsTest, EachPointFollowsFromItsPrintedInputs) {
     BottomPoint bottom;
     std::vector<std::string> found;  // parts of the findings; none for a sound row
   } cases[] = {
-      {"sound", {"  38.3", "   71.761", "   77.322", "   77.322"}, {}},
+      {"sound", {"  38.4", "   71.553", "   77.322", "   77.322"}, {}},
       // The angle of -1 radian and the strengths of a point never computed.
       {"not computed",
        {" -57.3", "    5.000", "    3.000", "    5.000"},
-       {"下端: 崩壊角 -57.3 は計算された角度ではありません", "下端 崩壊角ζ: 印字 -57.3、入力から 38.3",
+       {"下端: 崩壊角 -57.3 は計算された角度ではありません", "下端 崩壊角ζ: 印字 -57.3、入力から 38.4",
         "下端 a (地震時式、または基準面-10m以深の常時式 28.870): 印字 5.000",
         "下端 b = Kc(Σγh+w): 印字 3.000、入力から 77.322"}},
       // The default angle where the formula gives one.
-      {"default angle", {"  44.0", "   66.175", "   77.322", "   77.322"}, {"下端 崩壊角ζ: 印字 44.0、入力から 38.3"}},
+      {"default angle", {"  44.0", "   66.069", "   77.322", "   77.322"}, {"下端 崩壊角ζ: 印字 44.0、入力から 38.4"}},
       {"pressure not the larger strength",
-       {"  38.3", "   71.761", "   77.322", "   71.761"},
-       {"下端 土圧強度: 印字 71.761、入力から 77.322"}},
+       {"  38.4", "   71.553", "   77.322", "   71.553"},
+       {"下端 土圧強度: 印字 71.553、入力から 77.322"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
