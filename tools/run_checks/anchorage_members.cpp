@@ -32,9 +32,12 @@ std::vector<std::string> check_anchorage_members(const fs::path& program_folder,
     const MemberFindings out{own, rows_checked};
     check_tie_rows(items, out);
     check_wale_rows(items, out);
+    check_wale_section_rows(items, out);
+    if (upper(name) == "RQDX3010.PDT") check_tie_choice(program_folder, items, out);
     check_distance_rows(items, out);
     check_tie_length_rows(items, distances, out);
     check_chang_rows(items, out);
+    check_layer_table_rows(items, out);
     for (const std::string& finding : own) findings.push_back(name + " " + finding);
   }
   return findings;

@@ -8,6 +8,7 @@
 #include "tools/run_checks/result_values.h"
 #include "tools/run_checks/run_end.h"
 #include "tools/run_checks/run_files.h"
+#include "tools/run_checks/summary_rows_check.h"
 #include "tools/run_checks/verdicts.h"
 
 namespace sweep {
@@ -19,6 +20,9 @@ RunFindings check_finished_run(const std::filesystem::path& program_folder, int 
   findings.pressures = check_chapter_pressures(program_folder, &findings.rows_checked);
   findings.headline = check_headline_values(program_folder, &findings.rows_checked);
   findings.members = check_anchorage_members(program_folder, findings.rows_checked);
+  for (std::string& finding : check_summary_rows(program_folder, findings.rows_checked)) {
+    findings.members.push_back(std::move(finding));
+  }
   findings.verdicts = check_verdicts(program_folder, output);
   findings.figures = check_figure_lines(program_folder);
   if (exit_code == 1 && findings.run_end.empty()) {
