@@ -37,6 +37,14 @@ void check_tie_rows(const std::vector<Item>& items, MemberFindings out);
 void check_tie_choice(const std::filesystem::path& program_folder, const std::vector<Item>& items,
                       MemberFindings out);
 
+// The inputs the tie and wale chapters copy equal the anchorage's input
+// (CAL_HKE.DAT): the corrosion rates, service lives and allowances, the
+// tie's spacing, plan angle and towing force with its ties, the wale's
+// moment divisor and its allowable stresses (or 140, 210 and 210 N/mm2
+// where the input gives none).
+void check_anchorage_inputs(const std::filesystem::path& program_folder, const std::vector<Item>& items,
+                            MemberFindings out);
+
 // M = T·l/n of each case; the corroded channel's Z' from its printed
 // dimensions; σ = 1000·M/(2·Z) with the corroded Z.
 void check_wale_rows(const std::vector<Item>& items, MemberFindings out);

@@ -6,7 +6,6 @@
 #include "formats/cal_hke.h"
 #include "formats/member_catalogs.h"
 #include "formats/tie_rod_steels.h"
-#include "platform/program_exit.h"
 #include "tools/run_checks/member_rows.h"
 #include "tools/run_checks/pressure_formulas.h"
 #include "tools/run_checks/printed_check.h"
@@ -24,19 +23,6 @@ int case_of(const Item& item) {
   if (caption == item.fields.end()) return 0;
   if (caption->second.find("地震時") != std::string::npos) return 1;
   return caption->second.find("けん引") != std::string::npos ? 2 : 0;
-}
-
-// The anchorage's input of the run; nothing where the folder holds none.
-std::optional<formats::CalHke> anchorage_input(const fs::path& program_folder) {
-  const fs::path file = program_folder / formats::kCalHkeFileName;
-  if (!fs::exists(file)) return std::nullopt;
-  formats::CalHke input;
-  try {
-    formats::read_cal_hke(file, input);
-  } catch (const platform::ProgramExit&) {
-    return std::nullopt;
-  }
-  return input;
 }
 
 // The catalog rows the input lets the design choose from, as indices in
