@@ -10,6 +10,7 @@
 #include "tools/run_checks/run_files.h"
 #include "tools/run_checks/summary_rows_check.h"
 #include "tools/run_checks/verdicts.h"
+#include "tools/run_checks/wall_section_rows.h"
 
 namespace sweep {
 
@@ -19,6 +20,9 @@ RunFindings check_finished_run(const std::filesystem::path& program_folder, int 
   findings.values = check_result_values(program_folder);
   findings.pressures = check_chapter_pressures(program_folder, &findings.rows_checked);
   findings.headline = check_headline_values(program_folder, &findings.rows_checked);
+  for (std::string& finding : check_wall_section_rows(program_folder, findings.rows_checked)) {
+    findings.headline.push_back(std::move(finding));
+  }
   findings.members = check_anchorage_members(program_folder, findings.rows_checked);
   for (std::string& finding : check_summary_rows(program_folder, findings.rows_checked)) {
     findings.members.push_back(std::move(finding));
