@@ -39,6 +39,7 @@ std::vector<std::string> check_anchorage_members(const fs::path& program_folder,
     check_tie_length_rows(items, distances, out);
     check_chang_rows(items, out);
     check_layer_table_rows(items, out);
+    check_pile_friction_rows(items, out);
     for (const std::string& finding : own) findings.push_back(name + " " + finding);
   }
   return findings;

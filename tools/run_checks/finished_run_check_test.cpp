@@ -82,7 +82,8 @@ std::pair<std::string, std::string> change_printed(const fs::path& file, const s
 TEST(FinishedRunCheckTest, StoredRunsHaveNoFinding) {
   for (const char* name : {"finished_plate_run", "finished_band_run", "finished_clamped_band_run",
                            "finished_water_level_run", "finished_chang_run", "finished_tie_rod_run",
-                           "finished_tie_rope_run"}) {
+                           "finished_tie_rope_run", "finished_pile_group_run", "finished_rowe_run",
+                           "finished_deflection_run"}) {
     SCOPED_TRACE(name);
     const RunFindings findings = check_folder(fixture(name));
     for (const auto* group : {&findings.run_end, &findings.values, &findings.pressures, &findings.members,
@@ -194,6 +195,9 @@ TEST(FinishedRunCheckTest, AnyHeadlineValueOrItsInputChangedByTwoPercentIsAFindi
       {"a layer's weight in the soil table", "finished_plate_run", "RQDX3040.PDT", "JO_DTT2", 7},
       {"the overburden at a layer's bottom", "finished_plate_run", "RQDX3040.PDT", "JO_ZITA2", 3},
       {"the surcharge of the angle table", "finished_plate_run", "RQDX3040.PDT", "JO_ZITA2", 4},
+      {"a sandy layer's skin friction", "finished_pile_group_run", "RQDX3031.PDT", "CW_SIJ05", 3},
+      {"a cohesive layer's length", "finished_pile_group_run", "RQDX3031.PDT", "CW_SIJ05", 1},
+      {"the sum of the cohesive layers' friction", "finished_pile_group_run", "RQDX3031.PDT", "CW_SIJ06", 1},
       {"the summary's tie force", "finished_plate_run", "RQDX0000.PDT", "TKEKKA11", 0},
       {"the summary's wale stress", "finished_plate_run", "RQDX0000.PDT", "HKEKKA11", 10},
       {"the summary's allowable wale stress", "finished_plate_run", "RQDX0000.PDT", "HKEKKA11", 1},
@@ -206,6 +210,34 @@ TEST(FinishedRunCheckTest, AnyHeadlineValueOrItsInputChangedByTwoPercentIsAFindi
     const auto [before, after] = change_printed(folder.path() / c.file, c.template_name, "", 0, c.field, 1.02);
     ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
     EXPECT_FALSE(check_folder(folder.path()).members.empty()) << before << " -> " << after;
+  }
+}
+
+// The front wall's section in the decision chapter: a printed value, or an
+// input its formula takes, changed by 2 % is a finding.
+TEST(FinishedRunCheckTest, AnyValueOfTheWallSectionChangedByTwoPercentIsAFinding) {
+  struct Case {
+    const char* what;
+    const char* run;
+    const char* template_name;
+    int field;
+  } cases[] = {
+      {"the service life of the corrosion", "finished_plate_run", "YAITA_ES", 0},
+      {"the sea face's loss under cathodic protection", "finished_plate_run", "YAITA_ES", 5},
+      {"the land face's loss", "finished_deflection_run", "YAITA_ES", 6},
+      {"Z before corrosion in the formula", "finished_plate_run", "YAITA_ES", 12},
+      {"the loss in the formula", "finished_deflection_run", "YAITA_ES", 14},
+      {"the unrounded corroded Z", "finished_plate_run", "YAITA_ES", 15},
+      {"the corroded Z", "finished_plate_run", "YAITA_ES", 9},
+      {"a PC sheet pile's cracking moment", "finished_rowe_run", "Y_MMAX2", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchFolder folder;
+    fs::copy(fixture(c.run), folder.path(), fs::copy_options::recursive);
+    const auto [before, after] = change_printed(folder.path() / "RQDX3000.PDT", c.template_name, "", 0, c.field, 1.02);
+    ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
+    EXPECT_FALSE(check_folder(folder.path()).headline.empty()) << before << " -> " << after;
   }
 }
 

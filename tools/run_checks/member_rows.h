@@ -73,6 +73,11 @@ std::vector<double> plane_distances(const std::vector<Item>& items);
 // surcharge in every row; each printed "x － y ＝ z" and "tan ζ° × l ＝ y".
 void check_layer_table_rows(const std::vector<Item>& items, MemberFindings out);
 
+// The coupled piles' skin friction: a cohesive layer's l·c, a sandy layer's
+// friction in proportion to l·N with one factor in every layer of a table,
+// and the sums of each kind.
+void check_pile_friction_rows(const std::vector<Item>& items, MemberFindings out);
+
 // β = (kh·B/(4·E·I))^(1/4); Mmax = 0.3224·T/β, or with a projection h0
 // T/(2β)·√(1+u^2)·exp(−atan(1/u)), u = 1 + 2βh0; σ = Mmax/Z; y = T/(2·E·I·β^3);
 // lm1 = π/β (or with the projection); Le = n/β.

@@ -75,13 +75,14 @@ std::vector<std::string> check_wall_section_rows(const fs::path& program_folder,
       const auto protected_years = number(item, 96), protection = number(item, 95);
       const double cathodic_years = protected_years ? protected_years->value : 0.0;
       const double cathodic = protection ? protection->value : 0.0;
+      // The rates are the input's, printed to the digits it holds.
       if (years && rate_a && loss_a) {
         const double value = face_loss(years->value, rate_a->value, first_face_protected(n) ? cathodic_years : 0.0, cathodic);
-        check.expect("t1 (腐食速度と耐用年数から)", *loss_a, value, years->value * rate_a->half_unit, 2);
+        check.expect("t1 (腐食速度と耐用年数から)", *loss_a, value, 0.0, 2);
       }
       if (years && rate_b && loss_b) {
         const double value = face_loss(years->value, rate_b->value, other_face_protected(n) ? cathodic_years : 0.0, cathodic);
-        check.expect("t2 (腐食速度と耐用年数から)", *loss_b, value, years->value * rate_b->half_unit, 2);
+        check.expect("t2 (腐食速度と耐用年数から)", *loss_b, value, 0.0, 2);
       }
       // Z' = Z − k·t: the modulus before corrosion, the reduction per mm and the loss.
       const auto before = number(item, 12), per_mm = number(item, 13), loss = number(item, 14), after = number(item, 15),
