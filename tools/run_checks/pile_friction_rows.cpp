@@ -11,18 +11,22 @@ namespace {
 // layer's length times its soil value (N or c) by one factor, and their sum.
 struct LayerKind {
   const char* what;
-  std::optional<double> factor;
+  std::optional<double> factor;  // of the first layer, with the share of its rounding
+  double factor_share = 0.0;
   double sum = 0.0, slack = 0.0;
 
   void row(RowChecker& check, const Printed& length, const std::optional<Printed>& soil,
            const std::optional<Printed>& force) {
-    if (!soil || !force || length.value <= 0.0 || soil->value <= 0.0) return;
+    if (!soil || !force || length.value <= 0.0 || soil->value <= 0.0 || force->value <= 0.0) return;
     const double base = length.value * soil->value;
-    const double per_unit = force->value / base;
-    if (!factor) factor = per_unit;
-    const double slack_of_factor =
-        per_unit * (force->half_unit / force->value + length.half_unit / length.value + soil->half_unit / soil->value);
-    check.expect(what, *force, *factor * base, slack_of_factor * base + 2.0 * force->half_unit, 1);
+    // The rounding of the length, the soil value and the friction, as a share.
+    const double share =
+        force->half_unit / force->value + length.half_unit / length.value + soil->half_unit / soil->value;
+    if (!factor) {
+      factor = force->value / base;
+      factor_share = share;
+    }
+    check.expect(what, *force, *factor * base, (factor_share + share) * force->value, 1);
     sum += force->value;
     slack += force->half_unit;
   }

@@ -26,14 +26,22 @@ bool port_corrosion_table(const std::string& name) {
 bool first_face_protected(const std::string& name) { return name == "YAITA_ES" || name == "YAITA_EZ"; }
 bool other_face_protected(const std::string& name) { return name == "YAITA_EH" || name == "YAITA_EY"; }
 
-// The corroded modulus as the section prints it: cut down to the input's
-// significant digits (none at 0 or less), then rounded to a whole number.
-double printed_modulus(double value, int significant_digits) {
-  if (significant_digits > 0 && value > 0.0) {
+// Whether the printed corroded modulus is one the unrounded modulus (known
+// to the half of its last digit) gives: rounded to a whole number, and cut
+// down to the input's significant digits (none at 0 or less) before or after
+// the rounding.
+bool printed_modulus_of(double printed, const Printed& unrounded, int significant_digits) {
+  const auto cut = [&](double value) {
+    if (significant_digits <= 0 || value <= 0.0) return value;
     const double scale = std::pow(10.0, std::floor(std::log10(value)) + 1 - significant_digits);
-    value = std::floor(value / scale) * scale;
+    return std::floor(value / scale + 1e-9) * scale;
+  };
+  for (const double value : {unrounded.value - unrounded.half_unit, unrounded.value + unrounded.half_unit}) {
+    for (const double candidate : {std::round(value), std::round(cut(value)), cut(std::round(value))}) {
+      if (std::fabs(printed - candidate) < 0.5) return true;
+    }
   }
-  return std::round(value);
+  return false;
 }
 
 // The last number of a field ("... Ｍγ =  242.400 kN･m/m").
@@ -96,11 +104,9 @@ std::vector<std::string> check_wall_section_rows(const fs::path& program_folder,
       // With the corrosion switch on (the tables ending in Z or Y) the
       // modulus is reduced by a ratio instead.
       const bool by_coefficient = n == "YAITA_FS" || n == "YAITA_ES" || n == "YAITA_EH";
-      if (after && rounded_after && inputs && by_coefficient) {
-        // The unrounded Z' is printed to a tenth: each end of its rounding.
-        const double low = printed_modulus(after->value - after->half_unit, inputs->significant_digits);
-        const double high = printed_modulus(after->value + after->half_unit, inputs->significant_digits);
-        check.expect("Ｚ' (腐食後、有効桁数で切り捨て)", *rounded_after, Range{low, high}, 0.0, 0);
+      if (after && rounded_after && inputs && by_coefficient &&
+          !printed_modulus_of(rounded_after->value, *after, inputs->significant_digits)) {
+        check.fail("Ｚ' (腐食後、有効桁数で切り捨て): 印字 " + rounded_after->text + "、" + after->text + " から導けません");
       }
     } else if (n == "KOKAN_FM") {
       pipe_area = number(item, 7);
