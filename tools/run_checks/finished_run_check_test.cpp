@@ -83,7 +83,7 @@ TEST(FinishedRunCheckTest, StoredRunsHaveNoFinding) {
   for (const char* name : {"finished_plate_run", "finished_band_run", "finished_clamped_band_run",
                            "finished_water_level_run", "finished_chang_run", "finished_tie_rod_run",
                            "finished_tie_rope_run", "finished_pile_group_run", "finished_rowe_run",
-                           "finished_deflection_run"}) {
+                           "finished_deflection_run", "finished_other_force_run"}) {
     SCOPED_TRACE(name);
     const RunFindings findings = check_folder(fixture(name));
     for (const auto* group : {&findings.run_end, &findings.values, &findings.pressures, &findings.members,
@@ -236,6 +236,33 @@ TEST(FinishedRunCheckTest, AnyValueOfTheWallSectionChangedByTwoPercentIsAFinding
     test_support::ScratchFolder folder;
     fs::copy(fixture(c.run), folder.path(), fs::copy_options::recursive);
     const auto [before, after] = change_printed(folder.path() / "RQDX3000.PDT", c.template_name, "", 0, c.field, 1.02);
+    ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
+    EXPECT_FALSE(check_folder(folder.path()).headline.empty()) << before << " -> " << after;
+  }
+}
+
+// The shear tables of the bending-moment chapter: a level, a load, the sum,
+// the reaction or the shear changed by 2 % is a finding.
+TEST(FinishedRunCheckTest, AnyValueOfAShearTableChangedByTwoPercentIsAFinding) {
+  struct Case {
+    const char* what;
+    const char* run;
+    const char* template_name;
+    int nth;
+    int field;
+  } cases[] = {
+      {"the sum of the loads with an other force", "finished_other_force_run", "FRE_GS02", 3, 5},
+      {"an other force", "finished_other_force_run", "FRE_GS02", 3, 4},
+      {"the lower triangle's load", "finished_other_force_run", "FRE_GS02", 2, 3},
+      {"the shear", "finished_other_force_run", "FRE_GS02", 4, 7},
+      {"the tie reaction of a row", "finished_other_force_run", "FRE_GS02", 4, 6},
+      {"a strip's top", "finished_plate_run", "FRE_S02", 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchFolder folder;
+    fs::copy(fixture(c.run), folder.path(), fs::copy_options::recursive);
+    const auto [before, after] = change_printed(folder.path() / "RQDX1004.PDT", c.template_name, "", c.nth, c.field, 1.02);
     ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
     EXPECT_FALSE(check_folder(folder.path()).headline.empty()) << before << " -> " << after;
   }

@@ -33,7 +33,7 @@ void check_chapter(const std::string& chapter, const std::vector<Item>& items, s
     RowChecker check(findings, chapter + " せん断力 " + item.name + " " + field_text(item, 0) + "～" + field_text(item, 2));
     rows_checked["せん断力の表"] += 1;
     const auto top = number(item, 0), reaction = number(item, reaction_field);
-    if (top && bottom) check.expect("上端 (上の層の下端)", *top, bottom->value, bottom->half_unit, 2);
+    if (top && bottom) check.expect("上端 (上の層の下端)", *top, bottom->value, 0.0, 2);
     if (reaction && tie_reaction) check.expect("タイ材取付点反力 (各行で同じ)", *reaction, tie_reaction->value, tie_reaction->half_unit, 3);
     if (!tie_reaction) tie_reaction = reaction;
     bottom = number(item, 2);
