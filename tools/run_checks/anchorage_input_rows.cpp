@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -71,6 +72,33 @@ void check_anchorage_inputs(const std::filesystem::path& program_folder, const s
       expect_input(check, "許容応力度 (入力または既定値から)", number(item, 6), given > 0.0 ? given : kWaleAllowable[c], 1,
                    out);
     }
+  }
+}
+
+void check_given_angle_rows(const std::filesystem::path& program_folder, const std::vector<Item>& items,
+                            std::size_t case_index, MemberFindings out) {
+  const auto input = anchorage_input(program_folder);
+  if (!input) return;
+  for (const Item& item : items) {
+    if (item.header || item.name != "NZETAS2") continue;
+    const auto top = number(item, 0), bottom = number(item, 1), angle = number(item, 3);
+    if (!top || !bottom || !angle) continue;
+    // The input's rows of the same levels, of the land or the replacement soil.
+    bool levels_given = false, angle_given = false;
+    for (const formats::CalHkeUserSet* set : {&input->land_angles, &input->replacement_angles}) {
+      for (const formats::CalHkeUserRow& row : (*set)[case_index].entries) {
+        if (std::fabs(row.top - top->value) > top->half_unit || std::fabs(row.bottom - bottom->value) > bottom->half_unit) {
+          continue;
+        }
+        levels_given = true;
+        for (const double given : {row.first, row.second}) {
+          angle_given = angle_given || std::fabs(given - angle->value) <= angle->half_unit + 1e-9;
+        }
+      }
+    }
+    if (!levels_given) continue;
+    out.rows_checked["入力値の写し"] += 1;
+    if (!angle_given) RowChecker(out.findings, row_name("NZETAS2", item)).fail("崩壊角 " + angle->text + " が入力の崩壊角と異なります");
   }
 }
 

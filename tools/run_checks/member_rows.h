@@ -45,6 +45,12 @@ void check_tie_choice(const std::filesystem::path& program_folder, const std::ve
 void check_anchorage_inputs(const std::filesystem::path& program_folder, const std::vector<Item>& items,
                             MemberFindings out);
 
+// The collapse angles the design gives, as the distance chapter of case
+// `case_index` (0 ordinary, 1 seismic) prints them, are the input's for the
+// same layer.
+void check_given_angle_rows(const std::filesystem::path& program_folder, const std::vector<Item>& items,
+                            std::size_t case_index, MemberFindings out);
+
 // M = T·l/n of each case; the corroded channel's Z' from its printed
 // dimensions; σ = 1000·M/(2·Z) with the corroded Z.
 void check_wale_rows(const std::vector<Item>& items, MemberFindings out);
