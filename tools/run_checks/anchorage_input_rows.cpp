@@ -83,13 +83,12 @@ void check_given_angle_rows(const std::filesystem::path& program_folder, const s
     if (item.header || item.name != "NZETAS2") continue;
     const auto top = number(item, 0), bottom = number(item, 1), angle = number(item, 3);
     if (!top || !bottom || !angle) continue;
-    // The input's rows of the same levels, of the land or the replacement soil.
+    // The input's rows whose layer holds the row (the chapter divides a
+    // layer at the levels it computes at), of the land or the replacement soil.
     bool levels_given = false, angle_given = false;
     for (const formats::CalHkeUserSet* set : {&input->land_angles, &input->replacement_angles}) {
       for (const formats::CalHkeUserRow& row : (*set)[case_index].entries) {
-        if (std::fabs(row.top - top->value) > top->half_unit || std::fabs(row.bottom - bottom->value) > bottom->half_unit) {
-          continue;
-        }
+        if (top->value > row.top + top->half_unit || bottom->value < row.bottom - bottom->half_unit) continue;
         levels_given = true;
         for (const double given : {row.first, row.second}) {
           angle_given = angle_given || std::fabs(given - angle->value) <= angle->half_unit + 1e-9;

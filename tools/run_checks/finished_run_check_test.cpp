@@ -83,7 +83,7 @@ TEST(FinishedRunCheckTest, StoredRunsHaveNoFinding) {
   for (const char* name : {"finished_plate_run", "finished_band_run", "finished_clamped_band_run",
                            "finished_water_level_run", "finished_chang_run", "finished_tie_rod_run",
                            "finished_tie_rope_run", "finished_pile_group_run", "finished_rowe_run",
-                           "finished_deflection_run", "finished_other_force_run"}) {
+                           "finished_deflection_run", "finished_other_force_run", "finished_given_angles_run"}) {
     SCOPED_TRACE(name);
     const RunFindings findings = check_folder(fixture(name));
     for (const auto* group : {&findings.run_end, &findings.values, &findings.pressures, &findings.members,
@@ -195,6 +195,8 @@ TEST(FinishedRunCheckTest, AnyHeadlineValueOrItsInputChangedByTwoPercentIsAFindi
       {"a layer's weight in the soil table", "finished_plate_run", "RQDX3040.PDT", "JO_DTT2", 7},
       {"the overburden at a layer's bottom", "finished_plate_run", "RQDX3040.PDT", "JO_ZITA2", 3},
       {"the surcharge of the angle table", "finished_plate_run", "RQDX3040.PDT", "JO_ZITA2", 4},
+      {"a collapse angle the design gives", "finished_given_angles_run", "RQDX3050.PDT", "NZETAS2", 3},
+      {"the thickness of a layer of given angles", "finished_given_angles_run", "RQDX3050.PDT", "NZETAS2", 2},
       {"a sandy layer's skin friction", "finished_pile_group_run", "RQDX3031.PDT", "CW_SIJ05", 3},
       {"a cohesive layer's length", "finished_pile_group_run", "RQDX3031.PDT", "CW_SIJ05", 1},
       {"the sum of the cohesive layers' friction", "finished_pile_group_run", "RQDX3031.PDT", "CW_SIJ06", 1},

@@ -47,7 +47,7 @@ void check_anchorage_inputs(const std::filesystem::path& program_folder, const s
 
 // The collapse angles the design gives, as the distance chapter of case
 // `case_index` (0 ordinary, 1 seismic) prints them, are the input's for the
-// same layer.
+// layer that holds the row.
 void check_given_angle_rows(const std::filesystem::path& program_folder, const std::vector<Item>& items,
                             std::size_t case_index, MemberFindings out);
 
