@@ -193,6 +193,7 @@ TEST(FinishedRunCheckTest, AnyHeadlineValueOrItsInputChangedByTwoPercentIsAFindi
       {"the rod's given corrosion allowance", "finished_tie_rod_run", "RQDX3010.PDT", "TAIRODFK", 3},
       {"a layer's thickness in the soil table", "finished_plate_run", "RQDX3040.PDT", "JO_DTT2", 2},
       {"a layer's weight in the soil table", "finished_plate_run", "RQDX3040.PDT", "JO_DTT2", 7},
+      {"the bottom of a failure plane's layer", "finished_plate_run", "RQDX3040.PDT", "TLEN2", 3},
       {"the overburden at a layer's bottom", "finished_plate_run", "RQDX3040.PDT", "JO_ZITA2", 3},
       {"the surcharge of the angle table", "finished_plate_run", "RQDX3040.PDT", "JO_ZITA2", 4},
       {"a collapse angle the design gives", "finished_given_angles_run", "RQDX3050.PDT", "NZETAS2", 3},

@@ -71,6 +71,7 @@ void check_layer_table_rows(const std::vector<Item>& items, MemberFindings out) 
   std::vector<LayerWeight> weights;
   std::optional<Printed> previous_bottom;  // the overburden at the bottom of the angle table's last row
   std::optional<Printed> surcharge;        // the surcharge of the angle table
+  std::optional<Printed> plane_top;        // the top of the failure plane's layer below
   for (const Item& item : items) {
     if (item.header) {
       continue;
@@ -81,6 +82,19 @@ void check_layer_table_rows(const std::vector<Item>& items, MemberFindings out) 
       check_layer_row(item, out);
       const auto top = number(item, 0), bottom = number(item, 1), weight = number(item, 7);
       if (n != "NZETAS2" && top && bottom && weight) weights.push_back({top->value, bottom->value, *weight});
+    } else if (n == "TLEN1") {
+      plane_top.reset();
+    } else if (n == "TLEN2") {
+      // A failure plane's layers from the bottom up: each layer's bottom is
+      // the top of the one below.
+      const auto bottom = number(item, 3), height = number(item, 1);
+      if (!bottom || !height) continue;
+      out.rows_checked["崩壊面の層のつながり"] += 1;
+      if (plane_top) {
+        RowChecker(out.findings, "崩壊面の層 " + field_text(item, 0))
+            .expect("下端 (下の層の上端)", *bottom, plane_top->value, plane_top->half_unit, 3);
+      }
+      plane_top = Printed{bottom->value + height->value, bottom->half_unit + height->half_unit, ""};
     } else if (n == "JO_ZITA1" || n == "JS_ZITA1") {
       previous_bottom.reset();
       surcharge.reset();

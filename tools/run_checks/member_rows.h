@@ -76,7 +76,9 @@ std::vector<double> plane_distances(const std::vector<Item>& items);
 // The layer tables of the anchorage and distance chapters: each layer's
 // thickness top − bottom and weight γ·h; the collapse-angle tables'
 // overburden running on from row to row by the layer's weight, and one
-// surcharge in every row; each printed "x － y ＝ z" and "tan ζ° × l ＝ y".
+// surcharge in every row; the failure planes' layers joining, each one's
+// bottom the top of the one below; each printed "x － y ＝ z" and
+// "tan ζ° × l ＝ y".
 void check_layer_table_rows(const std::vector<Item>& items, MemberFindings out);
 
 // The coupled piles' skin friction: a cohesive layer's l·c, a sandy layer's
