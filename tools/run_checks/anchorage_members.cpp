@@ -41,10 +41,17 @@ std::vector<std::string> check_anchorage_members(const fs::path& program_folder,
     const MemberFindings out{own, rows_checked};
     check_tie_rows(items, out);
     check_wale_rows(items, out);
+    check_wale_section_rows(items, out);
+    if (upper(name) == "RQDX3010.PDT") check_tie_choice(program_folder, items, out);
+    if (upper(name) == "RQDX3010.PDT" || upper(name) == "RQDX3020.PDT") check_anchorage_inputs(program_folder, items, out);
+    if (upper(name) == "RQDX3040.PDT") check_given_angle_rows(program_folder, items, 0, out);
+    if (upper(name) == "RQDX3050.PDT") check_given_angle_rows(program_folder, items, 1, out);
     check_distance_rows(items, out);
     check_tie_length_rows(items, distances, out);
     check_chang_rows(items, out);
     check_phri_rows(items, pile, out);
+    check_layer_table_rows(items, out);
+    check_pile_friction_rows(items, out);
     for (const std::string& finding : own) findings.push_back(name + " " + finding);
   }
   return findings;

@@ -56,4 +56,12 @@ std::optional<Printed> number(const Item& item, int field) {
   return Printed{value, 0.5 * std::pow(10.0, -decimals), std::string(begin, static_cast<std::size_t>(end - begin))};
 }
 
+std::string field_text(const Item& item, int field) {
+  const auto found = item.fields.find(field);
+  if (found == item.fields.end()) return {};
+  const std::string& text = found->second;
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace sweep

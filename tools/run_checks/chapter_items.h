@@ -34,4 +34,7 @@ struct Printed {
 // a number alone.
 std::optional<Printed> number(const Item& item, int field);
 
+// The text of a field without its blanks; empty for a missing field.
+std::string field_text(const Item& item, int field);
+
 }  // namespace sweep

@@ -37,6 +37,7 @@ std::optional<EmbedmentInputs> embedment_inputs(const std::filesystem::path& pro
   if (input.depth_input_switch == 1) inputs.given_embedment = input.given_depth;
   inputs.tie_level = input.tie_level;
   inputs.sea_bottom = input.design_sea_bottom;
+  inputs.significant_digits = input.significant_digits;
   return inputs;
 }
 

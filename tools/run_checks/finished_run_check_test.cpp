@@ -81,9 +81,11 @@ std::pair<std::string, std::string> change_printed(const fs::path& file, const s
 
 TEST(FinishedRunCheckTest, StoredRunsHaveNoFinding) {
   for (const char* name : {"finished_plate_run", "finished_band_run", "finished_clamped_band_run",
-                           "finished_water_level_run", "finished_chang_run", "finished_falling_bed_run",
-                           "finished_plate_clay_run", "finished_plate_consolidation_run", "finished_phri_run",
-                           "finished_band_linear_run"}) {
+                           "finished_water_level_run", "finished_chang_run", "finished_tie_rod_run",
+                           "finished_tie_rope_run", "finished_pile_group_run", "finished_rowe_run",
+                           "finished_deflection_run", "finished_other_force_run", "finished_given_angles_run",
+                           "finished_falling_bed_run", "finished_plate_clay_run", "finished_plate_consolidation_run",
+                           "finished_phri_run", "finished_band_linear_run"}) {
     SCOPED_TRACE(name);
     const RunFindings findings = check_folder(fixture(name));
     for (const auto* group : {&findings.run_end, &findings.values, &findings.pressures, &findings.members,
@@ -176,6 +178,35 @@ TEST(FinishedRunCheckTest, AnyHeadlineValueOrItsInputChangedByTwoPercentIsAFindi
       {"the first zero point", "finished_chang_run", "RQDX3031.PDT", "CYANLM1", 2},
       {"the embedment", "finished_chang_run", "RQDX3032.PDT", "CYANLEN", 2},
       {"the beta of the embedment", "finished_chang_run", "RQDX3031.PDT", "CYANLEN", 0},
+      {"the rod's chosen diameter", "finished_tie_rod_run", "RQDX3010.PDT", "TAIROD4A", 7},
+      {"the diameter of the rod's area", "finished_tie_rod_run", "RQDX3010.PDT", "TAIROD5", 0},
+      {"the rod's allowable stress", "finished_tie_rod_run", "RQDX3010.PDT", "TAIROD2", 1},
+      {"the allowable of the rod's stress", "finished_tie_rod_run", "RQDX3010.PDT", "TAIROD6", 6},
+      {"the rod's loss from the given allowance", "finished_tie_rod_run", "RQDX3010.PDT", "TAIRODFK", 5},
+      {"the rope's allowable tension", "finished_tie_rope_run", "RQDX3010.PDT", "TAIZAI4", 5},
+      {"the tension of the rope's check", "finished_tie_rope_run", "RQDX3010.PDT", "TAIZAI4", 7},
+      {"the towing case's tension", "finished_tie_rope_run", "RQDX3010.PDT", "TAIZAI2A", 4},
+      {"the towing force", "finished_tie_rope_run", "RQDX3010.PDT", "TAIZAI2A", 1},
+      {"a corroded dimension of the wale", "finished_tie_rope_run", "RQDX3020.PDT", "HROKSFSZ", 0},
+      {"the wale's corrosion loss", "finished_tie_rope_run", "RQDX3020.PDT", "HROKSFSK", 5},
+      {"the divisor of the wale's moment", "finished_tie_rope_run", "RQDX3020.PDT", "HROKS2", 97},
+      {"the wale's allowable stress", "finished_tie_rope_run", "RQDX3020.PDT", "HROKS4", 6},
+      {"the wale's service life", "finished_tie_rope_run", "RQDX3020.PDT", "HROKSFSK", 4},
+      {"the rod's given corrosion allowance", "finished_tie_rod_run", "RQDX3010.PDT", "TAIRODFK", 3},
+      {"a layer's thickness in the soil table", "finished_plate_run", "RQDX3040.PDT", "JO_DTT2", 2},
+      {"a layer's weight in the soil table", "finished_plate_run", "RQDX3040.PDT", "JO_DTT2", 7},
+      {"the bottom of a failure plane's layer", "finished_plate_run", "RQDX3040.PDT", "TLEN2", 3},
+      {"the overburden at a layer's bottom", "finished_plate_run", "RQDX3040.PDT", "JO_ZITA2", 3},
+      {"the surcharge of the angle table", "finished_plate_run", "RQDX3040.PDT", "JO_ZITA2", 4},
+      {"a collapse angle the design gives", "finished_given_angles_run", "RQDX3050.PDT", "NZETAS2", 3},
+      {"the thickness of a layer of given angles", "finished_given_angles_run", "RQDX3050.PDT", "NZETAS2", 2},
+      {"a sandy layer's skin friction", "finished_pile_group_run", "RQDX3031.PDT", "CW_SIJ05", 3},
+      {"a cohesive layer's length", "finished_pile_group_run", "RQDX3031.PDT", "CW_SIJ05", 1},
+      {"the sum of the cohesive layers' friction", "finished_pile_group_run", "RQDX3031.PDT", "CW_SIJ06", 1},
+      {"the summary's tie force", "finished_plate_run", "RQDX0000.PDT", "TKEKKA11", 0},
+      {"the summary's wale stress", "finished_plate_run", "RQDX0000.PDT", "HKEKKA11", 10},
+      {"the summary's allowable wale stress", "finished_plate_run", "RQDX0000.PDT", "HKEKKA11", 1},
+      {"the summary's plate safety factor", "finished_plate_run", "RQDX0000.PDT", "FKEKKA11", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -184,6 +215,92 @@ TEST(FinishedRunCheckTest, AnyHeadlineValueOrItsInputChangedByTwoPercentIsAFindi
     const auto [before, after] = change_printed(folder.path() / c.file, c.template_name, "", 0, c.field, 1.02);
     ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
     EXPECT_FALSE(check_folder(folder.path()).members.empty()) << before << " -> " << after;
+  }
+}
+
+// The front wall's section in the decision chapter: a printed value, or an
+// input its formula takes, changed by 2 % is a finding.
+TEST(FinishedRunCheckTest, AnyValueOfTheWallSectionChangedByTwoPercentIsAFinding) {
+  struct Case {
+    const char* what;
+    const char* run;
+    const char* template_name;
+    int field;
+  } cases[] = {
+      {"the service life of the corrosion", "finished_plate_run", "YAITA_ES", 0},
+      {"the sea face's loss under cathodic protection", "finished_plate_run", "YAITA_ES", 5},
+      {"the land face's loss", "finished_deflection_run", "YAITA_ES", 6},
+      {"Z before corrosion in the formula", "finished_plate_run", "YAITA_ES", 12},
+      {"the loss in the formula", "finished_deflection_run", "YAITA_ES", 14},
+      {"the unrounded corroded Z", "finished_plate_run", "YAITA_ES", 15},
+      {"the corroded Z", "finished_plate_run", "YAITA_ES", 9},
+      {"a PC sheet pile's cracking moment", "finished_rowe_run", "Y_MMAX2", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchFolder folder;
+    fs::copy(fixture(c.run), folder.path(), fs::copy_options::recursive);
+    const auto [before, after] = change_printed(folder.path() / "RQDX3000.PDT", c.template_name, "", 0, c.field, 1.02);
+    ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
+    EXPECT_FALSE(check_folder(folder.path()).headline.empty()) << before << " -> " << after;
+  }
+}
+
+// The shear tables of the bending-moment chapter: a level, a load, the sum,
+// the reaction or the shear changed by 2 % is a finding.
+TEST(FinishedRunCheckTest, AnyValueOfAShearTableChangedByTwoPercentIsAFinding) {
+  struct Case {
+    const char* what;
+    const char* run;
+    const char* template_name;
+    int nth;
+    int field;
+  } cases[] = {
+      {"the sum of the loads with an other force", "finished_other_force_run", "FRE_GS02", 3, 5},
+      {"an other force", "finished_other_force_run", "FRE_GS02", 3, 4},
+      {"the lower triangle's load", "finished_other_force_run", "FRE_GS02", 2, 3},
+      {"the shear", "finished_other_force_run", "FRE_GS02", 4, 7},
+      {"the tie reaction of a row", "finished_other_force_run", "FRE_GS02", 4, 6},
+      {"a strip's top", "finished_plate_run", "FRE_S02", 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchFolder folder;
+    fs::copy(fixture(c.run), folder.path(), fs::copy_options::recursive);
+    const auto [before, after] = change_printed(folder.path() / "RQDX1004.PDT", c.template_name, "", c.nth, c.field, 1.02);
+    ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
+    EXPECT_FALSE(check_folder(folder.path()).headline.empty()) << before << " -> " << after;
+  }
+}
+
+// The tie member is the one the shipped catalog and the input's selection
+// give: with the catalog's row changed so that another would be chosen, the
+// member printed is a finding.
+TEST(FinishedRunCheckTest, ATieMemberTheCatalogDoesNotGiveIsAFinding) {
+  struct Case {
+    const char* what;
+    const char* run;
+    const char* catalog;
+    const char* row;
+    const char* changed;
+  } cases[] = {
+      {"the rod's diameter, no longer the first larger than required", "finished_tie_rod_run", "TIRDD.DAT",
+       "TR-70        70", "TR-70        69"},
+      {"the rope, whose allowable tension no longer exceeds the tension", "finished_tie_rope_run", "TIROP.DAT",
+       "TW52       567.9   851.9", "TW52       567.9   261.9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchFolder folder;
+    fs::copy(fixture(c.run), folder.path(), fs::copy_options::recursive);
+    std::string text = platform::read_whole_file(folder.path() / c.catalog).value_or("");
+    const std::size_t at = text.find(c.row);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(c.row).size(), c.changed);
+    std::FILE* out = std::fopen((folder.path() / c.catalog).c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fclose(out);
+    EXPECT_FALSE(check_folder(folder.path()).members.empty());
   }
 }
 

@@ -31,6 +31,14 @@ void RowChecker::expect_either(const std::string& what, const Printed& printed, 
   findings_.push_back(where_ + " " + what + ": 印字 " + printed.text + "、入力から " + given);
 }
 
+void RowChecker::expect_at_most(const std::string& what, const Printed& value, const Printed& limit,
+                                const std::string& relation, const std::string& verdict) {
+  if (std::fabs(value.value - limit.value) <= value.half_unit + limit.half_unit) return;
+  const bool holds = value.value <= limit.value;
+  if ((verdict == "OK") == holds && (relation == "≦") == holds) return;
+  fail(what + ": " + value.text + " " + relation + " " + limit.text + " に判定 " + verdict);
+}
+
 void RowChecker::fail(const std::string& what) { findings_.push_back(where_ + " " + what); }
 
 std::string row_name(const char* table, const Item& item) {

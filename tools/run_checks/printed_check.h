@@ -31,6 +31,11 @@ public:
   // The printed value is one of the two values its inputs give (`ends`),
   // each widened by the rounding of the printed value and `slack`.
   void expect_either(const std::string& what, const Printed& printed, Range ends, double slack, int decimals);
+  // A check's verdict ("OK"/"OUT") and relation ("≦"/"＞") follow from its
+  // value and limit, at most the limit holding; a value printed equal to its
+  // limit may be judged either way.
+  void expect_at_most(const std::string& what, const Printed& value, const Printed& limit, const std::string& relation,
+                      const std::string& verdict);
   void fail(const std::string& what);
 
 private:

@@ -210,6 +210,39 @@ TEST(RunChecksTest, TheVerdictsOfTheChaptersTheSummaryAndTheDriverAgree) {
   }
 }
 
+// A summary row is judged by its value, its limit and what its check asks
+// (a safety factor at least the required one, a stress at most the
+// allowable), not by the relation it prints: a relation and verdict that
+// agree with each other but not with the check are a finding.
+TEST(RunChecksTest, ASummaryVerdictFollowsFromTheValueAndLimitNotFromTheRelationPrinted) {
+  const auto row = [](const char* table, const char* value, const char* limit, const char* relation,
+                      const char* verdict) {
+    return std::string("計算結果\r\n$N0 計算結果\r\n$0  ") + table + ".PFM\r\n80  常    時\r\n00  " + value + "\r\n01  " +
+           limit + "\r\n30   " + relation + " \r\n31  " + verdict + " \r\n";
+  };
+  struct Case {
+    const char* name;
+    std::string summary;
+    bool sound;
+  } cases[] = {
+      {"the plate's safety factor holds", row("FKEKKA11", "2.60", "2.50", "≧", "OK"), true},
+      {"the plate's safety factor below the required one, printed as at most", row("FKEKKA11", "1.78", "2.50", "≦", "OK"),
+       false},
+      {"the wale's stress within the allowable", row("HKEKKA10", "62.5", "140.0", "≦", "OK"), true},
+      {"the wale's stress beyond the allowable, printed as at least", row("HKEKKA10", "262.5", "140.0", "≧", "OK"),
+       false},
+      {"the tie force beyond the allowable tension, judged OUT", row("TKEKKA20", "717.199", "567.900", "＞", "OUT"), true},
+      {"the tie force within the allowable tension, judged OUT", row("TKEKKA20", "217.199", "567.900", "＞", "OUT"),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::ScratchFolder folder;
+    std::ofstream(folder.path() / "RQDX0000.PDT") << c.summary;
+    EXPECT_EQ(check_verdicts(folder.path(), "").empty(), c.sound);
+  }
+}
+
 TEST(RunChecksTest, NoLineOfAFigureRunsThroughAText) {
   // "12.5" set from (1000, 1000): 1000..1120 across, 940..1000 down.
   const std::string text = "FIG.PZK  figure\r\n46 30\r\nK 1000 1000 60 60 0 2\r\n12.5\r\n";

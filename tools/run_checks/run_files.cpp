@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/program_exit.h"
 #include "platform/text.h"
 
 namespace sweep {
@@ -25,6 +26,19 @@ std::optional<formats::CalDatSettings> front_wall_input(const fs::path& program_
   formats::CalDat values;
   if (input.empty() || formats::read_cal_dat(input, values) != 0) return std::nullopt;
   return values.settings;
+}
+
+std::optional<formats::CalHke> anchorage_input(const fs::path& program_folder) {
+  const fs::path file = platform::find_file_ci(program_folder, formats::kCalHkeFileName);
+  std::error_code error;
+  if (file.empty() || !fs::exists(file, error)) return std::nullopt;
+  formats::CalHke input;
+  try {
+    formats::read_cal_hke(file, input);
+  } catch (const platform::ProgramExit&) {
+    return std::nullopt;
+  }
+  return input;
 }
 
 double given_seismic_clay_angle(const fs::path& program_folder) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formats/cal_dat.h"
+#include "formats/cal_hke.h"
 #include "formats/result_summary_chapter.h"
 
 namespace sweep {
@@ -27,6 +28,10 @@ std::vector<std::string> lines_of(const std::filesystem::path& file);
 // The front wall's input of the run (CAL_DAT.DAT); nothing where the folder
 // holds none.
 std::optional<formats::CalDatSettings> front_wall_input(const std::filesystem::path& program_folder);
+
+// The anchorage's input of the run (CAL_HKE.DAT); nothing where the folder
+// holds none or it cannot be read.
+std::optional<formats::CalHke> anchorage_input(const std::filesystem::path& program_folder);
 
 // The seismic collapse angle of clay the run's front-wall input gives
 // (degrees), 0 when the folder holds no such input.

@@ -24,15 +24,23 @@ void check_tie_rows(const std::vector<Item>& items, MemberFindings out) {
     if (item.header) continue;
     const std::string& n = item.name;
     RowChecker check(out.findings, "タイ材 " + case_of(item));
-    if (n == "TAIZAI2") {
+    if (n == "TAIZAI2" || n == "TAIZAI2A") {
       const auto r = number(item, 0), b = number(item, 2), alpha = number(item, 3), beta = number(item, 6),
                  t = number(item, 4);
       if (!r || !b || !alpha || !beta || !t) continue;
       out.rows_checked["タイ材の張力"] += 1;
       const double cosines = std::cos(alpha->value * kDegree) * std::cos(beta->value * kDegree);
-      const double value = b->value * r->value / cosines;
-      check.expect("T = B･R／(cosα･cosβ)", *t, value,
-                   (b->half_unit * r->value + b->value * r->half_unit) / cosines + 1e-4 * value, 3);
+      double value = b->value * r->value / cosines;
+      double slack = (b->half_unit * r->value + b->value * r->half_unit) / cosines + 1e-4 * value;
+      // The towing case adds the towing force P shared by n ties.
+      const auto force = number(item, 1), sharing = number(item, 5);
+      if (n == "TAIZAI2A" && force && sharing && sharing->value > 0.0) {
+        value += force->value / sharing->value / cosines;
+        slack += force->half_unit / sharing->value / cosines;
+        check.expect("T = (P／n ＋ B･R)／(cosα･cosβ)", *t, value, slack, 3);
+      } else {
+        check.expect("T = B･R／(cosα･cosβ)", *t, value, slack, 3);
+      }
       tensions.push_back(t->value);
     } else if (n == "TAIRODFS") {
       const auto rate = number(item, 3), years = number(item, 4), loss = number(item, 5);
@@ -40,6 +48,12 @@ void check_tie_rows(const std::vector<Item>& items, MemberFindings out) {
       out.rows_checked["タイロッドの腐食しろ"] += 1;
       check.expect("Δ = 2×腐食速度×耐用年数", *loss, 2.0 * rate->value * years->value,
                    2.0 * rate->half_unit * years->value, 2);
+      corrosion = loss;
+    } else if (n == "TAIRODFK") {
+      const auto given = number(item, 3), loss = number(item, 5);
+      if (!given || !loss) continue;
+      out.rows_checked["タイロッドの腐食しろ"] += 1;
+      check.expect("Δ = 2×腐食しろ", *loss, 2.0 * given->value, 2.0 * given->half_unit, 2);
       corrosion = loss;
     } else if (n == "TAIROD4") {
       const auto t = number(item, 0), allowable = number(item, 1), loss = number(item, 2), d = number(item, 3);

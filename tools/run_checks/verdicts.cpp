@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -164,10 +165,35 @@ std::string field(const std::map<int, std::string>& row, int number) {
   return found == row.end() ? std::string() : found->second;
 }
 
-// Each check of the summary chapter follows from its value and limit (the
-// fields 10k and 10k + 1 of case k, judged in 10k + 30 and 10k + 31; the
-// embedment safety factor in 10k + 5 and 10k + 6, judged in 10k + 34 and
-// 10k + 35), and the anchor plate's safety factors are those of its chapter.
+// A check of a summary row: its value, limit, relation and verdict fields
+// for case k (fields 10k and 10k + 1 judged in 10k + 30 and 10k + 31, a
+// displacement in 10k + 3 and 10k + 4 judged in 10k + 32 and 10k + 33, the
+// embedment safety factor in 10k + 5 and 10k + 6 judged in 10k + 34 and
+// 10k + 35), and whether a larger value is the better one.
+struct SummaryCheck {
+  int value, limit, relation, verdict;
+  bool larger_is_better;
+};
+
+std::vector<SummaryCheck> summary_checks(const std::string& prefix, int k) {
+  // A force, stress or moment holds at most its limit, the anchor plate's
+  // safety factor (FKEKKA1x) and the embedment's at least theirs.
+  return {{10 * k, 10 * k + 1, 10 * k + 30, 10 * k + 31, prefix == "FKEKKA1"},
+          {10 * k + 3, 10 * k + 4, 10 * k + 32, 10 * k + 33, false},
+          {10 * k + 5, 10 * k + 6, 10 * k + 34, 10 * k + 35, true}};
+}
+
+// The half of the last digit of a printed number.
+double half_unit(const std::string& number) {
+  const std::size_t dot = number.find('.');
+  return dot == std::string::npos ? 0.5 : 0.5 * std::pow(10.0, -static_cast<double>(number.size() - dot - 1));
+}
+
+// Each check of the summary chapter is judged by its value and limit and by
+// what the check asks (the values are those of the member's chapters, which
+// the sweep recomputes), never by the relation printed beside them; the
+// relation and the verdict follow from that judgement. The anchor plate's
+// safety factors are those of its chapter.
 void check_summary_values(const fs::path& program_folder, std::vector<std::string>& findings) {
   const auto summary = lines_of(program_folder / kSummaryChapter);
   std::vector<std::pair<std::string, std::string>> plate_summary;
@@ -176,21 +202,24 @@ void check_summary_values(const fs::path& program_folder, std::vector<std::strin
   for (const char* prefix : {"YKEKKA", "TKEKKA", "HKEKKA", "FKEKKA1"}) {
     for (const auto& row : rows_of(summary, prefix)) {
       for (int k = 0; k < 3; ++k) {
-        // The value, its limit, the relation and the verdict of a check.
-        for (const auto& [first, relation_field] : {std::pair{10 * k, 10 * k + 30}, std::pair{10 * k + 5, 10 * k + 34}}) {
-          const std::string value = field(row, first);
-          const std::string limit = field(row, first + 1);
-          const std::string relation = field(row, relation_field);
-          const std::string verdict = field(row, relation_field + 1);
-          if (value.empty() || limit.empty() || !relation_holds(relation)) continue;
+        for (const SummaryCheck& c : summary_checks(prefix, k)) {
+          const std::string value = field(row, c.value);
+          const std::string limit = field(row, c.limit);
+          const std::string relation = field(row, c.relation);
+          const std::string verdict = field(row, c.verdict);
+          if (std::string(prefix) == "FKEKKA1" && c.value == 10 * k && !value.empty()) {
+            plate_summary.emplace_back(value, verdict);
+          }
+          if (value.empty() || limit.empty() || !is_verdict(verdict)) continue;
           const double v = std::atof(value.c_str());
           const double l = std::atof(limit.c_str());
-          const bool larger_is_better = relation == "≧" || relation == "＜";
-          if ((larger_is_better ? v >= l : v <= l) != *relation_holds(relation)) {
-            findings.push_back(kSummaryChapter + " " + value + " " + relation + " " + limit +
-                               " の関係が値と限度から導けません");
+          // A value printed equal to its limit may be judged either way.
+          if (std::fabs(std::fabs(v) - l) <= half_unit(value) + half_unit(limit)) continue;
+          const bool holds = c.larger_is_better ? v >= l : std::fabs(v) <= l;
+          if ((verdict == "OK") != holds || relation_holds(relation) != std::optional<bool>(holds)) {
+            findings.push_back(kSummaryChapter + " " + value + " " + relation + " " + limit + " に判定 " + verdict +
+                               "、値と限度から " + (holds ? "OK" : "OUT"));
           }
-          if (std::string(prefix) == "FKEKKA1" && first == 10 * k) plate_summary.emplace_back(value, verdict);
         }
       }
     }

@@ -1,0 +1,177 @@
+#include "tools/run_checks/summary_rows_check.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
+#include "tools/run_checks/chapter_items.h"
+#include "tools/run_checks/run_files.h"
+
+namespace sweep {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kCheck[] = "計算結果の値と各章の値";
+
+// The chapters of each member the summary sums up.
+const std::vector<std::string> kFrontWallChapters = {"RQDX3000.PDT", "RQDX1003.PDT", "RQDX2003.PDT", "RQDX1004.PDT",
+                                                     "RQDX2004.PDT"};
+const std::vector<std::string> kAnchorChapters = {"RQDX3030.PDT", "RQDX3031.PDT", "RQDX3032.PDT", "RQDX3033.PDT",
+                                                  "RQDX3034.PDT"};
+const std::vector<std::string> kTieChapters = {"RQDX3010.PDT", "RQDX3040.PDT", "RQDX3050.PDT", "RQDX3060.PDT",
+                                               "RQDX3070.PDT"};
+const std::vector<std::string> kWaleChapters = {"RQDX3020.PDT"};
+
+// The member tables of the summary chapter, by the start of their template's
+// name.
+struct MemberTable {
+  const char* prefix;
+  const std::vector<std::string>* chapters;  // nullptr: the front wall's or the anchorage's by the caption
+};
+const MemberTable kTables[] = {
+    {"YKEKKA", nullptr}, {"TKEKKA", &kTieChapters}, {"HKEKKA", &kWaleChapters},
+    {"FKEKKA", &kAnchorChapters}, {"KKEKKA", &kAnchorChapters},
+};
+
+// Fields a table prints without a chapter printing the same value: an
+// anchor pile's or sheet pile's required tip level (its length from the
+// anchorage's level) and the coupled piles' tip level (the input's).
+bool printed_from_input(const std::string& table, bool front_wall, int field) {
+  if (table.starts_with("KKEKKA")) return field == 60;
+  return table.starts_with("YKEKKA") && !front_wall && field % 10 == 2 && field < 30;
+}
+
+bool word_byte(unsigned char c) { return std::isalnum(c) || c == '.' || c == '$' || c == '_'; }
+
+// Whether `c` starts a two-byte character of code page 932.
+bool lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+std::optional<Printed> as_number(const std::string& text) {
+  Item cell;
+  cell.fields[0] = text;
+  return number(cell, 0);
+}
+
+// The numbers every chapter of `names` prints, in any field.
+std::vector<Printed> chapter_numbers(const fs::path& program_folder, const std::vector<std::string>& names) {
+  std::vector<Printed> numbers;
+  for (const std::string& name : names) {
+    const fs::path file = program_folder / name;
+    if (!fs::exists(file)) continue;
+    for (const Item& item : read_items(lines_of(file))) {
+      for (const auto& [field, text] : item.fields) {
+        for (const std::string& token : numbers_in(text)) {
+          if (const auto value = as_number(token)) numbers.push_back(*value);
+        }
+      }
+    }
+  }
+  return numbers;
+}
+
+// Whether a chapter prints the value: to as many decimals at least, or
+// exactly with fewer (a required factor 1.2 the summary prints 1.20); a
+// coarser number would take many values.
+bool printed_among(const Printed& value, const std::vector<Printed>& numbers) {
+  for (const Printed& n : numbers) {
+    const double difference = std::fabs(std::fabs(n.value) - std::fabs(value.value));
+    if (difference <= 1e-9 || (n.half_unit <= value.half_unit + 1e-12 && difference <= n.half_unit + value.half_unit + 1e-9)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> numbers_in(const std::string& text) {
+  std::vector<std::string> numbers;
+  std::size_t at = 0;
+  unsigned char before = ' ';  // the character before `at`, a two-byte one as a blank
+  while (at < text.size()) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (lead_byte(c)) {
+      at += 2;
+      before = ' ';
+      continue;
+    }
+    if (!std::isdigit(c) || word_byte(before)) {
+      before = c;
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end + 1 < text.size() && text[end] == '.' && std::isdigit(static_cast<unsigned char>(text[end + 1]))) {
+      ++end;
+      while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    }
+    if (end == text.size() || !word_byte(static_cast<unsigned char>(text[end]))) {
+      const bool minus = at > 0 && text[at - 1] == '-' && (at < 2 || !word_byte(static_cast<unsigned char>(text[at - 2])));
+      numbers.push_back((minus ? "-" : "") + text.substr(at, end - at));
+    }
+    before = static_cast<unsigned char>(text[end - 1]);
+    at = end;
+  }
+  return numbers;
+}
+
+std::vector<std::string> check_summary_rows(const fs::path& program_folder, std::map<std::string, int>& rows_checked) {
+  std::vector<std::string> findings;
+  const fs::path summary = program_folder / kSummaryChapter;
+  if (!fs::exists(summary)) return findings;
+  std::map<const std::vector<std::string>*, std::vector<Printed>> numbers;  // by member, read once
+  const auto numbers_of = [&](const std::vector<std::string>& chapters) -> const std::vector<Printed>& {
+    auto found = numbers.find(&chapters);
+    if (found == numbers.end()) found = numbers.emplace(&chapters, chapter_numbers(program_folder, chapters)).first;
+    return found->second;
+  };
+  std::string caption;  // the member's caption above its table, until a table takes it
+  bool front_wall = false;
+  for (const Item& item : read_items(lines_of(summary))) {
+    if (item.header) continue;
+    if (item.name == "1行" && item.fields.contains(99)) {
+      caption = item.fields.at(99);
+      front_wall = caption.starts_with("前面矢板");
+      continue;
+    }
+    const MemberTable* table = nullptr;
+    for (const MemberTable& t : kTables) {
+      if (item.name.starts_with(t.prefix)) table = &t;
+    }
+    if (table == nullptr) continue;
+    const std::vector<std::string>& chapters =
+        table->chapters != nullptr ? *table->chapters : (front_wall ? kFrontWallChapters : kAnchorChapters);
+    // A folder holding none of the member's chapters (a stored run kept to
+    // the chapters its test needs) has nothing to compare the row with.
+    if (std::none_of(chapters.begin(), chapters.end(),
+                     [&](const std::string& name) { return fs::exists(program_folder / name); })) {
+      caption.clear();
+      continue;
+    }
+    const std::vector<Printed>& printed = numbers_of(chapters);
+    const auto expect_printed = [&](const std::string& where, const std::string& token) {
+      const auto value = as_number(token);
+      if (!value || value->value == 0.0) return;
+      ++rows_checked[kCheck];
+      if (!printed_among(*value, printed)) {
+        findings.push_back(kSummaryChapter + " " + where + " の " + token + " が " + chapters.front() +
+                           " などの章に印字されていません");
+      }
+    };
+    for (const std::string& token : numbers_in(caption)) expect_printed(caption, token);
+    caption.clear();
+    for (const auto& [field, text] : item.fields) {
+      if (printed_from_input(item.name, front_wall, field)) continue;
+      for (const std::string& token : numbers_in(text)) {
+        expect_printed(item.name + " の欄 " + std::to_string(field), token);
+      }
+    }
+  }
+  return findings;
+}
+
+}  // namespace sweep
