@@ -11,7 +11,7 @@ namespace {
 // layer's length times its soil value (N or c) by one factor, and their sum.
 struct LayerKind {
   const char* what;
-  std::optional<double> factor;  // of the first layer, with the share of its rounding
+  std::optional<double> factor = std::nullopt;  // of the first layer, with the share of its rounding
   double factor_share = 0.0;
   double sum = 0.0, slack = 0.0;
 
