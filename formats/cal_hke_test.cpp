@@ -406,13 +406,13 @@ TEST(CalHke, ValuesTheRunDividesByAreRefusedNamingTheirLine) {
       {"no sheet pile for a tie", [](CalHkeValues& v) { v.tie_spacing_piles = 0; }, "$タイ材負担幅矢板枚数",
        "タイ材負担幅矢板枚数(0)が範囲(1～32767)を超えています."},
       {"a distance rounded to 0", [](CalHkeValues& v) { v.distance_input = 0, v.distance_rounding = 0; },
-       "$矢板間距離丸め単位", "丸め単位(0)が範囲(0を超え10以下)を超えています."},
+       "$矢板間距離丸め単位", "丸め単位(0)が範囲(0を超え100以下)を超えています."},
       {"a given distance", [](CalHkeValues& v) { v.distance_rounding = 0; }, "", ""},
       {"the tie members only",
        [](CalHkeValues& v) { v.program_mode = kTieMembersOnly, v.distance_input = 0, v.distance_rounding = 0; }, "",
        ""},
       {"a pile length rounded to 0", [](CalHkeValues& v) { v.pile_length_rounding = 0; }, "$根入れ長丸め単位",
-       "丸め単位(0)が範囲(0を超え10以下)を超えています."},
+       "丸め単位(0)が範囲(0を超え100以下)を超えています."},
       {"a pile length rounded to 0 for a plate",
        [](CalHkeValues& v) { v.anchorage_type = formats::kAnchorPlate, v.pile_length_rounding = 0; }, "", ""},
       {"a wale moment divided by 0", [](CalHkeValues& v) { v.wale_moment_divisor = 0; },
@@ -477,18 +477,18 @@ TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
          f.replacement.layers[0].mean_n = 1e6;
        },
        "$土層の平均N値", static_cast<int>(distinct_file().land.layers.size()),
-       "Ｎ値(1000000)が範囲(0以上1000以下)を超えています."},
+       "Ｎ値(1000000)が範囲(0以上120以下)を超えています."},
       {"a mean N of -0.1 under coupled piles",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
          f.land.layers[0].mean_n = -0.1;
        },
-       "$土層の平均N値", 0, "Ｎ値(-0.1)が範囲(0以上1000以下)を超えています."},
-      {"mean Ns of 0 and 1000 under coupled piles",
+       "$土層の平均N値", 0, "Ｎ値(-0.1)が範囲(0以上120以下)を超えています."},
+      {"mean Ns of 0 and 120 under coupled piles",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
          f.land.layers[0].mean_n = 0;
-         f.land.layers[1].mean_n = 1000;
+         f.land.layers[1].mean_n = 120;
        },
        "", 0, ""},
   };

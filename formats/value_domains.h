@@ -74,19 +74,31 @@ inline constexpr ValueDomain kLengthDomain{0, Bound::Closed, kLargestLength, Bou
 inline constexpr ValueDomain kProjectionDomain{-kLargestLength, Bound::Closed, kLargestLength, Bound::Closed, "突出長"};
 
 // The unit in m that an embedment length or a distance between the walls is
-// rounded up to: more than 0, as there is no default, and no design rounds
-// a pile or a tie of a few tens of metres to more than 10 m.
-inline constexpr ValueDomain kRoundingUnitDomain{0, Bound::Open, 10, Bound::Closed, "丸め単位"};
+// rounded up to: more than 0, as there is no default. The rounded length
+// reaches the unit, and the report prints the tip level it gives in a slot of
+// eight columns: a front wall rounded to 200 m printed its tip "-198.000" up
+// against the text after it (YIT_NEI4, Y_FRE_F2), where every rounding of
+// 100 m runs to the end with its report whole.
+inline constexpr ValueDomain kRoundingUnitDomain{0, Bound::Open, 100, Bound::Closed, "丸め単位"};
 
-// The length in m of a part of the anchorage as a design gives it: the
-// length from the anchorage's top down to the tie and the width of a pile
-// group's cap, none or more. The anchorage of a quay wall a few tens of metres
-// high has no part of 100 m.
-inline constexpr ValueDomain kAnchoragePartDomain{0, Bound::Closed, 100, Bound::Closed, "長さ"};
+// The length in m from the anchorage's top down to the tie, as a design
+// gives it, none or more. The anchorage figure of the tie (TAI_ZIT0) draws it
+// to scale: 390 m put a point at -100747, beyond the figure files' +-100000,
+// which ANCREP refused, where 380 m runs to the end.
+inline constexpr ValueDomain kAnchoragePartDomain{0, Bound::Closed, 380, Bound::Closed, "長さ"};
+
+// The width in m of a pile group's cap, none or more. The cap's weight per
+// metre of wall is printed in a slot of nine columns (HKMV5): a cap 95 m wide
+// weighed "10089.000" kN/m, up against the text after it, where 90 m runs to
+// the end with its report whole.
+inline constexpr ValueDomain kCapWidthDomain{0, Bound::Closed, 90, Bound::Closed, "上部工幅"};
 
 // A surcharge on the ground behind or in front of the wall in kN/m2: a load
-// presses, so it is none or more, and the heaviest yards (containers, cranes,
-// stacked ore) stay far below 500 kN/m2, the weight of some 25 m of soil.
+// presses, so it is none or more. The report prints the moments and forces
+// it gives in slots of eight or nine columns: on both sides of the coupled
+// piles' sample 700 kN/m2 put a force of "11283.490" kN into a slot of eight
+// (CW_SIJ24), where 600 there and 500 on either side of every sample run to
+// the end with their reports whole.
 inline constexpr ValueDomain kSurchargeDomain{0, Bound::Closed, 500, Bound::Closed, "上載荷重"};
 
 // A horizontal seismic coefficient: none or more, and no ground accelerates
@@ -105,10 +117,21 @@ inline constexpr ValueDomain kCohesionGradientDomain{-1e3, Bound::Closed, 1e3, B
 // subgrade reaction, a modulus E0, an unconfined strength, a plugging ratio.
 inline constexpr ValueDomain kGroundConstantDomain{0, Bound::Closed, 1e9, Bound::Closed, "地盤定数"};
 
-// An N value of the standard penetration test: none or more; counts are
-// stopped at 50 blows and even the values converted from a short
-// penetration of rock stay far below 1000.
-inline constexpr ValueDomain kNValueDomain{0, Bound::Closed, 1000, Bound::Closed, "Ｎ値"};
+// An N value of the standard penetration test: none or more. The report
+// prints what the N values give in slots of seven or eight columns: a
+// coupled pile's mean N of 150 gave a skin friction of "11814.3" kN, up
+// against the text after it (CW_SIJ07), and an anchor pile's N of 500 a kh of
+// "1000000.0" kN/m3 in a slot of eight (CYAN2), where 120 runs to the end
+// with its report whole.
+inline constexpr ValueDomain kNValueDomain{0, Bound::Closed, 120, Bound::Closed, "Ｎ値"};
+
+// A coefficient of subgrade reaction kh as a design gives it (kN/m3, and
+// Rowe's k in MN/m3), none or more. The report prints it in slots of eight:
+// Rowe's k of 999999.9 ran up against the text after it (ROW_MF2, ROW_NE3,
+// ROW_TF2), an anchor pile's kh of 1000000.0 took nine columns (CYAN2) and
+// the coupled piles' kh of 999999.9 printed their 1534999.8 there, where
+// 99999.9 runs to the end with its report whole for every kh.
+inline constexpr ValueDomain kSubgradeReactionDomain{0, Bound::Closed, 1e5, Bound::Open, "地盤反力係数"};
 
 // The consolidation equilibrium coefficient Kc of a clay: the active pressure
 // of the clay is at least Kc times the vertical load, and never more than the
@@ -119,9 +142,11 @@ inline constexpr ValueDomain kConsolidationCoefficientDomain{0, Bound::Closed, 1
 // coefficient, the divisor of qu = N/X, the α of
 // the road-bridge method, an embedment-length factor.
 inline constexpr ValueDomain kFactorDomain{0, Bound::Closed, 1e4, Bound::Closed, "係数"};
-// The factor of an anchor pile's embedment length l = factor / β: about 3,
-// and no design drives a pile ten times as deep as 1/β (0 for the default).
-inline constexpr ValueDomain kEmbedmentFactorDomain{0, Bound::Closed, 10, Bound::Closed, "根入れ長係数"};
+// The factor of an anchor pile's embedment length l = factor / β: about 3
+// (0 for the default). The report prints the pile's tip level in a slot of
+// eight columns: a factor of 70 printed "-101.500" up against the text after it
+// (HKKKNLN6), where 60 runs to the end with its report whole.
+inline constexpr ValueDomain kEmbedmentFactorDomain{0, Bound::Closed, 60, Bound::Closed, "根入れ長係数"};
 // The divisor X of the wale's moment M = TL/X: more than 0, and as
 // bounded as any factor.
 inline constexpr ValueDomain kDivisorDomain{0, Bound::Open, kFactorDomain.high, Bound::Closed, "分母の値"};
@@ -182,9 +207,10 @@ inline constexpr ValueDomain kStressDomain{0, Bound::Closed, 2000, Bound::Closed
 inline constexpr ValueDomain kYoungExponentDomain{-30, Bound::Closed, 30, Bound::Closed, "ヤング係数の指数部"};
 // Its mantissa: none or more (0 for the material's own modulus).
 inline constexpr ValueDomain kYoungMantissaDomain{0, Bound::Closed, 1e9, Bound::Closed, "ヤング係数"};
-// A Young's modulus given in kN/mm2 (0 for the pile's own): no pile is five
-// times as stiff as steel (200 kN/mm2).
-inline constexpr ValueDomain kYoungModulusDomain{0, Bound::Closed, 1000, Bound::Closed, "ヤング係数"};
+// A Young's modulus given in kN/mm2 (0 for the pile's own): no material is
+// stiffer than diamond, some 1200 kN/mm2 (steel 200). The engines and the
+// report hold far more: 9999.9 still fits the printed slot.
+inline constexpr ValueDomain kYoungModulusDomain{0, Bound::Closed, 1200, Bound::Closed, "ヤング係数"};
 
 // The most decimal places or significant digits a value read from a file may
 // ask for: a double holds no more, and a printf precision beyond it only

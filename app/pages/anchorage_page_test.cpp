@@ -289,8 +289,8 @@ TEST(AnchoragePage, EnteringAFieldShowsTheDefaultItsZeroStandsFor) {
   ASSERT_TRUE(w.form().set_focus(w("txt_gm9", 28)));
   EXPECT_EQ(w.window.status_bar().panel_text(1), "0又は負の値の場合、杭の突出はなしとします。");
   w.sub_tab(kPage, 1);
-  w.type("txt_gm9", 9, "567.89");
-  EXPECT_EQ(w("txt_gm9", 9).text(), "567.9");
+  w.type("txt_gm9", 9, "67.89");
+  EXPECT_EQ(w("txt_gm9", 9).text(), "67.9");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ std::vector<GridColumn> columns(bool pile_columns) {
       {"粘着勾配　K", 1200, "#0.000", &formats::kCohesionGradientDomain},
   };
   if (pile_columns) {
-    // Wide enough for the highest N value of its domain, 1000.0.
+    // Wide enough for the highest N value of its domain.
     cols.push_back({"N値(回)", kNValueWidth, "#0.0", &formats::kNValueDomain});
     cols.push_back({"負の周面摩擦[押し込み杭]", 1200, ""});
     cols.push_back({"負の周面摩擦[引き抜き杭]", 1200, ""});

@@ -41,14 +41,15 @@ std::string refusal(const std::string& caption, const std::string& typed, const 
 
 const std::string kUnitWeight = "範囲外です。単位体積重量の入力できる範囲は0以上100以下です。";
 const std::string kStress = "範囲外です。応力度の入力できる範囲は0以上2000以下です。";
-const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え10以下です。";
+const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え100以下です。";
 const std::string kSeismicCoefficient = "範囲外です。震度の入力できる範囲は0以上1以下です。";
 const std::string kFactor = "範囲外です。係数の入力できる範囲は0以上10000以下です。";
 const std::string kLevel = "範囲外です。標高の入力できる範囲は-10000以上10000以下です。";
 const std::string kLength = "範囲外です。長さの入力できる範囲は0以上1000000以下です。";
-const std::string kAnchoragePart = "範囲外です。長さの入力できる範囲は0以上100以下です。";
+const std::string kAnchoragePart = "範囲外です。長さの入力できる範囲は0以上380以下です。";
+const std::string kCapWidth = "範囲外です。上部工幅の入力できる範囲は0以上90以下です。";
 const std::string kSurcharge = "範囲外です。上載荷重の入力できる範囲は0以上500以下です。";
-const std::string kNValue = "範囲外です。Ｎ値の入力できる範囲は0以上1000以下です。";
+const std::string kNValue = "範囲外です。Ｎ値の入力できる範囲は0以上120以下です。";
 
 TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
   const struct {
@@ -122,7 +123,7 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       // A coefficient of subgrade reaction is no seismic coefficient.
       {"txt_gm16", 0, kSoilPage, "15000", "15000.0", "", 1},
       {"txt_gm16", 0, kSoilPage, "-1", nullptr,
-       refusal("kh：地盤反力係数(kN/m3)", "-1", "範囲外です。地盤定数の入力できる範囲は0以上1000000000以下です。"), 1},
+       refusal("kh：地盤反力係数(kN/m3)", "-1", "範囲外です。地盤反力係数の入力できる範囲は0以上100000未満です。"), 1},
       // The anchor plate's and the pile group's values on their pages and on
       // the basic page's sub-tab of the anchorage.
       {"txt_gm20", 0, kAnchoragePage, "-1", nullptr, refusal("控え版安全率 常時", "-1", kFactor), 0,
@@ -133,7 +134,7 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm2", 12, kBasicPage, "-3", "-3.00", "", 2, formats::kAnchorPlate},
       {"txt_gm2", 16, kBasicPage, "1e5", nullptr, refusal("控え工 d：上部工天端高(m)", "1e5", kLevel), 2,
        formats::kAnchorPileGroup},
-      {"txt_gm2", 14, kBasicPage, "-4.5", nullptr, refusal("控え工 f：上部工幅(m)", "-4.5", kAnchoragePart), 2,
+      {"txt_gm2", 14, kBasicPage, "-4.5", nullptr, refusal("控え工 f：上部工幅(m)", "-4.5", kCapWidth), 2,
        formats::kAnchorPileGroup},
       {"txt_gm2", 14, kBasicPage, "4.5", "4.50", "", 2, formats::kAnchorPileGroup},
       // The wall's own levels on the basic page.
@@ -155,7 +156,7 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
        1},
       {"txt_gm2", 6, kBasicPage, "99999", nullptr,
        refusal("控え工 ｄ：控え工の天端からタイ材までの長さ(m)", "99999", kAnchoragePart), 2},
-      {"txt_gm2", 14, kBasicPage, "99999", nullptr, refusal("控え工 f：上部工幅(m)", "99999", kAnchoragePart), 2,
+      {"txt_gm2", 14, kBasicPage, "99999", nullptr, refusal("控え工 f：上部工幅(m)", "99999", kCapWidth), 2,
        formats::kAnchorPileGroup},
       // Values the engines refuse: the clay's Kc, the significant digits, the
       // joint efficiency, an N value and the group's Young's modulus.
@@ -181,7 +182,7 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
        1},
       {"txt_gm9", 32, kAnchoragePage, "0.6", "0.60", "", 1},
       {"txt_gm9", 18, kAnchoragePage, "10000", nullptr,
-       refusal("根入れ長 根入れ長係数", "10000", "範囲外です。根入れ長係数の入力できる範囲は0以上10以下です。"), 1},
+       refusal("根入れ長 根入れ長係数", "10000", "範囲外です。根入れ長係数の入力できる範囲は0以上60以下です。"), 1},
       {"txt_gm2", 8, kBasicPage, "88.1", nullptr,
        refusal("各種高さ条件（m） 海底面傾斜角（度）", "88.1",
                "範囲外です。傾斜角の入力できる範囲は-88以上88以下です。"),
@@ -199,7 +200,7 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
        1},
       {"txt_gm9", 31, kAnchoragePage, "0.005", "0.01", "", 1},
       {"txt_gm21", 1, kAnchoragePage, "-200", nullptr,
-       refusal("ヤング係数（kN/mm2）", "-200", "範囲外です。ヤング係数の入力できる範囲は0以上1000以下です。"), 0,
+       refusal("ヤング係数（kN/mm2）", "-200", "範囲外です。ヤング係数の入力できる範囲は0以上1200以下です。"), 0,
        formats::kAnchorPileGroup},
       {"txt_gm21", 1, kAnchoragePage, "200", "200.0", "", 0, formats::kAnchorPileGroup},
       {"txt_gm21", 9, kAnchoragePage, "-1", nullptr,
@@ -302,7 +303,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        [](app::ProjectData& p) { p.front_sheet_pile.front_embedment_rounding = 0.0; },
        refused +
            "「前面矢板」ページ「前面矢板」の「根入れ長丸め単位（m）」の値「0.0」は、丸め単位の入力できる範囲(0を超え"
-           "10以下)にありません。"},
+           "100以下)にありません。"},
       // The engine divides by it whether a wale is fitted or not.
       {"a wale divisor of 0 without a wale",
        [](app::ProjectData& p) {
@@ -391,7 +392,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_pile_group.group_young_modulus = -200.0;
        },
        refused + "「控え工」ページ「条件」の「ヤング係数（kN/mm2）」の値「-200.0」は、ヤング係数の入力できる範囲(0以上"
-                 "1000以下)にありません。"},
+                 "1200以下)にありません。"},
       {"a coupled pile's batter of -35 degrees under the lateral method",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
@@ -420,8 +421,8 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchorage.anchorage_kh_method = 0;
          p.anchorage.kh_direct = -10.0;
        },
-       refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) 直接入力(kN/m3)」の値「-10.0」は、地盤定数の入力できる"
-                 "範囲(0以上1000000000以下)にありません。"},
+       refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) 直接入力(kN/m3)」の値「-10.0」は、地盤反力係数の入力できる"
+                 "範囲(0以上100000未満)にありません。"},
       // Each level lies within its domain, but no wall spans them.
       {"a lower limit of the calculation 1000 m below the crown",
        [](app::ProjectData& p) { p.basic_conditions.last_layer_bottom_level = -997.01; },
@@ -543,7 +544,7 @@ TEST(ValueDomainFields, TheSoilGridTakesEveryNValueOfItsDomain) {
   const struct {
     const char* typed;
     const char* shown;  // nullptr: refused
-  } cases[] = {{"1000", "1000.0"}, {"0", "0.0"}, {"1001", nullptr}, {"10000", nullptr}, {"-1", nullptr}};
+  } cases[] = {{"120", "120.0"}, {"0", "0.0"}, {"120.1", nullptr}, {"10000", nullptr}, {"-1", nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     app::ProjectData project = testing::sample_project();

@@ -1,0 +1,221 @@
+// The bounds of the quantities whose domains end where the report, a figure
+// or an engine stops holding a design: a design at each bound runs through
+// the whole chain with every value of its report whole in its slot, and the
+// same design just beyond the bound is refused by Run naming the field's
+// range (beyond it a slot cut the value, or a figure or a reader failed).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/commands/console_session.h"
+#include "app/run/chain.h"
+#include "formats/value_domains.h"
+#include "outside/viewer_template_check.h"
+#include "platform/text.h"
+#include "project/project_file.h"
+#include "tests/support/files.h"
+#include "tests/support/shipped_data.h"
+#include "tests/support/test_paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Yes to every question of the engines and the first candidate of the
+// virtual bottom, as a user going on answers.
+const std::string kAnswersGoingOn = [] {
+  std::string answers;
+  for (int i = 0; i < 20; ++i) answers += "yes\n";
+  answers += "0\n";
+  for (int i = 0; i < 40; ++i) answers += "yes\n";
+  return answers;
+}();
+
+constexpr std::int16_t kLateralMethod = 1;
+constexpr std::int16_t kKhGivenDirectly = 0;
+constexpr std::int16_t kKhFromNByYokoyama = 1;
+constexpr std::int16_t kRowesMethod = 2;
+
+void surcharge_behind_the_wall(app::ProjectData& p, double q) { p.basic_conditions.surcharge_active = {q, q, 0.0}; }
+
+void surcharge_everywhere(app::ProjectData& p, double q) {
+  p.basic_conditions.surcharge_active = {q, q, 0.0};
+  p.basic_conditions.surcharge_passive = {q, q, 0.0};
+}
+
+void lateral_group(app::ProjectData& p) {
+  p.anchor_pile_group.group_method = kLateralMethod;
+  p.anchor_pile_group.group_kh_method = kKhGivenDirectly;
+  p.anchor_pile_group.group_kh_direct = 30000.0;
+}
+
+struct BoundCase {
+  const char* what;
+  const char* sample;
+  const formats::ValueDomain& domain;
+  std::function<void(app::ProjectData&, double)> set;
+  double at_bound;
+  double beyond;
+};
+
+const BoundCase kCases[] = {
+    // The wall's maximum moment, 16920.934 kN·m/m, once ran into the text
+    // after its slot.
+    {"the surcharges behind the wall", "SAMPLE.zd2", formats::kSurchargeDomain, surcharge_behind_the_wall, 500.0,
+     500.01},
+    {"the four surcharges of the coupled piles", "SAMPLE_GROUP.zd2", formats::kSurchargeDomain, surcharge_everywhere,
+     500.0, 500.01},
+    {"d, an anchor pile's top to its tie", "SAMPLE_CHANG.zd2", formats::kAnchoragePartDomain,
+     [](app::ProjectData& p, double v) { p.basic_conditions.anchorage_top_offset = v; }, 380.0, 380.01},
+    {"h, the cap's top to the tie", "SAMPLE_GROUP.zd2", formats::kAnchoragePartDomain,
+     [](app::ProjectData& p, double v) { p.anchor_pile_group.cap_tie_offset = v; }, 380.0, 380.01},
+    {"the cap's width", "SAMPLE_GROUP.zd2", formats::kCapWidthDomain,
+     [](app::ProjectData& p, double v) { p.anchor_pile_group.cap_width = v; }, 90.0, 90.01},
+    {"the front wall's embedment rounding", "SAMPLE.zd2", formats::kRoundingUnitDomain,
+     [](app::ProjectData& p, double v) { p.front_sheet_pile.front_embedment_rounding = v; }, 100.0, 100.1},
+    {"the anchor pile's embedment rounding", "SAMPLE_CHANG.zd2", formats::kRoundingUnitDomain,
+     [](app::ProjectData& p, double v) { p.anchorage.anchorage_embedment_rounding = v; }, 100.0, 100.1},
+    {"the rounding of the distance between the walls", "SAMPLE_PLATE.zd2", formats::kRoundingUnitDomain,
+     [](app::ProjectData& p, double v) { p.tie_and_wale.pile_distance_rounding = v; }, 100.0, 100.1},
+    {"the anchor pile's embedment factor", "SAMPLE_CHANG.zd2", formats::kEmbedmentFactorDomain,
+     [](app::ProjectData& p, double v) { p.anchorage.anchorage_embedment_factor = v; }, 60.0, 60.01},
+    {"the N value of an anchor pile's kh", "SAMPLE_CHANG.zd2", formats::kNValueDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.anchorage_kh_method = kKhFromNByYokoyama;
+       p.anchorage.kh_n_yokoyama = v;
+     },
+     120.0, 120.1},
+    {"the mean N of every coupled pile's layer", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
+     [](app::ProjectData& p, double v) {
+       for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = v;
+     },
+     120.0, 120.1},
+    {"an anchor pile's kh given", "SAMPLE_CHANG.zd2", formats::kSubgradeReactionDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.anchorage_kh_method = kKhGivenDirectly;
+       p.anchorage.kh_direct = v;
+     },
+     99999.9, 100000.0},
+    {"the coupled piles' kh given", "SAMPLE_GROUP.zd2", formats::kSubgradeReactionDomain,
+     [](app::ProjectData& p, double v) {
+       lateral_group(p);
+       p.anchor_pile_group.group_kh_direct = v;
+     },
+     99999.9, 100000.0},
+    {"Rowe's k", "SAMPLE.zd2", formats::kSubgradeReactionDomain,
+     [](app::ProjectData& p, double v) {
+       p.basic_conditions.embedment_method = kRowesMethod;
+       p.front_sheet_pile.rowe_subgrade_coefficient = v;
+     },
+     99999.9, 100000.0},
+    {"the coupled piles' Young's modulus", "SAMPLE_GROUP.zd2", formats::kYoungModulusDomain,
+     [](app::ProjectData& p, double v) {
+       lateral_group(p);
+       p.anchor_pile_group.group_young_modulus = v;
+     },
+     1200.0, 1200.1},
+};
+
+class ValueBoundEdges : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("pmv_value_bound_edges_" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    test_support::copy_shipped_data(folder_);
+    test_support::copy_viewer_data(folder_);
+    for (const auto& step : run::kChain) {
+      fs::copy_file(test_support::program_folder() / std::string(step.program), folder_ / std::string(step.program));
+    }
+    for (const char* program : {"CANDPICK", "FAILANG"}) {
+      fs::copy_file(test_support::program_folder() / program, folder_ / program);
+    }
+    ::setenv("PMV_SCRIPT", (folder_ / "ANSWERS.TXT").c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("PMV_SCRIPT");
+    fs::remove_all(folder_);
+  }
+
+  // Runs `c`'s sample with its value set to `value` through the whole chain;
+  // what the run wrote to standard error when it did not complete.
+  std::string failure_of_run(const BoundCase& c, double value) {
+    for (const auto& chapter : viewer::find_chapters(folder_)) fs::remove(chapter);
+    test_support::write_file(folder_ / "ANSWERS.TXT", kAnswersGoingOn);
+    commands::ConsoleSession session;
+    EXPECT_TRUE(session.open(folder_, folder_ / c.sample));
+    c.set(session.project.data, value);
+    ::testing::internal::CaptureStderr();
+    const auto outcome = session.program.run();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (outcome.stage == commands::RunOutcome::Stage::Completed) return "";
+    return said + outcome.chain.failed_program + " " + run::describe_failure(outcome.chain);
+  }
+
+  // What quaywall-run, which opens the project in the main window's pages,
+  // prints for `c`'s sample saved with its value set to `value`, and its
+  // exit code.
+  std::pair<int, std::string> run_in_window(const BoundCase& c, double value) {
+    const fs::path design = folder_ / "BOUND.zd2";
+    {
+      commands::ConsoleSession session;
+      EXPECT_TRUE(session.open(folder_, folder_ / c.sample));
+      c.set(session.project.data, value);
+      EXPECT_TRUE(app::savefile(design, session.project.data, session.project.ties, session.project.wales));
+    }
+    const fs::path tool = test_support::program_folder().parent_path() / "tools" / "quaywall-run";
+    const std::string command =
+        "'" + tool.string() + "' '" + design.string() + "' --program-folder '" + folder_.string() + "' 2>&1";
+    std::string output;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1, output};
+    for (int ch = std::fgetc(pipe); ch != EOF; ch = std::fgetc(pipe)) output += static_cast<char>(ch);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  }
+
+  // The faults of the report's values against their slots: a value cut or
+  // run into the text after it, a line wider than the page.
+  std::vector<std::string> cut_values(const std::string& run) const {
+    viewer::TemplateCheck check;
+    std::vector<viewer::Chapter> chapters;
+    for (const auto& path : viewer::find_chapters(folder_)) {
+      auto chapter = viewer::read_chapter(path);
+      if (chapter) chapters.push_back(std::move(*chapter));
+    }
+    check.add_run(run, chapters, folder_);
+    std::vector<std::string> cut;
+    for (const auto& fault : check.faults()) {
+      // One run writes only some of the fields a template names.
+      if (fault.find("no chapter writes it") == std::string::npos) cut.push_back(fault);
+    }
+    return cut;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ValueBoundEdges, ADesignAtEachBoundRunsWithItsReportWholeAndJustBeyondIsRefusedByRun) {
+  for (const BoundCase& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(formats::holds(c.domain, c.at_bound));
+    const std::string failure = failure_of_run(c, c.at_bound);
+    ASSERT_EQ(failure, "");
+    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+
+    const auto [exit_code, said] = run_in_window(c, c.beyond);
+    EXPECT_EQ(exit_code, 1) << said;
+    const std::string range = std::string(c.domain.what) + "の入力できる範囲(" + formats::domain_text(c.domain) + ")";
+    EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
+  }
+}
+
+}  // namespace
