@@ -94,12 +94,16 @@ inline constexpr ValueDomain kSurchargeDomain{0, Bound::Closed, 500, Bound::Clos
 inline constexpr ValueDomain kSeismicCoefficientDomain{0, Bound::Closed, 1, Bound::Closed, "震度"};
 
 // A soil's cohesion in kN/m2 (none or more) and its change with depth in
-// kN/m2 per m (of either sign). A hard clay's cohesion stays below a few
-// hundred kN/m2 and grows by a few kN/m2 per metre: the domains end far
-// beyond any soil, where the pressures of a layer still stay within their
-// own domain (twice the cohesion acts on either side of the wall).
-inline constexpr ValueDomain kCohesionDomain{0, Bound::Closed, 1e4, Bound::Closed, "粘着力"};
-inline constexpr ValueDomain kCohesionGradientDomain{-1e3, Bound::Closed, 1e3, Bound::Closed, "粘着勾配"};
+// kN/m2 per m (of either sign). Twice the cohesion acts on either side of
+// the wall, and the moments of those pressures about the tie grow with it:
+// in the sample quay's clay (-12 to -30 m) a cohesion of 37100 gives the free
+// earth balance a coefficient of 1000341.225, beyond the ten columns its
+// page prints it in, and a gradient of 8400 gives the active pressure table
+// a clay strength of -100676.000, beyond its ten columns. (A gradient that
+// takes the cohesion below 0 stops the earth-pressure engine in its own
+// words.)
+inline constexpr ValueDomain kCohesionDomain{0, Bound::Closed, 37000, Bound::Closed, "粘着力"};
+inline constexpr ValueDomain kCohesionGradientDomain{-8300, Bound::Closed, 8300, Bound::Closed, "粘着勾配"};
 
 // A constant of the ground, none or more: an N value, a coefficient of
 // subgrade reaction, a modulus E0, an unconfined strength, a plugging ratio.

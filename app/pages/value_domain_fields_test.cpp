@@ -251,10 +251,10 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        [](app::ProjectData& p) { p.soil_layers.passive_layers[0].strength[0] = -5.0; },
        refused + "「土層」ページ「海側」の「内部摩擦角(度) "
                  "1行目」の値「-5.0」は、内部摩擦角の入力できる範囲(0以上90未満)にありません。"},
-      {"a clay's cohesion of 20 MN/m2",
-       [](app::ProjectData& p) { p.soil_layers.active_layers[2].strength[1] = 20000.0; },
+      {"a clay's cohesion of 40 MN/m2",
+       [](app::ProjectData& p) { p.soil_layers.active_layers[2].strength[1] = 40000.0; },
        refused + "「土層」ページ「陸側」の「粘着基準面での粘着力 C0(kN/m2) "
-                 "3行目」の値「20000.000」は、粘着力の入力できる範囲(0以上10000以下)にありません。"},
+                 "3行目」の値「40000.000」は、粘着力の入力できる範囲(0以上37000以下)にありません。"},
       {"a force acting 20 km above the datum",
        [](app::ProjectData& p) {
          p.other_forces.normal_forces[0] = {"係船柱", 0, 5.0, 20000.0};
@@ -509,12 +509,12 @@ TEST(ValueDomainFields, TheSoilGridRefusesWeightsAnglesAndStrengthsNoSoilHas) {
       {kSandRow, kWet, "-18", false, refusal("単位体積重量[湿潤](kN/m3) 1行目", "-18", kUnitWeight)},
       {kSandRow, kSaturated, "2000", false, refusal("単位体積重量[飽和](kN/m3) 1行目", "2000", kUnitWeight)},
       {kSandRow, kSaturated, "", true, ""},
-      {kClayRow, kC0, "10000", true, ""},
-      {kClayRow, kC0, "20000", false,
-       refusal("粘着基準面での粘着力 C0(kN/m2) 3行目", "20000",
-               "範囲外です。粘着力の入力できる範囲は0以上10000以下です。")},
-      {kClayRow, kK, "-1500", false,
-       refusal("粘着勾配　K 3行目", "-1500", "範囲外です。粘着勾配の入力できる範囲は-1000以上1000以下です。")},
+      {kClayRow, kC0, "37000", true, ""},
+      {kClayRow, kC0, "37000.001", false,
+       refusal("粘着基準面での粘着力 C0(kN/m2) 3行目", "37000.001",
+               "範囲外です。粘着力の入力できる範囲は0以上37000以下です。")},
+      {kClayRow, kK, "-8300.001", false,
+       refusal("粘着勾配　K 3行目", "-8300.001", "範囲外です。粘着勾配の入力できる範囲は-8300以上8300以下です。")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
