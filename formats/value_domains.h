@@ -222,11 +222,11 @@ inline constexpr ValueDomain kEffectiveWidthDomain{0, Bound::Open, kLargestLengt
 inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::Closed, "タイ材負担幅矢板枚数"};
 
 // The widths of ground and anchorage that a design gives an anchor pile in m
-// (0 leaves the engine the tie's width): a pile works over the width of one
-// tie or a few metres more, never over tens of metres, and the widest
-// section of the catalogs over this width keeps its section modulus within
-// kLargestResultQuantity.
-inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 20, Bound::Closed, "有効幅"};
+// (0 leaves the engine the tie's width). The PHRI method prints the ground's
+// width times its constant of subgrade reaction in ten columns: in the sample
+// of that method (k 2090 kN/m3) a width of 480 m gives 1003200.000, beyond
+// them.
+inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 478, Bound::Closed, "有効幅"};
 
 // A steel pipe's outer diameter in mm, of a sheet pile or a pile: the
 // largest pipes made for piles stay below 2600 mm, and a pipe of this
