@@ -234,10 +234,11 @@ inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 478, Boun
 // within kLargestResultQuantity.
 inline constexpr ValueDomain kPipeDiameterDomain{0, Bound::Open, 3000, Bound::Closed, "鋼管の外径"};
 
-// A tie rod's diameter in mm as its catalog lists it: rods are made up to
-// about 100 mm, and the section of a rod this thick stays within
-// kLargestResultQuantity in mm2.
-inline constexpr ValueDomain kTieRodDiameterDomain{0, Bound::Open, 500, Bound::Closed, "タイロッド径"};
+// A tie rod's diameter in mm as its catalog lists it: the anchorage engine
+// hands on the rod's section in mm2, which the result files carry within
+// kLargestResultQuantity; a rod of 1129 mm without corrosion has
+// 1001100.48 mm2.
+inline constexpr ValueDomain kTieRodDiameterDomain{0, Bound::Open, 1128, Bound::Closed, "タイロッド径"};
 
 // A corrosion loss or allowance (mm): none or more.
 inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "腐食しろ"};
