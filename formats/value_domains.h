@@ -106,12 +106,16 @@ inline constexpr ValueDomain kSurchargeDomain{0, Bound::Closed, 500, Bound::Clos
 inline constexpr ValueDomain kSeismicCoefficientDomain{0, Bound::Closed, 1, Bound::Closed, "震度"};
 
 // A soil's cohesion in kN/m2 (none or more) and its change with depth in
-// kN/m2 per m (of either sign). A hard clay's cohesion stays below a few
-// hundred kN/m2 and grows by a few kN/m2 per metre: the domains end far
-// beyond any soil, where the pressures of a layer still stay within their
-// own domain (twice the cohesion acts on either side of the wall).
-inline constexpr ValueDomain kCohesionDomain{0, Bound::Closed, 1e4, Bound::Closed, "粘着力"};
-inline constexpr ValueDomain kCohesionGradientDomain{-1e3, Bound::Closed, 1e3, Bound::Closed, "粘着勾配"};
+// kN/m2 per m (of either sign). Twice the cohesion acts on either side of
+// the wall, and the moments of those pressures about the tie grow with it:
+// in the sample quay's clay (-12 to -30 m) a cohesion of 37100 gives the free
+// earth balance a coefficient of 1000341.225, beyond the ten columns its
+// page prints it in, and a gradient of 8400 gives the active pressure table
+// a clay strength of -100676.000, beyond its ten columns. (A gradient that
+// takes the cohesion below 0 stops the earth-pressure engine in its own
+// words.)
+inline constexpr ValueDomain kCohesionDomain{0, Bound::Closed, 37000, Bound::Closed, "粘着力"};
+inline constexpr ValueDomain kCohesionGradientDomain{-8300, Bound::Closed, 8300, Bound::Closed, "粘着勾配"};
 
 // A constant of the ground, none or more: an N value, a coefficient of
 // subgrade reaction, a modulus E0, an unconfined strength, a plugging ratio.
@@ -244,11 +248,11 @@ inline constexpr ValueDomain kEffectiveWidthDomain{0, Bound::Open, kLargestLengt
 inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::Closed, "タイ材負担幅矢板枚数"};
 
 // The widths of ground and anchorage that a design gives an anchor pile in m
-// (0 leaves the engine the tie's width): a pile works over the width of one
-// tie or a few metres more, never over tens of metres, and the widest
-// section of the catalogs over this width keeps its section modulus within
-// kLargestResultQuantity.
-inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 20, Bound::Closed, "有効幅"};
+// (0 leaves the engine the tie's width). The PHRI method prints the ground's
+// width times its constant of subgrade reaction in ten columns: in the sample
+// of that method (k 2090 kN/m3) a width of 480 m gives 1003200.000, beyond
+// them.
+inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 478, Bound::Closed, "有効幅"};
 
 // A steel pipe's outer diameter in mm, of a sheet pile or a pile: the
 // largest pipes made for piles stay below 2600 mm, and a pipe of this
@@ -256,10 +260,11 @@ inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 20, Bound
 // within kLargestResultQuantity.
 inline constexpr ValueDomain kPipeDiameterDomain{0, Bound::Open, 3000, Bound::Closed, "鋼管の外径"};
 
-// A tie rod's diameter in mm as its catalog lists it: rods are made up to
-// about 100 mm, and the section of a rod this thick stays within
-// kLargestResultQuantity in mm2.
-inline constexpr ValueDomain kTieRodDiameterDomain{0, Bound::Open, 500, Bound::Closed, "タイロッド径"};
+// A tie rod's diameter in mm as its catalog lists it: the anchorage engine
+// hands on the rod's section in mm2, which the result files carry within
+// kLargestResultQuantity; a rod of 1129 mm without corrosion has
+// 1001100.48 mm2.
+inline constexpr ValueDomain kTieRodDiameterDomain{0, Bound::Open, 1128, Bound::Closed, "タイロッド径"};
 
 // A corrosion loss or allowance (mm): none or more.
 inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "腐食しろ"};

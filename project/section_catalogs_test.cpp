@@ -355,13 +355,13 @@ TEST_F(TieCatalog, ADamagedRowKeepsTheKindAndItsList) {
 // A rod thicker than any the system can report is refused naming the range
 // a catalog's rods must lie in.
 TEST_F(TieCatalog, ARodBeyondItsRangeIsRefusedNamingTheRange) {
-  write("TIRDD.DAT", "$ 1\r\n$ 2\r\n$ 3\r\n2\r\n$ label\r\nTR-90        90\r\nTR-600       600\r\n");
+  write("TIRDD.DAT", "$ 1\r\n$ 2\r\n$ 3\r\n2\r\n$ label\r\nTR-90        90\r\nTR-1200      1200\r\n");
   TaiZaiTable table;
   std::vector<std::string> lines;
   const FileResult result = LoadTaiZaiCatalog(folder_, formats::kTieRodCode, table, lines);
   EXPECT_FALSE(result);
   EXPECT_NE(result.message.find(
-                "TIRDD.DAT」を読み込めません。\n7 行目: タイロッド径(600)が範囲(0を超え500以下)を超えています。"),
+                "TIRDD.DAT」を読み込めません。\n7 行目: タイロッド径(1200)が範囲(0を超え1128以下)を超えています。"),
             std::string::npos)
       << result.message;
 }

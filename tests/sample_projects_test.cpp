@@ -21,6 +21,8 @@
 #include "formats/anchorage_types.h"
 #include "formats/cal_hke.h"
 #include "formats/hikaeban_dat.h"
+#include "formats/soil_kinds.h"
+#include "formats/value_domains.h"
 #include "outside/viewer_template_check.h"
 #include "platform/text.h"
 #include "project/project_file.h"
@@ -735,6 +737,25 @@ void plate_on_clay_without_cohesion(app::ProjectData& p) {
   app::recount_soil_layers(p.soil_layers);
 }
 
+// Sets the cohesion's strength `index` (1 the cohesion C0, 2 its gradient)
+// of every cohesive layer of both sides to `value`.
+void set_clay_strength(app::ProjectData& p, std::size_t index, double value) {
+  for (auto* layers : {&p.soil_layers.active_layers, &p.soil_layers.passive_layers}) {
+    for (app::SoilLayerRow& row : *layers) {
+      if (row.kind() == formats::kCohesiveSoil) row.strength[index] = value;
+    }
+  }
+}
+
+// Both coupled piles as steel pipes of the largest diameter the pages take,
+// of wall thickness `thickness`.
+void widest_group_pipes(app::ProjectData& p, double thickness) {
+  for (std::size_t pile = 0; pile < 2; ++pile) {
+    p.anchor_pile_group.group_pipe_diameter[pile] = formats::kPipeDiameterDomain.high;
+    p.anchor_pile_group.group_pipe_thickness[pile] = thickness;
+  }
+}
+
 const DesignVariant kDesignVariants[] = {
     {"deflection curve, moments at given depths", "SAMPLE_CHANG.zd2",
      [](app::ProjectData& p) {
@@ -808,7 +829,48 @@ const DesignVariant kDesignVariants[] = {
        embed(p);
        drag_down_in_the_clay(p);
      }},
+    // At the ends of the domains the pages give: the report of each design
+    // prints whole, where the pressures and balance of the clay, beta and the
+    // bearing capacities ran over their slots.
+    {"clay of the largest cohesion", "SAMPLE.zd2",
+     [](app::ProjectData& p) { set_clay_strength(p, 1, formats::kCohesionDomain.high); }},
+    {"clay whose cohesion grows at the largest gradient", "SAMPLE.zd2",
+     [](app::ProjectData& p) { set_clay_strength(p, 2, formats::kCohesionGradientDomain.high); }},
+    {"Chang's anchor piles over the widest given widths", "SAMPLE_CHANG.zd2",
+     [](app::ProjectData& p) { p.anchorage.effective_width = {formats::kGivenAnchorWidthDomain.high, formats::kGivenAnchorWidthDomain.high, 0.0}; }},
+    {"PHRI anchor piles over the widest given widths", "SAMPLE_PHRI.zd2",
+     [](app::ProjectData& p) { p.anchorage.effective_width = {formats::kGivenAnchorWidthDomain.high, formats::kGivenAnchorWidthDomain.high, 0.0}; }},
+    {"coupled pipe piles of the largest diameter, a thin wall", "SAMPLE_GROUP.zd2",
+     [](app::ProjectData& p) { widest_group_pipes(p, 12.0); }},
+    {"coupled pipe piles of the largest diameter, a wall of nearly half of it", "SAMPLE_GROUP.zd2",
+     [](app::ProjectData& p) { widest_group_pipes(p, formats::kPipeDiameterDomain.high / 2 - 1); }},
 };
+
+// The chapters of the run in `folder`; one that cannot be read fails the test.
+std::vector<viewer::Chapter> chapters_in(const fs::path& folder) {
+  std::vector<viewer::Chapter> chapters;
+  for (const auto& path : viewer::find_chapters(folder)) {
+    auto chapter = viewer::read_chapter(path);
+    if (chapter) {
+      chapters.push_back(std::move(*chapter));
+    } else {
+      ADD_FAILURE() << path;
+    }
+  }
+  return chapters;
+}
+
+// Adds to the tie-rod catalog of `folder` (the shipped one) a last row, the
+// thickest rod the domain of a rod's diameter takes.
+void add_thickest_tie_rod(const fs::path& folder) {
+  std::string catalog = test_support::read_file(folder / "TIRDD.DAT");
+  const std::string shipped_count = "\r\n18\r\n";
+  const auto count = catalog.find(shipped_count);
+  ASSERT_NE(count, std::string::npos) << "the shipped catalog's 18 rows";
+  catalog.replace(count, shipped_count.size(), "\r\n19\r\n");
+  catalog += "TR-1128      " + std::to_string(static_cast<int>(formats::kTieRodDiameterDomain.high)) + "\r\n";
+  test_support::write_file(folder / "TIRDD.DAT", catalog);
+}
 
 // Our print templates against every chapter of every sample and of the
 // design variants: each written
@@ -834,13 +896,7 @@ TEST_F(SampleProjects, EverySampleReportFitsItsTemplates) {
       session.program.anchor_plate_check();
       ASSERT_TRUE(fs::exists(folder_ / kPlateChapter)) << "the anchor plate's section check";
     }
-    std::vector<viewer::Chapter> chapters;
-    for (const auto& path : viewer::find_chapters(folder_)) {
-      auto chapter = viewer::read_chapter(path);
-      ASSERT_TRUE(chapter) << path;
-      chapters.push_back(std::move(*chapter));
-    }
-    check.add_run(sample, chapters, folder_);
+    check.add_run(sample, chapters_in(folder_), folder_);
   }
   for (const auto& variant : kDesignVariants) {
     SCOPED_TRACE(variant.name);
@@ -851,13 +907,25 @@ TEST_F(SampleProjects, EverySampleReportFitsItsTemplates) {
     const auto outcome = session.program.run();
     ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
         << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
-    std::vector<viewer::Chapter> chapters;
-    for (const auto& path : viewer::find_chapters(folder_)) {
-      auto chapter = viewer::read_chapter(path);
-      ASSERT_TRUE(chapter) << path;
-      chapters.push_back(std::move(*chapter));
-    }
-    check.add_run(variant.name, chapters, folder_);
+    check.add_run(variant.name, chapters_in(folder_), folder_);
+  }
+  {
+    // The sample tied with the thickest rod a catalog may list: its section
+    // ran over its slot from some 357 mm on.
+    SCOPED_TRACE("the thickest tie rod");
+    for (const auto& old_chapter : viewer::find_chapters(folder_)) fs::remove(old_chapter);
+    add_thickest_tie_rod(folder_);
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+    app::TaiZaiKind& rods = session.project.ties.kinds[formats::kTieRodIndex];
+    rods.selected = {};
+    rods.selected[static_cast<std::size_t>(rods.row_count)] = 1;
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    const auto tie_chapter = test_support::read_crlf_lines(folder_ / "RQDX3010.PDT");
+    EXPECT_EQ(test_support::count_of(tie_chapter, "07  1128"), 1) << "the rod adopted";
+    check.add_run("the thickest tie rod", chapters_in(folder_), folder_);
   }
   for (const auto& fault : check.faults()) ADD_FAILURE() << fault;
   std::cout << check.unfinished();

@@ -86,14 +86,13 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
                "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
       {"txt_gm8", 0, kTiePage, "1.8", "1.800", ""},
       {"txt_gm9", 5, kAnchoragePage, "-1.0", nullptr,
-       refusal("有効幅 Ｂ（m） 控え工", "-1.0", "範囲外です。有効幅の入力できる範囲は0以上20以下です。")},
+       refusal("有効幅 Ｂ（m） 控え工", "-1.0", "範囲外です。有効幅の入力できる範囲は0以上478以下です。")},
       {"txt_gm9", 5, kAnchoragePage, "0", "0.000", ""},
-      // No pile works over tens of metres of wall.
-      {"txt_gm9", 5, kAnchoragePage, "25", nullptr,
-       refusal("有効幅 Ｂ（m） 控え工", "25", "範囲外です。有効幅の入力できる範囲は0以上20以下です。")},
-      {"txt_gm9", 4, kAnchoragePage, "20.001", nullptr,
-       refusal("有効幅 Ｂ（m） 地盤", "20.001", "範囲外です。有効幅の入力できる範囲は0以上20以下です。")},
-      {"txt_gm9", 4, kAnchoragePage, "20", "20.000", ""},
+      {"txt_gm9", 5, kAnchoragePage, "500", nullptr,
+       refusal("有効幅 Ｂ（m） 控え工", "500", "範囲外です。有効幅の入力できる範囲は0以上478以下です。")},
+      {"txt_gm9", 4, kAnchoragePage, "478.001", nullptr,
+       refusal("有効幅 Ｂ（m） 地盤", "478.001", "範囲外です。有効幅の入力できる範囲は0以上478以下です。")},
+      {"txt_gm9", 4, kAnchoragePage, "478", "478.000", ""},
       {"txt_gm14", 2, kCorrosionPage, "-0.03", nullptr,
        refusal("前面矢板 腐食速度（mm/年） 海側", "-0.03", "範囲外です。腐食速度の入力できる範囲は0以上10以下です。")},
       {"txt_gm14", 6, kCorrosionPage, "0", "0.000", ""},
@@ -252,10 +251,10 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        [](app::ProjectData& p) { p.soil_layers.passive_layers[0].strength[0] = -5.0; },
        refused + "「土層」ページ「海側」の「内部摩擦角(度) "
                  "1行目」の値「-5.0」は、内部摩擦角の入力できる範囲(0以上90未満)にありません。"},
-      {"a clay's cohesion of 20 MN/m2",
-       [](app::ProjectData& p) { p.soil_layers.active_layers[2].strength[1] = 20000.0; },
+      {"a clay's cohesion of 40 MN/m2",
+       [](app::ProjectData& p) { p.soil_layers.active_layers[2].strength[1] = 40000.0; },
        refused + "「土層」ページ「陸側」の「粘着基準面での粘着力 C0(kN/m2) "
-                 "3行目」の値「20000.000」は、粘着力の入力できる範囲(0以上10000以下)にありません。"},
+                 "3行目」の値「40000.000」は、粘着力の入力できる範囲(0以上37000以下)にありません。"},
       {"a force acting 20 km above the datum",
        [](app::ProjectData& p) {
          p.other_forces.normal_forces[0] = {"係船柱", 0, 5.0, 20000.0};
@@ -298,7 +297,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        std::nullopt},
       {"an anchorage width of -1 m", [](app::ProjectData& p) { p.anchorage.effective_width[1] = -1.0; },
        refused + "「控え工」ページ「条件１」の「有効幅 Ｂ（m） "
-                 "控え工」の値「-1.000」は、有効幅の入力できる範囲(0以上20以下)にありません。"},
+                 "控え工」の値「-1.000」は、有効幅の入力できる範囲(0以上478以下)にありません。"},
       {"an embedment rounding unit of 0",
        [](app::ProjectData& p) { p.front_sheet_pile.front_embedment_rounding = 0.0; },
        refused +
@@ -510,12 +509,12 @@ TEST(ValueDomainFields, TheSoilGridRefusesWeightsAnglesAndStrengthsNoSoilHas) {
       {kSandRow, kWet, "-18", false, refusal("単位体積重量[湿潤](kN/m3) 1行目", "-18", kUnitWeight)},
       {kSandRow, kSaturated, "2000", false, refusal("単位体積重量[飽和](kN/m3) 1行目", "2000", kUnitWeight)},
       {kSandRow, kSaturated, "", true, ""},
-      {kClayRow, kC0, "10000", true, ""},
-      {kClayRow, kC0, "20000", false,
-       refusal("粘着基準面での粘着力 C0(kN/m2) 3行目", "20000",
-               "範囲外です。粘着力の入力できる範囲は0以上10000以下です。")},
-      {kClayRow, kK, "-1500", false,
-       refusal("粘着勾配　K 3行目", "-1500", "範囲外です。粘着勾配の入力できる範囲は-1000以上1000以下です。")},
+      {kClayRow, kC0, "37000", true, ""},
+      {kClayRow, kC0, "37000.001", false,
+       refusal("粘着基準面での粘着力 C0(kN/m2) 3行目", "37000.001",
+               "範囲外です。粘着力の入力できる範囲は0以上37000以下です。")},
+      {kClayRow, kK, "-8300.001", false,
+       refusal("粘着勾配　K 3行目", "-8300.001", "範囲外です。粘着勾配の入力できる範囲は-8300以上8300以下です。")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
