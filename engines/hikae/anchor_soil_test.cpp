@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "engines/common/rounding.h"
 #include "engines/hikae/test_support.h"
@@ -19,15 +20,15 @@ using testing::exit_code_of;
 using testing::ScratchFolder;
 using test_support::read_file;
 
-// All doubles: g++ 12 dropped an int member of these rows when they were
-// built in a braced list.
+// The rows reach table_of in a vector: g++ 12 at -O2 dropped the soil kind
+// of these rows when it read them from an initializer_list.
 struct Layer {
   double top, bottom;
   formats::SoilKind kind;
   double wet, effective, saturated, phi, c0, gradient;
 };
 
-anchor_soil_table table_of(std::initializer_list<Layer> layers) {
+anchor_soil_table table_of(const std::vector<Layer>& layers) {
   anchor_soil_table t;
   for (const Layer& l : layers) {
     const int i = t.count++;
