@@ -304,6 +304,25 @@ TEST(FinishedRunCheckTest, ATieMemberTheCatalogDoesNotGiveIsAFinding) {
   }
 }
 
+// The summary's caption names the wale as its chapter does: a dimension of
+// the name changed by one (75 made 76) is within the rounding of a whole
+// number compared alone, but the name is no longer the chapter's.
+TEST(FinishedRunCheckTest, AWaleNameInTheSummaryThatItsChapterDoesNotPrintIsAFinding) {
+  test_support::ScratchFolder folder;
+  fs::copy(fixture("finished_deflection_run"), folder.path(), fs::copy_options::recursive);
+  const fs::path summary = folder.path() / "RQDX0000.PDT";
+  std::string text = platform::read_whole_file(summary).value_or("");
+  const std::string times = "\x81\x7e";  // × in code page 932
+  const std::string name = "2[150" + times + "75" + times + "6.5" + times + "10.0";
+  const std::size_t at = text.find(name);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, name.size(), "2[150" + times + "76" + times + "6.5" + times + "10.0");
+  std::FILE* out = std::fopen(summary.c_str(), "wb");
+  std::fwrite(text.data(), 1, text.size(), out);
+  std::fclose(out);
+  EXPECT_FALSE(check_folder(folder.path()).members.empty());
+}
+
 // The seismic coefficients of the pressure tables and what they give, each
 // changed on a stored run: a layer's coefficient 0.24 made 0.30, its angle,
 // the design coefficient a table heads with, the band's coefficient of a

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/text.h"
 #include "tools/run_checks/chapter_items.h"
 #include "tools/run_checks/run_files.h"
 
@@ -70,6 +71,36 @@ std::vector<Printed> chapter_numbers(const fs::path& program_folder, const std::
     }
   }
   return numbers;
+}
+
+// The catalog name of the member its caption gives after the colon
+// ("腹起こし（前面矢板側）:2[150×75×6.5×10.0" names "2[150×75×6.5×10.0"), or
+// none where the caption composes the member of several words ("高張力鋼690
+// 径：60 mm", whose numbers are compared one by one).
+std::string member_name(const std::string& caption) {
+  const std::size_t colon = caption.find(':');
+  const std::size_t wide_colon = caption.find("\x81\x46");  // ：
+  std::string name;
+  if (colon != std::string::npos && (wide_colon == std::string::npos || colon < wide_colon)) {
+    name = caption.substr(colon + 1);
+  } else if (wide_colon != std::string::npos) {
+    name = caption.substr(wide_colon + 2);
+  }
+  name = std::string(platform::trim_blanks(name));
+  return name.find(' ') == std::string::npos ? name : std::string();
+}
+
+// Whether one of the chapters prints the text as it stands: a number of the
+// name changed is matched by a number near it, the name is not.
+bool chapters_print(const fs::path& program_folder, const std::vector<std::string>& names, const std::string& text) {
+  for (const std::string& name : names) {
+    const fs::path file = program_folder / name;
+    if (!fs::exists(file)) continue;
+    for (const std::string& line : lines_of(file)) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+  }
+  return false;
 }
 
 // Whether a chapter prints the value: to as many decimals at least, or
@@ -163,6 +194,13 @@ std::vector<std::string> check_summary_rows(const fs::path& program_folder, std:
       }
     };
     for (const std::string& token : numbers_in(caption)) expect_printed(caption, token);
+    if (const std::string name = member_name(caption); !name.empty()) {
+      ++rows_checked["計算結果の部材名と各章の部材名"];
+      if (!chapters_print(program_folder, chapters, name)) {
+        findings.push_back(kSummaryChapter + " " + caption + " の部材名が " + chapters.front() +
+                           " などの章に印字されていません");
+      }
+    }
     caption.clear();
     for (const auto& [field, text] : item.fields) {
       if (printed_from_input(item.name, front_wall, field)) continue;
