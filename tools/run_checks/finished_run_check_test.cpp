@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
+#include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 #include "tools/design_runs/run_folder.h"
@@ -71,9 +72,7 @@ std::pair<std::string, std::string> change_printed(const fs::path& file, const s
       after.erase(number - grown, grown);
     }
     text.replace(block + line, before.size(), after);
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fclose(out);
+    test_support::write_file(file, text);
     return {before, after};
   }
   return {};
@@ -293,13 +292,7 @@ TEST(FinishedRunCheckTest, ATieMemberTheCatalogDoesNotGiveIsAFinding) {
     SCOPED_TRACE(c.what);
     test_support::ScratchFolder folder;
     fs::copy(fixture(c.run), folder.path(), fs::copy_options::recursive);
-    std::string text = platform::read_whole_file(folder.path() / c.catalog).value_or("");
-    const std::size_t at = text.find(c.row);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, std::string(c.row).size(), c.changed);
-    std::FILE* out = std::fopen((folder.path() / c.catalog).c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fclose(out);
+    ASSERT_NO_FATAL_FAILURE(test_support::replace_in(folder.path() / c.catalog, c.row, c.changed));
     EXPECT_FALSE(check_folder(folder.path()).members.empty());
   }
 }
@@ -310,16 +303,10 @@ TEST(FinishedRunCheckTest, ATieMemberTheCatalogDoesNotGiveIsAFinding) {
 TEST(FinishedRunCheckTest, AWaleNameInTheSummaryThatItsChapterDoesNotPrintIsAFinding) {
   test_support::ScratchFolder folder;
   fs::copy(fixture("finished_deflection_run"), folder.path(), fs::copy_options::recursive);
-  const fs::path summary = folder.path() / "RQDX0000.PDT";
-  std::string text = platform::read_whole_file(summary).value_or("");
   const std::string times = "\x81\x7e";  // × in code page 932
-  const std::string name = "2[150" + times + "75" + times + "6.5" + times + "10.0";
-  const std::size_t at = text.find(name);
-  ASSERT_NE(at, std::string::npos);
-  text.replace(at, name.size(), "2[150" + times + "76" + times + "6.5" + times + "10.0");
-  std::FILE* out = std::fopen(summary.c_str(), "wb");
-  std::fwrite(text.data(), 1, text.size(), out);
-  std::fclose(out);
+  ASSERT_NO_FATAL_FAILURE(test_support::replace_in(folder.path() / "RQDX0000.PDT",
+                                                   "2[150" + times + "75" + times + "6.5" + times + "10.0",
+                                                   "2[150" + times + "76" + times + "6.5" + times + "10.0"));
   EXPECT_FALSE(check_folder(folder.path()).members.empty());
 }
 

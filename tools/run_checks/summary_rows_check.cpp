@@ -47,9 +47,6 @@ bool printed_from_input(const std::string& table, bool front_wall, int field) {
 
 bool word_byte(unsigned char c) { return std::isalnum(c) || c == '.' || c == '$' || c == '_'; }
 
-// Whether `c` starts a two-byte character of code page 932.
-bool lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 std::optional<Printed> as_number(const std::string& text) {
   Item cell;
   cell.fields[0] = text;
@@ -124,7 +121,7 @@ std::vector<std::string> numbers_in(const std::string& text) {
   unsigned char before = ' ';  // the character before `at`, a two-byte one as a blank
   while (at < text.size()) {
     const auto c = static_cast<unsigned char>(text[at]);
-    if (lead_byte(c)) {
+    if (platform::is_cp932_lead_byte(c)) {
       at += 2;
       before = ' ';
       continue;
