@@ -30,6 +30,14 @@ set(PMV_SANITIZER_LINK_FLAGS -gz -no-pie -Wl,--gc-sections)
 # kind: the per-function sections would only make their objects larger.
 set(PMV_SANITIZER_TEST_FLAGS -O0 -g1 -fno-function-sections -fno-data-sections)
 
+# The hundred-odd test executables each link most of the libraries: lld links
+# them about four times as fast as the default linker, from the same objects.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld PMV_HAS_LLD)
+if(PMV_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Warnings and sanitizers for every target of the project.
 function(pmv_common_options target)
   set_property(GLOBAL APPEND PROPERTY PMV_TARGETS ${target})
@@ -118,8 +126,8 @@ function(pmv_check_links)
   endforeach()
 endfunction()
 
-# pmv_test(name [SEPARATE_SOURCES [source...]] SOURCES ... LIBS ... [SHARDS n]): a GoogleTest executable run by
-# CTest. Every test links the test-support library of tests/support; tests
+# pmv_test(name [SEPARATE_SOURCES [source...]] SOURCES ... LIBS ... [SHARDS n] [COST s]): a GoogleTest executable
+# run by CTest. Every test links the test-support library of tests/support; tests
 # find the program folder and the source tree through tests/support/test_paths.h.
 #
 # An executable runs as one CTest test (or as n shards of its cases, for the
@@ -128,8 +136,13 @@ endfunction()
 # spend the run on starts. A failing case is still named in the log: GoogleTest
 # ends its output with the list of failed cases, and CTest prints the output
 # of every failing test.
+#
+# COST s: about the seconds each of its CTest tests takes in the sanitizer
+# build, given to the long ones. CTest starts the dearest tests first; a fresh
+# build keeps no timings of an earlier run, and a long test started last would
+# end the run alone on one core.
 function(pmv_test name)
-  cmake_parse_arguments(ARG "UTF8" "SHARDS" "SOURCES;LIBS;SEPARATE_SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "UTF8" "SHARDS;COST" "SOURCES;LIBS;SEPARATE_SOURCES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support test_paths GTest::gtest GTest::gmock GTest::gtest_main)
   if(ARG_UTF8)
@@ -170,6 +183,9 @@ function(pmv_test name)
     set_tests_properties(${test_name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
       ENVIRONMENT_MODIFICATION "PMV_SCRIPT=unset:")
+    if(ARG_COST)
+      set_tests_properties(${test_name} PROPERTIES COST ${ARG_COST})
+    endif()
   endforeach()
 endfunction()
 

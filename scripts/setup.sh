@@ -4,8 +4,9 @@ set -euo pipefail
 
 # qt6-translations-l10n: Qt's own texts (box buttons, file and print dialogs,
 # context menus) in Japanese, which every Qt program of the system loads. The
-# message boxes need nothing more: the build makes their dialog program.
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk xvfb xauth poppler-utils)
+# message boxes need nothing more: the build makes their dialog program. lld
+# links the test executables several times faster than the default linker.
+packages=(cmake ninja-build g++ lld libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk xvfb xauth poppler-utils)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
