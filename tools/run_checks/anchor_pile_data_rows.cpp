@@ -226,6 +226,14 @@ public:
       if (n == "CYAN2" || n == "HKEJYO1") pile_data_copies(item);
       if (n == "HBNJKN") plate_conditions(item);
       if (n == "NDATS2") given_pressure(item);
+      if (n == "HKMJKN1") group_conditions(item);
+      if (n == "KU_FSK" || n == "KU_FSK1") group_corrosion(item);
+      if (n == "KU_DMN1" || n == "KU_DMN4") group_state_ = state_of(field_text(item, 0));
+      if (n == "KU_DMN2" || n == "KU_DMN5") group_section(item);
+      if (n == "HKMV2") cover_sum_ = Worked{};
+      if (n == "HKMV3") cover_weight(item);
+      if (n == "HKMV4") expect_worked(checker("上部工の重量"), "ΣＷ", number(item, 0), cover_sum_);
+      if (n == "HKMORYK1") group_stress(item);
     }
   }
 
@@ -292,6 +300,11 @@ private:
       if (std::fabs(printed->value - value) <= printed->half_unit + slack + 1e-9) return;
     }
     check.expect(what, *printed, values.front(), slack, decimals_of(*printed));
+  }
+
+  void expect_worked(RowChecker&& check, const std::string& what, const std::optional<Printed>& printed,
+                     const Worked& w) {
+    expect_worked(check, what, printed, w);
   }
 
   void expect_worked(RowChecker& check, const std::string& what, const std::optional<Printed>& printed,
@@ -645,6 +658,7 @@ private:
         expect_any(check, "ｋ (入力から)", k, {v.subgrade_coefficient}, 0.0);
       }
     }
+    if (item.fields.contains(4) && !contains(field_text(item, 4), "･３／４")) check.fail("ｋ･３／４ の式: " + field_text(item, 4));
     if (k) {
       expect_worked(check, "ｋ･3／4", reduced, rounded_to(0.75 * k->value, 1, 0.75 * k->half_unit));
       used_constant_ = (reduced ? reduced : k)->value;
@@ -682,6 +696,11 @@ private:
     const auto e0 = number_of(tail);
     const std::size_t times = middle.find("･");
     if (times == std::string::npos) return;
+    const std::string constant = middle.substr(0, times);
+    const std::string formula = text.substr(0, first);
+    if (!(constant == "2800" && formula == "2800N") && !(constant == "210" && formula == "210･c/α")) {
+      check.fail("Ｅ0 の式: " + text);
+    }
     const std::string factors = middle.substr(times + std::string("･").size());
     const std::size_t slash = factors.find('/');
     const auto source = number_of(factors.substr(0, slash));
@@ -824,6 +843,137 @@ private:
     count();
     check.fail("入力の土圧の層に収まらない行");
   }
+
+  // The coupled piles' conditions: the cap's levels and width, the tie
+  // level, the concrete's weight and the surcharges the input's.
+  void group_conditions(const Item& item) {
+    if (!input_) return;
+    const formats::CalHkeValues& v = input_->values;
+    RowChecker check = checker("組杭の条件");
+    expect_any(check, "上部工天端高 (入力から)", number(item, 1), {v.cap_top}, 0.0);
+    expect_any(check, "上部工下端高 (入力から)", number(item, 2), {v.cap_bottom}, 0.0);
+    expect_any(check, "上部工幅 (入力から)", number(item, 3), {v.cap_width}, 0.0);
+    expect_any(check, "タイ材取付高 (入力から)", number(item, 4), {v.group_tie_level}, 0.0);
+    if (v.tie_spacing_flag != 1) expect_any(check, "タイ材負担幅 (入力から)", number(item, 5), {v.tie_spacing}, 0.0);
+    expect_any(check, "コンクリートの単重 (入力から)", number(item, 7), {v.concrete_unit_weight}, 0.0);
+    for (const int c : {0, 1}) {
+      expect_any(check, "上載荷重 (入力から)", number(item, 8 + c), {v.surcharge[c], v.replacement_surcharge[c]}, 0.0);
+    }
+  }
+
+  // The coupled piles' corrosion: the input's life and rate (or
+  // allowance), the loss of both faces.
+  void group_corrosion(const Item& item) {
+    RowChecker check = checker(item.name);
+    const bool port = item.name == "KU_FSK";
+    const auto years = number(item, 0), rate = number(item, 1), loss = number(item, 2);
+    if (input_) {
+      const formats::CalHkeValues& v = input_->values;
+      if (port) expect_any(check, "耐用年数 (入力から)", years, {static_cast<double>(v.anchor_life)}, 0.0);
+      expect_any(check, port ? "腐食速度 (入力から)" : "腐食しろ (入力から)", rate,
+                 {port ? v.anchor_corrosion_rate : v.anchor_corrosion_allowance}, 0.0);
+    }
+    if (port && years && rate) {
+      expect_worked(check, "腐食しろ (2 × 腐食速度 × 耐用年数)", loss,
+                    worked([](const auto& x) { return 2.0 * x[0] * x[1]; }, {*years, *rate}));
+    } else if (!port && rate) {
+      expect_worked(check, "腐食しろ (2 × 腐食しろ)", loss, worked([](const auto& x) { return 2.0 * x[0]; }, {*rate}));
+    }
+    if (loss) group_loss_ = loss;
+  }
+
+  // A coupled pile's section: A, I and Z from the dimensions it prints, an
+  // H pile's after corrosion each dimension less the loss; its batter the
+  // input's.
+  void group_section(const Item& item) {
+    const bool pipe = item.name == "KU_DMN2";
+    const int p = contains(field_text(item, 0), "引抜") ? 1 : 0;
+    RowChecker check = checker(std::string("組杭の断面 ") + (p == 0 ? "押込み杭" : "引抜き杭"));
+    std::vector<Printed> dims;
+    if (pipe) {
+      for (const int field : {1, 2}) {
+        if (const auto d = number(item, field)) dims.push_back(*d);
+      }
+    } else {
+      std::string text = field_text(item, 1);
+      for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t mark = std::min(text.find("×", at), text.size());
+        if (const auto d = number_of(text.substr(at, mark - at))) dims.push_back(*d);
+        at = mark + std::string("×").size();
+      }
+    }
+    group_area_[p] = number(item, 3);
+    if (dims.size() != (pipe ? 2u : 4u)) return;
+    if (!pipe && group_state_ == 1 && group_loss_ && group_before_[p].size() == 4) {
+      for (int k = 0; k < 4; ++k) {
+        expect_worked(check, "腐食後の寸法 (腐食前 － 腐食しろ)", dims[k],
+                      Worked{group_before_[p][k].value - group_loss_->value, group_before_[p][k].half_unit + group_loss_->half_unit});
+      }
+    }
+    if (!pipe && group_state_ == 0) group_before_[p] = dims;
+    std::vector<double> given_i, given_z;
+    if (input_ && group_state_ == 0) {
+      const formats::CalHkeValues& v = input_->values;
+      expect_any(check, "傾斜角 (入力から)", number(item, 7), {pipe ? v.group_pipes[p].batter : v.group_h_piles[p].batter}, 0.0);
+      given_i.push_back(pipe ? v.group_pipes[p].i : v.group_h_piles[p].i);
+      given_z.push_back(pipe ? v.group_pipes[p].z : v.group_h_piles[p].z);
+    }
+    const auto cm = [](const std::vector<double>& x, std::size_t k) { return x[k] / 10.0; };
+    const Formula area = pipe ? Formula([cm](const auto& x) {
+      return kPi / 4.0 * (std::pow(cm(x, 0), 2) - std::pow(cm(x, 0) - 2.0 * cm(x, 1), 2));
+    })
+                              : Formula([cm](const auto& x) {
+                                  return cm(x, 2) * (cm(x, 0) - 2.0 * cm(x, 3)) + 2.0 * cm(x, 3) * cm(x, 1);
+                                });
+    const Formula inertia = pipe ? Formula([cm](const auto& x) { return pipe_inertia(cm(x, 0), cm(x, 0) - 2.0 * cm(x, 1)); })
+                                 : Formula([cm](const auto& x) { return h_inertia(cm(x, 0), cm(x, 1), cm(x, 2), cm(x, 3)); });
+    const Worked a = worked(area, dims), i = worked(inertia, dims);
+    if (given_i.empty() || given_i.front() < 0.001) expect_worked(check, "Ａ (寸法から)", number(item, 3), a, 0.05);
+    const auto printed_i = number(item, 4);
+    if (given_i.empty() || given_i.front() < 0.001) {
+      expect_worked(check, "Ｉ (寸法から)", printed_i, i, kWholeUnit);
+    } else {
+      expect_any(check, "Ｉ (入力から)", printed_i, given_i, 0.0);
+    }
+    if (!printed_i || (!given_z.empty() && given_z.front() >= 0.001)) {
+      if (!given_z.empty()) expect_any(check, "Ｚ (入力から)", number(item, 5), given_z, 0.0);
+      return;
+    }
+    expect_worked(check, "Ｚ = Ｉ／(ｈ／2)", number(item, 5),
+                  worked([](const auto& x) { return x[0] / (x[1] / 20.0); }, {*printed_i, dims[0]}), kWholeUnit);
+  }
+
+  // A part of the cap's weight: the unit weight times the height, and
+  // their sum.
+  void cover_weight(const Item& item) {
+    const auto unit = number(item, 1), weight = number(item, 3);
+    const std::string text = field_text(item, 2);
+    const std::size_t times = text.find("×");
+    const auto height = number_of(times == std::string::npos ? text : text.substr(times + std::string("×").size()));
+    if (unit && height) {
+      expect_worked(checker("上部工の重量"), "Ｗ = γ × ｈ", weight,
+                    worked([](const auto& x) { return x[0] * x[1]; }, {*unit, *height}));
+    }
+    if (weight) cover_sum_.value += weight->value, cover_sum_.swing += weight->half_unit;
+  }
+
+  // A coupled pile's stress: the axial force over the corroded area.
+  void group_stress(const Item& item) {
+    const int p = contains(field_text(item, 99), "引抜") ? 1 : 0;
+    RowChecker check = checker(std::string("組杭の応力度 ") + (p == 0 ? "押込み杭" : "引抜き杭"));
+    const auto force = number(item, 0), area = number(item, 1);
+    if (group_area_[p]) expect_any(check, "Ａ (断面性能から)", area, {group_area_[p]->value}, 0.0);
+    if (force && area && area->value > 0.0) {
+      expect_worked(check, "σ = Ｎ／Ａ", number(item, 2),
+                    worked([](const auto& x) { return 10.0 * std::fabs(x[0]) / x[1]; }, {*force, *area}));
+    }
+  }
+
+  int group_state_ = 0;
+  std::optional<Printed> group_loss_;
+  std::array<std::vector<Printed>, 2> group_before_;
+  std::array<std::optional<Printed>, 2> group_area_;
+  Worked cover_sum_;
 };
 
 }  // namespace
