@@ -234,6 +234,9 @@ public:
       if (n == "HKMV3") cover_weight(item);
       if (n == "HKMV4") expect_worked(checker("上部工の重量"), "ΣＷ", number(item, 0), cover_sum_);
       if (n == "HKMORYK1") group_stress(item);
+      if (n == "HKMV5") vertical_force(item);
+      if (n == "HKMH2" || n == "HKMH3") horizontal_force(item);
+      if (n == "HKMVC2") axial_forces(item);
     }
   }
 
@@ -248,6 +251,7 @@ private:
   // corrosion table's corroded I' and Z', the widths' and the joint
   // efficiencies' tables.
   std::string name_;
+  bool pc_ = false, per_metre_ = false;
   std::optional<Printed> i_, z_, e_, corroded_i_, loss_;
   std::array<std::optional<Printed>, 2> width_i_, width_z_;       // HKE_YK by state
   std::array<std::optional<Printed>, 2> section_i_, embedment_i_;  // the reduced I by state
@@ -270,6 +274,8 @@ private:
       const std::string& n = item.name;
       if (n == "HKEKOU") {
         name_ = field_text(item, 0);
+        pc_ = contains(field_text(item, 99), "PC");
+        per_metre_ = item.fields.contains(3);
         i_ = number(item, 1), z_ = number(item, 2), e_ = number(item, 4);
       } else if (n.starts_with("HKE_F") || n.starts_with("HKE_K")) {
         if (n != "HKE_KP" && number(item, 3)) corroded_i_ = number(item, 3);
@@ -362,7 +368,8 @@ private:
   std::vector<SectionValues> section_values() const {
     std::vector<SectionValues> found;
     if (const auto dims = pile_dimensions(name_)) {
-      if (input_) found.push_back(dimensioned_section(*dims));
+      // A pipe sheet pile's values are per metre of wall.
+      if (input_ && !per_metre_) found = dimensioned_sections(*dims);
       return found;
     }
     for (const char* name : formats::kSteelSheetPileCatalogs) {
@@ -391,43 +398,45 @@ private:
     return found;
   }
 
-  // A pipe's or an H pile's I and Z: the input's where it gives them, else
-  // from the dimensions of its name.
-  SectionValues dimensioned_section(const PileDimensions& dims) const {
-    SectionValues s;
+  // A pipe's or an H pile's I and Z from the dimensions of its name, and
+  // the input's where it gives them.
+  std::vector<SectionValues> dimensioned_sections(const PileDimensions& dims) const {
     const auto& d = dims.values;
+    SectionValues worked_out;
+    std::vector<SectionValues> found;
+    const auto given = [&](double i, double z) {
+      if (i > 0.001) found.push_back({i, z > 0.001 ? z : std::round(worked_out.z * i / worked_out.i)});
+    };
     if (dims.pipe) {
       const double outer = d[0].value / 10.0;
-      s.i = std::round(pipe_inertia(outer, outer - 2.0 * d[1].value / 10.0));
+      worked_out.i = std::round(pipe_inertia(outer, outer - 2.0 * d[1].value / 10.0));
+      worked_out.z = std::round(2.0 * worked_out.i / outer);
       for (const formats::CalHkePipe& pipe : input_->pipe_piles) {
-        if (std::fabs(pipe.diameter - d[0].value) < 0.05 && std::fabs(pipe.thickness - d[1].value) < 0.05 && pipe.i > 0.001) {
-          s.i = pipe.i;
-          s.z = pipe.z;
+        if (std::fabs(pipe.diameter - d[0].value) < 0.05 && std::fabs(pipe.thickness - d[1].value) < 0.05) given(pipe.i, pipe.z);
+      }
+    } else {
+      worked_out.i = std::round(h_inertia(d[0].value / 10.0, d[1].value / 10.0, d[2].value / 10.0, d[3].value / 10.0));
+      worked_out.z = std::round(worked_out.i / (d[0].value / 20.0));
+      for (const formats::CalHkeHPile& h : input_->h_piles) {
+        if (std::fabs(h.h - d[0].value) < 0.05 && std::fabs(h.b - d[1].value) < 0.05 &&
+            std::fabs(h.web - d[2].value) < 0.05 && std::fabs(h.flange - d[3].value) < 0.05) {
+          given(h.i, h.z);
         }
       }
-      if (s.z < 0.001) s.z = std::round(2.0 * s.i / outer);
-      return s;
     }
-    s.i = std::round(h_inertia(d[0].value / 10.0, d[1].value / 10.0, d[2].value / 10.0, d[3].value / 10.0));
-    for (const formats::CalHkeHPile& h : input_->h_piles) {
-      if (std::fabs(h.h - d[0].value) < 0.05 && std::fabs(h.b - d[1].value) < 0.05 && std::fabs(h.web - d[2].value) < 0.05 &&
-          std::fabs(h.flange - d[3].value) < 0.05 && h.i > 0.001) {
-        s.i = h.i;
-        s.z = h.z;
-      }
-    }
-    if (s.z < 0.001) s.z = std::round(s.i / (d[0].value / 20.0));
-    return s;
+    found.push_back(worked_out);
+    return found;
   }
 
   // The section's I and Z those of its source (a pipe's or an H pile's
   // worked from the dimensions its name prints, to their rounding).
   void section() {
     RowChecker check = checker("断面性能 " + name_);
+    expect_any(check, "Ｅ (入力または既定値から)", e_, {young_modulus(pc_)}, 0.0);
     const std::vector<SectionValues> sources = section_values();
     std::vector<double> is, zs;
     for (const SectionValues& s : sources) is.push_back(s.i), zs.push_back(s.z);
-    const double slack = pile_dimensions(name_) ? dimension_swing() : 0.0;
+    const double slack = pile_dimensions(name_) && !per_metre_ ? dimension_swing() : 0.0;
     expect_any(check, "Ｉ (断面の諸元から)", i_, is, slack * (i_ ? i_->value : 0.0));
     expect_any(check, "Ｚ (断面の諸元から)", z_, zs, slack * (z_ ? z_->value : 0.0));
   }
@@ -459,14 +468,10 @@ private:
     if (port) {
       expect_any(check, "耐用年数 (入力から)", years, {static_cast<double>(v.anchor_life)}, 0.0);
       expect_any(check, "腐食速度 (入力から)", rate, {v.anchor_corrosion_rate}, 0.0);
-      if (years && rate) {
-        expect_worked(check, "腐食しろ (2 × 腐食速度 × 耐用年数)", loss,
-                      worked([](const auto& x) { return 2.0 * x[0] * x[1]; }, {*years, *rate}));
-      }
     } else {
       expect_any(check, "腐食しろ (入力から)", rate, {v.anchor_corrosion_allowance}, 0.0);
-      if (rate) expect_worked(check, "腐食量 (2 × 腐食しろ)", loss, worked([](const auto& x) { return 2.0 * x[0]; }, {*rate}));
     }
+    expect_any(check, "腐食しろ (両面の計)", loss, {both_faces_loss(port)}, 0.0);
     const auto ratio = number(item, 97), percent = number(item, 98), i0 = number(item, 5), z0 = number(item, 6);
     if (ratio) expect_worked(check, "低減率 (％)", percent, worked([](const auto& x) { return 100.0 * x[0]; }, {*ratio}));
     if (i_) expect_any(check, "Ｉ (断面性能から)", i0, {i_->value}, 0.0);
@@ -853,12 +858,27 @@ private:
     expect_any(check, "上部工天端高 (入力から)", number(item, 1), {v.cap_top}, 0.0);
     expect_any(check, "上部工下端高 (入力から)", number(item, 2), {v.cap_bottom}, 0.0);
     expect_any(check, "上部工幅 (入力から)", number(item, 3), {v.cap_width}, 0.0);
-    expect_any(check, "タイ材取付高 (入力から)", number(item, 4), {v.group_tie_level}, 0.0);
+    expect_any(check, "タイ材取付高 (入力から)", number(item, 4), {v.group_tie_level, v.tie_level}, 0.0);
     if (v.tie_spacing_flag != 1) expect_any(check, "タイ材負担幅 (入力から)", number(item, 5), {v.tie_spacing}, 0.0);
     expect_any(check, "コンクリートの単重 (入力から)", number(item, 7), {v.concrete_unit_weight}, 0.0);
+    expect_any(check, "Ｅ (入力または既定値から)", number(item, 6), {young_modulus(false)}, 0.0);
+    group_width_ = number(item, 3), group_spacing_ = number(item, 5);
     for (const int c : {0, 1}) {
       expect_any(check, "上載荷重 (入力から)", number(item, 8 + c), {v.surcharge[c], v.replacement_surcharge[c]}, 0.0);
     }
+  }
+
+  // E of the input (kN/mm2), or the default of steel or of PC.
+  double young_modulus(bool pc) const {
+    if (!input_ || input_->values.young_mantissa < 0.001) return pc ? 35.0 : 200.0;
+    return input_->values.young_mantissa * std::pow(10.0, input_->values.young_exponent);
+  }
+
+  // The loss of both faces over the input's life at its rate, or twice its
+  // allowance.
+  double both_faces_loss(bool port) const {
+    const formats::CalHkeValues& v = input_->values;
+    return port ? 2.0 * v.anchor_life * v.anchor_corrosion_rate : 2.0 * v.anchor_corrosion_allowance;
   }
 
   // The coupled piles' corrosion: the input's life and rate (or
@@ -873,12 +893,7 @@ private:
       expect_any(check, port ? "腐食速度 (入力から)" : "腐食しろ (入力から)", rate,
                  {port ? v.anchor_corrosion_rate : v.anchor_corrosion_allowance}, 0.0);
     }
-    if (port && years && rate) {
-      expect_worked(check, "腐食しろ (2 × 腐食速度 × 耐用年数)", loss,
-                    worked([](const auto& x) { return 2.0 * x[0] * x[1]; }, {*years, *rate}));
-    } else if (!port && rate) {
-      expect_worked(check, "腐食しろ (2 × 腐食しろ)", loss, worked([](const auto& x) { return 2.0 * x[0]; }, {*rate}));
-    }
+    if (input_) expect_any(check, "腐食しろ (両面の計)", loss, {both_faces_loss(port)}, 0.0);
     if (loss) group_loss_ = loss;
   }
 
@@ -904,17 +919,26 @@ private:
     }
     group_area_[p] = number(item, 3);
     if (dims.size() != (pipe ? 2u : 4u)) return;
-    if (!pipe && group_state_ == 1 && group_loss_ && group_before_[p].size() == 4) {
-      for (int k = 0; k < 4; ++k) {
+    // After corrosion an H pile's dimensions each lose the loss of both
+    // faces; a pipe, corroding on its outer face, loses it on its diameter
+    // and half of it on its wall.
+    if (group_state_ == 1 && group_loss_ && group_before_[p].size() == dims.size()) {
+      for (std::size_t k = 0; k < dims.size(); ++k) {
+        const double share = pipe && k == 1 ? 0.5 : 1.0;
         expect_worked(check, "腐食後の寸法 (腐食前 － 腐食しろ)", dims[k],
-                      Worked{group_before_[p][k].value - group_loss_->value, group_before_[p][k].half_unit + group_loss_->half_unit});
+                      Worked{group_before_[p][k].value - share * group_loss_->value,
+                             group_before_[p][k].half_unit + share * group_loss_->half_unit});
       }
     }
-    if (!pipe && group_state_ == 0) group_before_[p] = dims;
+    if (group_state_ == 0) group_before_[p] = dims;
     std::vector<double> given_i, given_z;
-    if (input_ && group_state_ == 0) {
+    group_grade_[p] = contains(field_text(item, 6), "490") ? 1 : 0;
+    if (input_) {
       const formats::CalHkeValues& v = input_->values;
       expect_any(check, "傾斜角 (入力から)", number(item, 7), {pipe ? v.group_pipes[p].batter : v.group_h_piles[p].batter}, 0.0);
+    }
+    if (input_ && group_state_ == 0) {
+      const formats::CalHkeValues& v = input_->values;
       given_i.push_back(pipe ? v.group_pipes[p].i : v.group_h_piles[p].i);
       given_z.push_back(pipe ? v.group_pipes[p].z : v.group_h_piles[p].z);
     }
@@ -963,13 +987,89 @@ private:
     RowChecker check = checker(std::string("組杭の応力度 ") + (p == 0 ? "押込み杭" : "引抜き杭"));
     const auto force = number(item, 0), area = number(item, 1);
     if (group_area_[p]) expect_any(check, "Ａ (断面性能から)", area, {group_area_[p]->value}, 0.0);
+    const int c = contains(heading_, "けん引") ? 2 : case_of(heading_);
+    if (axial_[c][p]) expect_any(check, "Ｎ (軸方向力の計算から)", force, {*axial_[c][p]}, 0.0);
+    // The allowable stress of the pile's steel, half as much again in the
+    // seismic and towing cases.
+    const double base = group_grade_[p] == 1 ? 185.0 : 140.0;
+    expect_any(check, "許容応力度 (鋼種から)", number(item, 3), {c == 0 ? base : 1.5 * base}, 0.0);
     if (force && area && area->value > 0.0) {
       expect_worked(check, "σ = Ｎ／Ａ", number(item, 2),
                     worked([](const auto& x) { return 10.0 * std::fabs(x[0]) / x[1]; }, {*force, *area}));
     }
   }
 
+  // V = B·l·(W + q) of a case: the cap's width and the tie's spacing those
+  // of the conditions, W the cap's weight summed.
+  void vertical_force(const Item& item) {
+    RowChecker check = checker("組杭の鉛直力 " + field_text(item, 99));
+    const auto width = number(item, 0), spacing = number(item, 1), weight = number(item, 2), extra = number(item, 3);
+    if (group_width_) expect_any(check, "上部工幅 (条件から)", width, {group_width_->value}, 0.0);
+    if (group_spacing_) expect_any(check, "負担幅 (条件から)", spacing, {group_spacing_->value}, 0.0);
+    expect_worked(check, "Ｗ (上部工の重量の計から)", weight, cover_sum_);
+    if (input_) expect_any(check, "上載荷重 (入力から)", extra, {input_->values.surcharge[case_of(field_text(item, 99))]}, 0.0);
+    if (width && spacing && weight && extra) {
+      expect_worked(check, "Ｖ = Ｂ･ｌ･(Ｗ ＋ ｑ)", number(item, 4),
+                    worked([](const auto& x) { return x[0] * x[1] * (x[2] + x[3]); }, {*width, *spacing, *weight, *extra}));
+    }
+  }
+
+  // H = R·l/cos θ of the ordinary case; in the seismic case plus the cap's
+  // and surcharge's inertia B·l·(W + q)·k.
+  void horizontal_force(const Item& item) {
+    const bool seismic = item.name == "HKMH3";
+    RowChecker check = checker("組杭の水平力 " + field_text(item, 99));
+    const auto reaction = number(item, 0), spacing = number(item, 1);
+    if (group_spacing_) expect_any(check, "負担幅 (条件から)", spacing, {group_spacing_->value}, 0.0);
+    if (!seismic) {
+      const auto force = number(item, 2), angle = number(item, 3);
+      if (reaction && spacing && angle) {
+        expect_worked(check, "Ｈ = Ｒ･ｌ／cos θ", force,
+                      worked([](const auto& x) { return x[0] * x[1] / std::cos(x[2] * kPi / 180.0); }, {*reaction, *spacing, *angle}));
+      }
+      return;
+    }
+    const auto width = number(item, 2), weight = number(item, 3), extra = number(item, 4), k = number(item, 5),
+               force = number(item, 6), angle = number(item, 7);
+    if (group_width_) expect_any(check, "上部工幅 (条件から)", width, {group_width_->value}, 0.0);
+    expect_worked(check, "Ｗ (上部工の重量の計から)", weight, cover_sum_);
+    if (input_) expect_any(check, "上載荷重 (入力から)", extra, {input_->values.surcharge[1]}, 0.0);
+    if (reaction && spacing && width && weight && extra && k && angle) {
+      expect_worked(check, "Ｈ = Ｒ･ｌ／cos θ ＋ Ｂ･ｌ･(Ｗ ＋ ｑ)･ｋ", force,
+                    worked([](const auto& x) { return x[0] * x[1] / std::cos(x[6] * kPi / 180.0) + x[2] * x[1] * (x[3] + x[4]) * x[5]; },
+                           {*reaction, *spacing, *width, *weight, *extra, *k, *angle}));
+    }
+  }
+
+  // The axial forces of the two batter piles from V and H:
+  // (V·sin θb ＋ H·cos θb)／sin(θa ＋ θb) and (V·sin θa － H·cos θa)／sin(θa ＋ θb).
+  void axial_forces(const Item& item) {
+    const std::string caption = field_text(item, 97);
+    RowChecker check = checker("組杭の軸方向力 " + caption);
+    const auto v = number(item, 0), h = number(item, 1), a = number(item, 2), b = number(item, 3), push = number(item, 4),
+               pull = number(item, 5);
+    const int c = contains(caption, "けん引") ? 2 : case_of(caption);
+    if (push) axial_[c][0] = push->value;
+    if (pull) axial_[c][1] = pull->value;
+    if (!v || !h || !a || !b) return;
+    const auto force = [](double sign) {
+      return [sign](const std::vector<double>& x) {
+        const double ta = x[2] * kPi / 180.0, tb = x[3] * kPi / 180.0;
+        return sign > 0 ? (x[0] * std::sin(tb) + x[1] * std::cos(tb)) / std::sin(ta + tb)
+                        : (x[0] * std::sin(ta) - x[1] * std::cos(ta)) / std::sin(ta + tb);
+      };
+    };
+    const Worked in_push = worked(force(1.0), {*v, *h, *a, *b}), in_pull = worked(force(-1.0), {*v, *h, *a, *b});
+    const Worked other_push = worked(force(1.0), {*v, *h, *b, *a}), other_pull = worked(force(-1.0), {*v, *h, *b, *a});
+    const bool order = push && std::fabs(push->value - in_push.value) <= push->half_unit + in_push.swing + 1e-9;
+    expect_worked(check, "Ｎ (押込み杭)", push, order ? in_push : other_push);
+    expect_worked(check, "Ｎ (引抜き杭)", pull, order ? in_pull : other_pull);
+  }
+
   int group_state_ = 0;
+  std::array<int, 2> group_grade_{};
+  std::array<std::array<std::optional<double>, 2>, 3> axial_{};  // [case][pile]
+  std::optional<Printed> group_width_, group_spacing_;
   std::optional<Printed> group_loss_;
   std::array<std::vector<Printed>, 2> group_before_;
   std::array<std::optional<Printed>, 2> group_area_;
