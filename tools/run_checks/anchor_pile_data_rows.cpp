@@ -8,12 +8,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "formats/added_section_files.h"
 #include "formats/sheet_pile_catalog.h"
 #include "platform/text.h"
 #include "tools/run_checks/printed_check.h"
 #include "tools/run_checks/run_files.h"
+#include "tools/run_checks/summary_rows_check.h"
 
 namespace sweep {
 
@@ -223,9 +225,11 @@ public:
       if (n == "CYANKH2") loading_width(item);
       if (n == "CYANKH3") e0_formula(item);
       if (kh_row(n)) kh_table_row(item);
-      if (n == "CYAN2" || n == "HKEJYO1") pile_data_copies(item);
+      if ((n == "CYAN2" || n == "HKEJYO1") && !group_) pile_data_copies(item);
+      if (n == "CYAN2" && group_) group_beta_copies(item);
       if (n == "HBNJKN") plate_conditions(item);
       if (n == "NDATS2") given_pressure(item);
+      if (n == "HKMJKN1" || n == "HKMJKN2") group_ = true;
       if (n == "HKMJKN1") group_conditions(item);
       if (n == "KU_FSK" || n == "KU_FSK1") group_corrosion(item);
       if (n == "KU_DMN1" || n == "KU_DMN4") group_state_ = state_of(field_text(item, 0));
@@ -237,6 +241,10 @@ public:
       if (n == "HKMV5") vertical_force(item);
       if (n == "HKMH2" || n == "HKMH3") horizontal_force(item);
       if (n == "HKMVC2") axial_forces(item);
+      if (n == "KHKSKC3") group_constants(item);
+      if (n == "KHKSKC4") batter_corrections(item);
+      if (n == "HKMHVC6") axial_springs(item);
+      if (n == "HKMHVC9") lateral_springs(item);
     }
   }
 
@@ -918,6 +926,8 @@ private:
       }
     }
     group_area_[p] = number(item, 3);
+    group_batter_[p] = number(item, 7);
+    if (group_state_ == 0) group_area_before_[p] = number(item, 3), group_i_before_[p] = number(item, 4);
     if (dims.size() != (pipe ? 2u : 4u)) return;
     // After corrosion an H pile's dimensions each lose the loss of both
     // faces; a pipe, corroding on its outer face, loses it on its diameter
@@ -1066,6 +1076,116 @@ private:
     expect_worked(check, "Ｎ (引抜き杭)", pull, order ? in_pull : other_pull);
   }
 
+  // The constant of each coupled pile from N (the input's where none is
+  // printed), and as used, times the correction of its batter.
+  void group_constants(const Item& item) {
+    RowChecker check = checker("組杭の横方向地盤反力係数");
+    for (int p = 0; p < 2; ++p) {
+      const auto n = number(item, 3 * p), k = number(item, 3 * p + 1), used = number(item, 3 * p + 2);
+      if (input_) {
+        const formats::CalHkeValues& v = input_->values;
+        if (n) expect_any(check, "Ｎ値 (入力から)", n, {v.kh_value}, 0.0);
+        if (!n) expect_any(check, "kh (入力から)", k, {v.subgrade_coefficient}, 0.0);
+        const int chart = v.kh_switch == 2 ? 1 : v.kh_switch == 7 ? 4 : 0;
+        if (n && chart > 0) {
+          const double value = chart_constant(chart, n->value);
+          expect_worked(check, "kh (Ｎ値と図表から)", k,
+                        Worked{value, std::fabs(chart_constant(chart, n->value + n->half_unit) -
+                                                chart_constant(chart, n->value - n->half_unit)) / 2.0},
+                        0.05);
+        } else if (n && v.kh_switch == 3) {
+          expect_worked(check, "kh = 1500･Ｎ", k, worked([](const auto& x) { return 1500.0 * x[0]; }, {*n}), 0.005);
+        }
+      }
+      if (k) group_k_[p] = *k;
+      if (used) group_kh_used_[p] = used->value;
+    }
+  }
+
+  // "θ ＝ 15.0°   補正係数 ＝ 0.98 － 0.024 × 15.0 ＝ 0.6200": the pile's
+  // batter, the band's constants (a push-in pile leaning away, a pull-out
+  // pile towards), the factor, and the constant used the constant times it.
+  void batter_corrections(const Item& item) {
+    RowChecker check = checker("組杭の傾斜による補正");
+    for (const auto& [field, p] : {std::pair{99, 0}, std::pair{98, 1}}) {
+      const auto found = item.fields.find(field);
+      if (found == item.fields.end()) continue;
+      const std::vector<std::string> texts = numbers_in(found->second);
+      if (texts.size() != 5) continue;
+      std::vector<Printed> values;
+      for (const std::string& text : texts) values.push_back(*number_of(text));
+      const double angle = values[0].value;
+      if (const auto& batter = group_batter_[p]) expect_any(check, "θ (杭の傾斜角から)", values[0], {batter->value}, 0.0);
+      expect_any(check, "θ (式の中)", values[3], {angle}, 0.0);
+      const double a = p == 0 ? (angle <= 10 ? 1.0 : angle <= 20 ? 0.98 : 0.84) : (angle <= 10 ? 1.0 : angle <= 20 ? 0.95 : 0.71);
+      const double b = p == 0 ? (angle <= 10 ? 0.026 : angle <= 20 ? 0.024 : 0.017) : (angle <= 10 ? 0.034 : angle <= 20 ? 0.039 : 0.051);
+      expect_any(check, "補正係数の定数", values[1], {a}, 0.0);
+      expect_any(check, "補正係数の定数", values[2], {b}, 0.0);
+      const double sign = p == 0 ? -1.0 : 1.0;
+      expect_worked(check, "補正係数", values[4],
+                    worked([sign](const auto& x) { return x[0] + sign * x[1] * x[2]; }, {values[1], values[2], values[3]}));
+      if (group_k_[p] && group_kh_used_[p]) {
+        const Worked used = worked([](const auto& x) { return x[0] * x[1]; }, {*group_k_[p], values[4]});
+        expect_worked(check, "補正後の kh", Printed{*group_kh_used_[p], 0.05, ""}, used, 0.05);
+      }
+    }
+  }
+
+  // The axial spring of each pile, f·A·E/l, f by the input's pile head
+  // (1 on its tip, 2 by friction in clay, 1.5 in sand), A its area before
+  // corrosion, l its length from the tie to the input's tip along its batter.
+  void axial_springs(const Item& item) {
+    RowChecker check = checker("組杭の軸方向ばね係数");
+    const auto e = number(item, 99);
+    expect_any(check, "Ｅ (入力または既定値から)", e, {young_modulus(false)}, 0.0);
+    for (int p = 0; p < 2; ++p) {
+      const auto area = number(item, 3 * p), length = number(item, 3 * p + 1), spring = number(item, 3 * p + 2);
+      if (group_area_before_[p]) expect_any(check, "Ａ (腐食前の断面性能から)", area, {group_area_before_[p]->value}, 0.0);
+      if (input_ && group_batter_[p]) {
+        const formats::CalHkeValues& v = input_->values;
+        const double tip = v.group_pile_kind == formats::kGroupPipePiles ? v.group_pipes[p].tip : v.group_h_piles[p].tip;
+        expect_worked(check, "ｌ (タイ材取付高から杭先端まで)", length,
+                      Worked{(v.group_tie_level - tip) / std::cos(group_batter_[p]->value * kPi / 180.0), 0.0}, 0.0005);
+      }
+      if (!input_ || !e || !area || !length || length->value <= 0.0) continue;
+      const int method = input_->values.pile_head_spring;
+      const double factor = method == 0 ? 1.0 : method == 1 ? 2.0 : 1.5;
+      expect_worked(check, "Ｋv = f･Ａ･Ｅ／ｌ", spring,
+                    worked([factor](const auto& x) { return factor * x[0] * 1e-4 * x[1] * 1e6 / x[2]; }, {*area, *e, *length}));
+    }
+  }
+
+  // The lateral spring of each pile, kh·B/(2β).
+  void lateral_springs(const Item& item) {
+    RowChecker check = checker("組杭の軸直角方向ばね係数");
+    for (const auto& [kh_field, first, p] : {std::tuple{99, 0, 0}, std::tuple{98, 3, 1}}) {
+      const auto kh = number(item, kh_field), width = number(item, first), beta = number(item, first + 1),
+                 spring = number(item, first + 2);
+      if (group_kh_used_[p] && case_of(field_text(item, 97)) == 0) {
+        expect_any(check, "kh (補正後の kh から)", kh, {*group_kh_used_[p]}, 0.0);
+      }
+      if (kh && width && beta && beta->value > 0.0) {
+        expect_worked(check, "Ｋh = kh･Ｂ／(2β)", spring,
+                      worked([](const auto& x) { return x[0] * x[1] / (2.0 * x[2]); }, {*kh, *width, *beta}));
+      }
+    }
+  }
+
+  // The β blocks of the coupled piles take each pile's kh as used, its I
+  // before corrosion and the conditions' E.
+  void group_beta_copies(const Item& item) {
+    const int p = contains(field_text(item, 99), "引抜") ? 1 : 0;
+    RowChecker check = checker("組杭の β の諸元");
+    if (group_kh_used_[p] && case_of(field_text(item, 99)) == 0) {
+      expect_any(check, "kh (補正後の kh から)", number(item, 0), {*group_kh_used_[p]}, 0.0);
+    }
+    if (group_i_before_[p]) expect_any(check, "Ｉ (腐食前の断面性能から)", number(item, 1), {group_i_before_[p]->value}, 0.0);
+    expect_any(check, "Ｅ (入力または既定値から)", number(item, 98), {young_modulus(false)}, 0.0);
+  }
+
+  bool group_ = false;
+  std::array<std::optional<Printed>, 2> group_k_, group_batter_, group_area_before_, group_i_before_;
+  std::array<std::optional<double>, 2> group_kh_used_;
   int group_state_ = 0;
   std::array<int, 2> group_grade_{};
   std::array<std::array<std::optional<double>, 2>, 3> axial_{};  // [case][pile]

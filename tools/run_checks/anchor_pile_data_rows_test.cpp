@@ -1,10 +1,10 @@
 // The anchorage chapter's pile and plate data, recomputed from what the
 // chapter prints, the run's anchorage input and the catalogs beside it, on
-// stored chapters of five designs: a steel sheet pile by the
+// stored chapters of six designs: a steel sheet pile by the
 // port-research-institute method (its corrosion read from the chart), a
 // pipe pile by Chang's method (kh by the road-bridge formula, the corroded
 // ring), an anchor plate under pressures the design gives, and coupled H
-// piles and pipe piles. As stored nothing is found; with one printed value
+// piles and pipe piles, the latter also with their lateral resistance. As stored nothing is found; with one printed value
 // changed by about 2 %, or a text of a formula changed, the change is a
 // finding.
 
@@ -48,9 +48,10 @@ constexpr const char* kPipe = "anchorage_data_pipe";
 constexpr const char* kPlate = "anchorage_data_plate";
 constexpr const char* kHPileGroup = "anchorage_data_h_pile_group";
 constexpr const char* kPipeGroup = "anchorage_data_pipe_group";
+constexpr const char* kLateralGroup = "anchorage_data_lateral_group";
 
 TEST(AnchorPileDataRowsTest, StoredChaptersHaveNoFinding) {
-  for (const char* name : {kSheetPile, kPipe, kPlate, kHPileGroup, kPipeGroup}) {
+  for (const char* name : {kSheetPile, kPipe, kPlate, kHPileGroup, kPipeGroup, kLateralGroup}) {
     SCOPED_TRACE(name);
     const Checked checked = check(name, chapter_of(name));
     EXPECT_EQ(checked.findings, "");
@@ -135,6 +136,14 @@ TEST(AnchorPileDataRowsTest, AValueOrItsInputChangedIsAFinding) {
       {"the axial force of a stress", kPipeGroup, "HKMORYK1", 0, 0, "   727.650"},
       {"a pile's stress", kPipeGroup, "HKMORYK1", 1, 2, "   19.3"},
       {"a pile's allowable stress", kPipeGroup, "HKMORYK1", 2, 3, " 214.2"},
+      {"a coupled pile's kh from N", kLateralGroup, "KHKSKC3", 0, 1, "       15300.0"},
+      {"a coupled pile's kh after its batter", kLateralGroup, "KHKSKC3", 0, 5, "       23485.5"},
+      {"a batter correction", kLateralGroup, "KHKSKC4", 0, 99, "θ ＝ 15.0°   補正係数 ＝ 0.98 － 0.024 × 15.0 ＝ 0.6324"},
+      {"a constant of the batter correction", kLateralGroup, "KHKSKC4", 0, 98, "θ ＝ 15.0°   補正係数 ＝ 0.97 ＋ 0.039 × 15.0 ＝ 1.5550"},
+      {"the kh of a coupled pile's beta", kLateralGroup, "CYAN2", 1, 0, "   23485.5"},
+      {"an axial spring", kLateralGroup, "HKMHVC6", 0, 2, "    148085.525"},
+      {"the length of an axial spring", kLateralGroup, "HKMHVC6", 0, 4, "    31.152"},
+      {"a lateral spring", kLateralGroup, "HKMHVC9", 0, 5, "     19250.410"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
