@@ -4,9 +4,8 @@
 // port-research-institute method (its corrosion read from the chart), a
 // pipe pile by Chang's method (kh by the road-bridge formula, the corroded
 // ring), an anchor plate under pressures the design gives, and coupled H
-// piles and pipe piles, the latter also with their lateral resistance. As stored nothing is found; with one printed value
-// changed by about 2 %, or a text of a formula changed, the change is a
-// finding.
+// piles and pipe piles, the latter also with their lateral resistance. As stored nothing is found; with one printed
+// value changed by about 2 %, or a text of a formula changed, the change is a finding.
 
 #include <map>
 #include <string>
@@ -26,7 +25,9 @@ namespace fs = std::filesystem;
 
 fs::path fixture(const std::string& name) { return test_support::source_folder() / "tests/fixtures" / name; }
 
-std::vector<Item> chapter_of(const std::string& name) { return read_items(lines_of(fixture(name) / kAnchorageChapter)); }
+std::vector<Item> chapter_of(const std::string& name) {
+  return read_items(lines_of(fixture(name) / kAnchorageChapter));
+}
 
 struct Checked {
   std::string findings;
@@ -138,8 +139,10 @@ TEST(AnchorPileDataRowsTest, AValueOrItsInputChangedIsAFinding) {
       {"a pile's allowable stress", kPipeGroup, "HKMORYK1", 2, 3, " 214.2"},
       {"a coupled pile's kh from N", kLateralGroup, "KHKSKC3", 0, 1, "       15300.0"},
       {"a coupled pile's kh after its batter", kLateralGroup, "KHKSKC3", 0, 5, "       23485.5"},
-      {"a batter correction", kLateralGroup, "KHKSKC4", 0, 99, "θ ＝ 15.0°   補正係数 ＝ 0.98 － 0.024 × 15.0 ＝ 0.6324"},
-      {"a constant of the batter correction", kLateralGroup, "KHKSKC4", 0, 98, "θ ＝ 15.0°   補正係数 ＝ 0.97 ＋ 0.039 × 15.0 ＝ 1.5550"},
+      {"a batter correction", kLateralGroup, "KHKSKC4", 0, 99,
+       "θ ＝ 15.0°   補正係数 ＝ 0.98 － 0.024 × 15.0 ＝ 0.6324"},
+      {"a constant of the batter correction", kLateralGroup, "KHKSKC4", 0, 98,
+       "θ ＝ 15.0°   補正係数 ＝ 0.97 ＋ 0.039 × 15.0 ＝ 1.5550"},
       {"the kh of a coupled pile's beta", kLateralGroup, "CYAN2", 1, 0, "   23485.5"},
       {"an axial spring", kLateralGroup, "HKMHVC6", 0, 2, "    148085.525"},
       {"the length of an axial spring", kLateralGroup, "HKMHVC6", 0, 4, "    31.152"},
