@@ -84,6 +84,30 @@ Worked chart_constant(int chart, const Printed& n) {
       std::fabs(chart_constant(chart, n.value + n.half_unit) - chart_constant(chart, n.value - n.half_unit)) / 2.0};
 }
 
+double road_bridge_kh(double alpha_e0, double width, double ei, std::optional<double> loading_width,
+                      const double* previous) {
+  const double kh0 = alpha_e0 / 0.3;
+  const auto from = [&](double k) {
+    const double bh = loading_width ? *loading_width : std::sqrt(width / std::pow(k * width / (4.0 * ei), 0.25));
+    return kh0 * std::pow(bh / 0.3, -0.75);
+  };
+  if (loading_width || previous != nullptr) return from(previous != nullptr ? *previous : 0.0);
+  double k = kh0;
+  for (int pass = 0; pass < 200; ++pass) {
+    const double next = from(k);
+    if (std::fabs(next - k) < 1e-9) return next;
+    k = next;
+  }
+  return k;
+}
+
+double default_alpha(bool from_n, int c) { return from_n ? c + 1.0 : 4.0 * (c + 1.0); }
+
+Worked e0_from(bool from_n, const Printed& source, double alpha) {
+  const double factor = from_n ? 2800.0 : 210.0 / alpha;
+  return rounded_to(factor * source.value, 1, factor * source.half_unit);
+}
+
 DataRows::DataRows(const std::filesystem::path& folder, const std::vector<Item>& items, MemberFindings out)
     : folder_(folder), items_(items), out_(out), input_(anchorage_input(folder)) {}
 

@@ -67,6 +67,20 @@ double h_inertia(double h, double b, double web, double flange);
 double chart_constant(int chart, double n);
 Worked chart_constant(int chart, const Printed& n);
 
+// The coefficient of subgrade reaction by the road-bridge formula,
+// kH0·(BH/0.3)^(−3/4) with kH0 = α/0.3·E0; a pile's BH = √(B/β) with
+// β = (k·B/(4·EI))^(1/4), k the value itself (the ordinary case) or
+// `previous` (the seismic case takes the ordinary one's).
+double road_bridge_kh(double alpha_e0, double width, double ei, std::optional<double> loading_width,
+                      const double* previous);
+
+// The default α of the road-bridge formula by case: from N 1 and 2, from
+// c or E0 4 and 8.
+double default_alpha(bool from_n, int c);
+
+// E0 = 2800·N, or 210·c/α, as the engine rounds it.
+Worked e0_from(bool from_n, const Printed& source, double alpha);
+
 // The checks of one chapter: the run's anchorage input, the headings
 // followed, and the comparisons, each counted.
 class DataRows {

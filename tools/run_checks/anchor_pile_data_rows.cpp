@@ -38,31 +38,6 @@ Ring corroded_ring(double u, double w, double c) {
   return r;
 }
 
-// The coefficient of subgrade reaction by the road-bridge formula,
-// kH0·(BH/0.3)^(−3/4) with kH0 = α/0.3·E0; a pile's BH = √(B/β) with
-// β = (k·B/(4·EI))^(1/4), k the value itself (the ordinary case) or
-// `previous` (the seismic case takes the ordinary one's).
-double road_bridge_kh(double alpha_e0, double width, double ei, std::optional<double> loading_width,
-                      const double* previous) {
-  const double kh0 = alpha_e0 / 0.3;
-  const auto from = [&](double k) {
-    const double bh = loading_width ? *loading_width : std::sqrt(width / std::pow(k * width / (4.0 * ei), 0.25));
-    return kh0 * std::pow(bh / 0.3, -0.75);
-  };
-  if (loading_width || previous != nullptr) return from(previous != nullptr ? *previous : 0.0);
-  double k = kh0;
-  for (int pass = 0; pass < 200; ++pass) {
-    const double next = from(k);
-    if (std::fabs(next - k) < 1e-9) return next;
-    k = next;
-  }
-  return k;
-}
-
-// The default α of the road-bridge formula by case: from N 1 and 2, from
-// c or E0 4 and 8.
-double default_alpha(bool from_n, int c) { return from_n ? c + 1.0 : 4.0 * (c + 1.0); }
-
 // I and Z before corrosion, and a steel sheet pile's chart, as the section's
 // source gives them (several where the name stands in several catalogs).
 struct SectionValues {
@@ -129,6 +104,7 @@ public:
       if ((n == "CYAN2" || n == "HKEJYO1") && !coupled_) pile_data_copies(item);
       if (n == "HBNJKN") plate_conditions(item);
       if (n == "NDATS2") given_pressure(item);
+      if (n == "HBNF3") towing_tie_force(item);
     }
   }
 
@@ -612,19 +588,16 @@ private:
     const int c = case_of(field_text(item, 99));
     RowChecker check = checker(std::string("kh ") + (c == 0 ? "常時" : "地震時"));
     const std::string label = field_text(item, 98);
-    const bool from_n = contains(label, "N値");
+    const bool from_n = contains(label, "値");
     const auto source = number(item, 0), e0 = number(item, 1), alpha = number(item, 2);
     if (input_) {
       expect_any(check, label.empty() ? "Ｅ0 (入力から)" : "Ｎ値、粘着力 (入力から)", label.empty() ? e0 : source,
                  {input_->values.kh_value}, 0.0);
       if (const auto own = alpha_of(c, from_n)) expect_any(check, "α (入力または既定値から)", alpha, {*own}, 0.0);
     }
-    if (source && !label.empty()) {
-      const double factor = from_n ? 2800.0 : 210.0 / (alpha ? alpha->value : 1.0);
-      if (from_n || alpha) {
-        expect_worked(check, from_n ? "Ｅ0 = 2800･Ｎ" : "Ｅ0 = 210･c／α", e0,
-                      rounded_to(factor * source->value, 1, factor * source->half_unit));
-      }
+    if (source && !label.empty() && (from_n || alpha)) {
+      expect_worked(check, from_n ? "Ｅ0 = 2800･Ｎ" : "Ｅ0 = 210･c／α", e0,
+                    e0_from(from_n, *source, alpha ? alpha->value : 1.0));
     }
     const std::array<std::array<int, 3>, 2> fields = {{{3, 4, 5}, {6, 7, 8}}};
     for (int s = 0; s < 2; ++s) {
@@ -697,6 +670,26 @@ private:
     expect_any(check, "控え版の天端 (入力から)", number(item, 0), {v.plate_top}, 0.0);
     expect_any(check, "控え版の下端 (入力から)", number(item, 1), {v.plate_bottom}, 0.0);
     expect_any(check, "タイ材取付高 (入力から)", number(item, 2), {v.plate_tie_level}, 0.0);
+  }
+
+  // The plate's tie force of the towing case: the ordinary case's and the
+  // towing force the ties share over the width each carries.
+  void towing_tie_force(const Item& item) {
+    RowChecker check = checker("けん引力作用時のタイ材張力");
+    const auto force = number(item, 0), spacing = number(item, 2), ordinary = number(item, 3);
+    auto ties = number(item, 1);
+    if (ties) ties->half_unit = 0.0;  // a count
+    if (input_) {
+      const formats::CalHkeValues& v = input_->values;
+      expect_any(check, "けん引力 (入力から)", force, {v.towing_force}, 0.0);
+      expect_any(check, "分担本数 (入力から)", ties, {static_cast<double>(v.towing_tie_count)}, 0.0);
+      if (v.tie_spacing_flag != 1) expect_any(check, "負担幅 (入力から)", spacing, {v.tie_spacing}, 0.0);
+    }
+    if (force && ties && spacing && ordinary && ties->value > 0.0 && spacing->value > 0.0) {
+      expect_worked(
+          check, "Ｔ = Ｔ0 ＋ Ｐ／(ｎ･ｌ)", number(item, 4),
+          worked([](const auto& x) { return x[0] + x[1] / (x[2] * x[3]); }, {*ordinary, *force, *ties, *spacing}));
+    }
   }
 
   // A row of the pressures the design gives on the plate: a part of an

@@ -1,11 +1,13 @@
 // The anchorage chapter's pile and plate data, recomputed from what the
 // chapter prints, the run's anchorage input and the catalogs beside it, on
-// stored chapters of six designs: a steel sheet pile by the
+// stored chapters of seven designs: a steel sheet pile by the
 // port-research-institute method (its corrosion read from the chart), a
 // pipe pile by Chang's method (kh by the road-bridge formula, the corroded
-// ring), an anchor plate under pressures the design gives, and coupled H
-// piles and pipe piles, the latter also with their lateral resistance. As stored nothing is found; with one printed
-// value changed by about 2 %, or a text of a formula changed, the change is a finding.
+// ring), an anchor plate under pressures the design gives with a towing
+// case, coupled H piles and pipe piles, and coupled pipe piles with their
+// lateral resistance (kh from N by the chart, or by the road-bridge
+// formula). As stored nothing is found; with one printed value changed by
+// about 2 %, or a text of a formula changed, the change is a finding.
 
 #include <map>
 #include <string>
@@ -50,9 +52,10 @@ constexpr const char* kPlate = "anchorage_data_plate";
 constexpr const char* kHPileGroup = "anchorage_data_h_pile_group";
 constexpr const char* kPipeGroup = "anchorage_data_pipe_group";
 constexpr const char* kLateralGroup = "anchorage_data_lateral_group";
+constexpr const char* kFormulaGroup = "anchorage_data_formula_group";
 
 TEST(AnchorPileDataRowsTest, StoredChaptersHaveNoFinding) {
-  for (const char* name : {kSheetPile, kPipe, kPlate, kHPileGroup, kPipeGroup, kLateralGroup}) {
+  for (const char* name : {kSheetPile, kPipe, kPlate, kHPileGroup, kPipeGroup, kLateralGroup, kFormulaGroup}) {
     SCOPED_TRACE(name);
     const Checked checked = check(name, chapter_of(name));
     EXPECT_EQ(checked.findings, "");
@@ -147,6 +150,12 @@ TEST(AnchorPileDataRowsTest, AValueOrItsInputChangedIsAFinding) {
       {"an axial spring", kLateralGroup, "HKMHVC6", 0, 2, "    148085.525"},
       {"the length of an axial spring", kLateralGroup, "HKMHVC6", 0, 4, "    31.152"},
       {"a lateral spring", kLateralGroup, "HKMHVC9", 0, 5, "     19250.410"},
+      {"a coupled pile's kh by the road-bridge formula", kFormulaGroup, "CYANKH4B", 0, 4, "     11223.1"},
+      {"the seismic kh of a coupled pile", kFormulaGroup, "CYANKH4B", 1, 7, "     11223.1"},
+      {"E0 of a coupled pile's kh", kFormulaGroup, "CYANKH4B", 0, 1, "     10710.0"},
+      {"a coupled pile's kh after its batter", kFormulaGroup, "CYANKH4B", 0, 8, "     17227.4"},
+      {"the plate's towing tie force", kPlate, "HBNF3", 0, 4, "  295.546"},
+      {"the towing force", kPlate, "HBNF3", 0, 0, "  510.000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

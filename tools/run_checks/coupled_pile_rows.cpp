@@ -37,6 +37,7 @@ public:
       if (n == "HKMH2" || n == "HKMH3") horizontal_force(item);
       if (n == "HKMVC2") axial_forces(item);
       if (n == "KHKSKC3") group_constants(item);
+      if (n == "CYANKH4B" || n == "CYANKH6B") kh_formula_row(item);
       if (n == "KHKSKC4") batter_corrections(item);
       if (n == "HKMHVC6") axial_springs(item);
       if (n == "HKMHVC9") lateral_springs(item);
@@ -290,6 +291,42 @@ private:
     }
   }
 
+  // A row of the coupled piles' kh by the road-bridge formula: the source
+  // the input's, α the input's or the default, E0 from the source, each
+  // pile's kh from its width and EI (the seismic case taking the ordinary
+  // one's β), and, for the ordinary case, the kh its batter corrects.
+  void kh_formula_row(const Item& item) {
+    const int c = case_of(field_text(item, 99));
+    RowChecker check = checker(std::string("組杭の kh ") + (c == 0 ? "常時" : "地震時"));
+    const std::string label = field_text(item, 98);
+    const bool from_n = contains(label, "値");
+    const auto source = number(item, 0), e0 = number(item, 1), alpha = number(item, 2);
+    if (input_) {
+      const formats::CalHkeValues& v = input_->values;
+      expect_any(check, "Ｎ値、粘着力、Ｅ0 (入力から)", label.empty() ? e0 : source, {v.kh_value}, 0.0);
+      const double given = v.road_alpha[c];
+      expect_any(check, "α (入力または既定値から)", alpha, {given > 0.0 ? given : default_alpha(from_n, c)}, 0.0);
+    }
+    if (source && !label.empty() && (from_n || alpha)) {
+      expect_worked(check, from_n ? "Ｅ0 = 2800･Ｎ" : "Ｅ0 = 210･c／α", e0,
+                    e0_from(from_n, *source, alpha ? alpha->value : 1.0));
+    }
+    for (int p = 0; p < 2; ++p) {
+      const auto width = number(item, 3 + 3 * p), kh = number(item, 4 + 3 * p), used = number(item, 5 + 3 * p);
+      if (!kh) continue;
+      if (c == 0) group_k_[p] = *kh, group_kh_used_[p] = used ? std::optional<double>(used->value) : std::nullopt;
+      if (c == 1 && !formula_kh_[p]) continue;
+      const double* previous = c == 1 ? &*formula_kh_[p] : nullptr;
+      if (c == 0) formula_kh_[p] = kh->value;
+      const auto& i = group_i_before_[p];
+      if (!width || !e0 || !alpha || !i || i->value <= 0.0) continue;
+      const double ei = young_modulus(false) * 1e6 * i->value * 1e-8;
+      const double value = road_bridge_kh(alpha->value * e0->value, width->value / 1000.0, ei, std::nullopt, previous);
+      expect_worked(check, "kh = α／0.3･Ｅ0･(√(Ｂ／β)／0.3)^(－3/4)", kh,
+                    Worked{value, value * e0->half_unit / e0->value}, 0.05);
+    }
+  }
+
   // "θ ＝ 15.0°   補正係数 ＝ 0.98 － 0.024 × 15.0 ＝ 0.6200": the pile's
   // batter, the band's constants (a push-in pile leaning away, a pull-out
   // pile towards), the factor, and the constant used the constant times it.
@@ -388,7 +425,7 @@ private:
   }
 
   std::array<std::optional<Printed>, 2> group_k_, group_batter_, group_area_before_, group_i_before_;
-  std::array<std::optional<double>, 2> group_kh_used_;
+  std::array<std::optional<double>, 2> group_kh_used_, formula_kh_;
   int group_state_ = 0;
   std::array<int, 2> group_grade_{};
   std::array<std::array<std::optional<double>, 2>, 3> axial_{};  // [case][pile]
