@@ -501,12 +501,7 @@ private:
                           : v.kh_switch == 7           ? 4
                                                        : 0;
         if (chart > 0) {
-          expect_worked(
-              check, "ｋ (Ｎ値と図表から)", k,
-              Worked{chart_constant(chart, n->value), std::fabs(chart_constant(chart, n->value + n->half_unit) -
-                                                                chart_constant(chart, n->value - n->half_unit)) /
-                                                          2.0},
-              0.05);
+          expect_worked(check, "ｋ (Ｎ値と図表から)", k, chart_constant(chart, *n), 0.05);
         } else if (v.kh_switch == 3) {
           expect_worked(check, "ｋ = 1500･Ｎ", k, worked([](const auto& x) { return 1500.0 * x[0]; }, {*n}), 0.005);
         }

@@ -276,12 +276,7 @@ private:
         if (!n) expect_any(check, "kh (入力から)", k, {v.subgrade_coefficient}, 0.0);
         const int chart = v.kh_switch == 2 ? 1 : v.kh_switch == 7 ? 4 : 0;
         if (n && chart > 0) {
-          const double value = chart_constant(chart, n->value);
-          expect_worked(check, "kh (Ｎ値と図表から)", k,
-                        Worked{value, std::fabs(chart_constant(chart, n->value + n->half_unit) -
-                                                chart_constant(chart, n->value - n->half_unit)) /
-                                          2.0},
-                        0.05);
+          expect_worked(check, "kh (Ｎ値と図表から)", k, chart_constant(chart, *n), 0.05);
         } else if (n && v.kh_switch == 3) {
           expect_worked(check, "kh = 1500･Ｎ", k, worked([](const auto& x) { return 1500.0 * x[0]; }, {*n}), 0.005);
         }
