@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/run_checks/anchor_pile_data_rows.h"
 #include "tools/run_checks/chapter_items.h"
 #include "tools/run_checks/member_rows.h"
 #include "tools/run_checks/run_files.h"
@@ -52,6 +53,7 @@ std::vector<std::string> check_anchorage_members(const fs::path& program_folder,
     check_phri_rows(items, pile, out);
     check_layer_table_rows(items, out);
     check_pile_friction_rows(items, out);
+    if (upper(name) == kPhriPileChapter) check_anchor_pile_data_rows(program_folder, items, out);
     for (const std::string& finding : own) findings.push_back(name + " " + finding);
   }
   return findings;
