@@ -12,6 +12,7 @@
 #include "tools/run_checks/summary_rows_check.h"
 #include "tools/run_checks/verdicts.h"
 #include "tools/run_checks/wall_section_rows.h"
+#include "tools/run_checks/wall_section_inputs.h"
 
 namespace sweep {
 
@@ -24,6 +25,7 @@ RunFindings check_finished_run(const std::filesystem::path& program_folder, int 
   for (const auto& check : {check_wall_section_rows, check_shear_table_rows}) {
     for (std::string& finding : check(program_folder, findings.rows_checked)) findings.headline.push_back(std::move(finding));
   }
+  for (std::string& finding : check_wall_section_inputs(program_folder, findings.rows_checked)) findings.headline.push_back(std::move(finding));
   findings.members = check_anchorage_members(program_folder, findings.rows_checked);
   for (std::string& finding : check_summary_rows(program_folder, findings.rows_checked)) {
     findings.members.push_back(std::move(finding));
