@@ -117,6 +117,7 @@ public:
         corroded_pipe(row);
       } else if (n.starts_with("YAITA_")) {
         if (port_sheet_pile_table(n)) input_copies(row, n[6] == 'E');
+        sheet_pile_corrosion(row);
         // The corroded I of a sheet pile's corrosion table.
         if (const auto i = printed_number(row, n.starts_with("YAITA_K") ? 6 : 8)) corroded_i_.push_back(i->value);
       } else if (n == "ROW_NE3" || n == "ROW_MF2" || n == "ROW_TF2") {
@@ -133,6 +134,7 @@ private:
     const auto i = printed_number(row, 1), z = printed_number(row, 2);
     check_.expect_value(kSectionCheck, "Ｅ (入力から)", printed_number(row, 4), young_modulus(input_));
     if (i) wall_i_ = i->value;
+    if (z) wall_z_ = z->value;
     if (input_.designation_method == formats::kPipeSheetPiles) {
       pipe_ = pipe_named(input_, name_);
       check_.count(kSectionCheck);
@@ -166,6 +168,51 @@ private:
     check_.expect_value(kSectionCheck, "鋼管矢板の Ｉ (1m当たり)", printed_number(row, 8), inertia, 1.0);
     const double modulus = pipe_->z >= 0.001 ? pipe_->z : std::round(2 * inertia / d);
     check_.expect_value(kSectionCheck, "鋼管矢板の Ｚ (1m当たり)", printed_number(row, 9), modulus, 1.0);
+  }
+
+  // A sheet pile's corrosion table: river mode's given allowances, t2/t1,
+  // the section before corrosion (I, Z) where the table prints it, and the
+  // reduction by a ratio (a user-added section's the input's rate): I' and
+  // Z' the section's times the ratio, cut to the input's significant digits.
+  void sheet_pile_corrosion(const PlacedTemplate& row) {
+    const auto n = [&](int field) { return printed_number(row, field); };
+    const bool river = row.name.starts_with("YAITA_K");
+    const int first = river ? 3 : 5;
+    if (river && row.name != "YAITA_KT") {
+      const double a = input_.given_allowance[0], b = input_.given_allowance[1];
+      check_.expect_value(kSectionCheck, "t1 (与えた腐食しろ)", n(first), std::max(a, b));
+      check_.expect_value(kSectionCheck, "t2 (与えた腐食しろ)", n(first + 1), std::min(a, b));
+    }
+    const auto t1 = n(first), t2 = n(first + 1), ratio = n(first + 2);
+    if (t1 && t2 && t1->value > 0.0) check_.expect_value(kSectionCheck, "t2/t1", ratio, rounded(t2->value / t1->value, 2), 0.005);
+    const auto before_i = n(10), before_z = n(11), reduction = n(97);
+    if (!before_i || !before_z || !reduction) return;
+    if (wall_i_) check_.expect_value(kSectionCheck, "Ｉ (腐食前、断面性能から)", before_i, *wall_i_);
+    if (wall_z_) check_.expect_value(kSectionCheck, "Ｚ (腐食前、断面性能から)", before_z, *wall_z_);
+    check_.expect(kSectionCheck, "低減率 (%)", n(98), {reduction}, [](const Values& v) { return 100 * v[0]; });
+    if (row.name == "YAITA_KT" || row.name == "YAITA_FT") {
+      check_.expect_value(kSectionCheck, "低減率 (入力から)", reduction, input_.reduction_rate * 0.01);
+    }
+    const int corroded = river ? 6 : 8;
+    reduced_value(n(corroded), before_i->value * reduction->value, "Ｉ' ＝ Ｉ × 低減率");
+    reduced_value(n(corroded + 1), before_z->value * reduction->value, "Ｚ' ＝ Ｚ × 低減率");
+  }
+
+  // A reduced property as the engine stores it: cut to the input's
+  // significant digits (none at 0 or less), rounded to a whole number.
+  void reduced_value(const std::optional<PrintedNumber>& printed, double value, const std::string& what) {
+    if (!printed) return;
+    const int digits = input_.significant_digits;
+    double cut = value;
+    if (digits > 0 && value > 0.0) {
+      const double scale = std::pow(10.0, std::floor(std::log10(value)) + 1 - digits);
+      cut = std::floor(value / scale + 1e-9) * scale;
+    }
+    check_.count(kSectionCheck);
+    for (const double candidate : {std::round(value), std::round(cut)}) {
+      if (std::fabs(printed->value - candidate) <= 0.5 + printed->half_unit) return;
+    }
+    check_.fail(what + ": 印字 " + printed->text + "、印字された入力から " + std::to_string(std::lround(value)));
   }
 
   // The allowances of the pipe's faces, its ring after corrosion and its
@@ -303,7 +350,7 @@ private:
   Recomputation& check_;
   std::string name_;
   std::optional<formats::CalNirPipe> pipe_;
-  std::optional<double> wall_i_;  // per metre, before corrosion
+  std::optional<double> wall_i_, wall_z_;  // per metre, before corrosion
   std::vector<double> corroded_i_;
   std::optional<PrintedNumber> required_ratio_[2];
 };
