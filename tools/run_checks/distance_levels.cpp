@@ -65,7 +65,8 @@ std::vector<std::vector<PlaneRow>> failure_planes(const std::vector<PlacedTempla
 void check_plane_ends(const std::vector<PlaneRow>& plane, const std::optional<PrintedNumber>& start,
                       std::optional<double> end, const std::string& side, Recomputation& check) {
   if (plane.empty()) return;
-  if (start) check.expect_value(kConditions, side + "の崩壊面の下端", plane.front().bottom, start->value, start->half_unit);
+  if (start)
+    check.expect_value(kConditions, side + "の崩壊面の下端", plane.front().bottom, start->value, start->half_unit);
   if (!end) return;
   const PlaneRow& top = plane.back();
   if (!top.bottom || !top.height) return;
@@ -85,7 +86,8 @@ std::optional<double> active_plane_top(const formats::CalHkeValues& input) {
                           std::fabs(input.projection[0]) >= 0.0001 || std::fabs(input.projection[1]) >= 0.0001 ||
                           std::fabs(input.projection[2]) >= 0.0001;
   if (projection || std::fabs(input.tie_angle_section) > 1e-9) return std::nullopt;
-  return input.anchorage_type == formats::kAnchorPlate || input.crossing_switch != 0 ? input.ground_top : input.tie_level;
+  return input.anchorage_type == formats::kAnchorPlate || input.crossing_switch != 0 ? input.ground_top
+                                                                                     : input.tie_level;
 }
 
 void check_conditions(const std::vector<PlacedTemplate>& chapter, const std::vector<PlacedTemplate>& pile,
@@ -99,7 +101,8 @@ void check_conditions(const std::vector<PlacedTemplate>& chapter, const std::vec
       check_plane_ends(side(0), n(0), active_plane_top(input), "主働側", check);
     }
     if (row.name == "TAILNJKN") {
-      if (const auto zero = first_zero_point(pile)) check.expect_value(kConditions, "第一不動点の深さ (控え杭の章から)", n(4), zero->value);
+      if (const auto zero = first_zero_point(pile))
+        check.expect_value(kConditions, "第一不動点の深さ (控え杭の章から)", n(4), zero->value);
       // The anchor's tie level where the input gives it, else the angle.
       const bool level = field_text(row, 98).find("取付高") != std::string::npos;
       const auto given = leading_number(row, 3);
@@ -168,8 +171,9 @@ void check_soil_constants(const PlacedTemplate& row, const formats::CalHke& inpu
   const auto layers = layers_holding(input, top->value, bottom->value);
   if (layers.empty()) return;
   const bool angle_table = row.name == "JO_DTT2" || row.name == "JS_DTT2";
-  const std::vector<int> weights = angle_table ? std::vector<int>{6} : row.name == "ARAYOKO2" ? std::vector<int>{3, 4}
-                                                                                            : std::vector<int>{3};
+  const std::vector<int> weights = angle_table              ? std::vector<int>{6}
+                                   : row.name == "ARAYOKO2" ? std::vector<int>{3, 4}
+                                                            : std::vector<int>{3};
   const double reference = input.values.cohesion_reference;
   bool agrees = false;
   for (const formats::CalHkeSoilLayer* layer : layers) {
@@ -211,7 +215,8 @@ void check_layer_tables(const std::vector<PlacedTemplate>& chapter, const std::o
     const auto f = [&](int field) { return printed_number(row, field); };
     if (input && (n == "JO_DTT1" || n == "JS_DTT1")) check_wall_friction(row, *input, check);
     if (input) {
-      if (const auto angle = default_angle(n, input->values)) check.expect_value(kLayers, n + " の崩壊角の既定値", f(99), *angle);
+      if (const auto angle = default_angle(n, input->values))
+        check.expect_value(kLayers, n + " の崩壊角の既定値", f(99), *angle);
     }
     if (n == "HYOJN1" || n == "NIKEN1" || n == "ARAYOKO1" || n == "JJ_DTTT" || n == "JO_DTT1" || n == "JS_DTT1") {
       bottom.reset();
@@ -225,27 +230,35 @@ void check_layer_tables(const std::vector<PlacedTemplate>& chapter, const std::o
     if (input) check_soil_constants(row, *input, check);
     if (bottom) check.expect_value(kLayers, n + " の上端 (上の層の下端)", f(0), bottom->value, bottom->half_unit);
     bottom = f(1);
-    if (seismic) check.expect(kLayers, n + " の層厚 ＝ 上端 － 下端", f(2), {f(0), f(1)}, [](const Values& v) { return v[0] - v[1]; });
+    if (seismic)
+      check.expect(kLayers, n + " の層厚 ＝ 上端 － 下端", f(2), {f(0), f(1)},
+                   [](const Values& v) { return v[0] - v[1]; });
     if (n != "NIKEN2") continue;
     // NIKEN2: γ 03, Σγh 04 and 05, the surcharge 06 and 07, the water
     // pressure 08 and 09 (a dash above the water).
-    if (overburden) check.expect_value(kLayers, "NIKEN2 の上端のΣγh (上の層の下端から)", f(4), overburden->value, overburden->half_unit);
+    if (overburden)
+      check.expect_value(kLayers, "NIKEN2 の上端のΣγh (上の層の下端から)", f(4), overburden->value,
+                         overburden->half_unit);
     if (!overburden && f(4)) check.expect_value(kLayers, "NIKEN2 の地表のΣγh", f(4), 0.0);
     check.expect(kLayers, "NIKEN2 の下端のΣγh ＝ 上端 ＋ γ･h", f(5), {f(4), f(3), f(2)},
                  [](const Values& v) { return v[0] + v[1] * v[2]; });
     overburden = f(5);
     for (int field : {6, 7}) {
       if (!surcharge) surcharge = f(field);
-      if (surcharge) check.expect_value(kLayers, "NIKEN2 の上載荷重 (表の最初の行から)", f(field), surcharge->value, surcharge->half_unit);
+      if (surcharge)
+        check.expect_value(kLayers, "NIKEN2 の上載荷重 (表の最初の行から)", f(field), surcharge->value,
+                           surcharge->half_unit);
     }
-    if (water && f(8)) check.expect_value(kLayers, "NIKEN2 の上端の水圧 (上の層の下端から)", f(8), water->value, water->half_unit);
+    if (water && f(8))
+      check.expect_value(kLayers, "NIKEN2 の上端の水圧 (上の層の下端から)", f(8), water->value, water->half_unit);
     if (f(9)) water = f(9);
   }
 }
 
 }  // namespace
 
-std::vector<std::string> check_distance_levels(const fs::path& program_folder, std::map<std::string, int>& rows_checked) {
+std::vector<std::string> check_distance_levels(const fs::path& program_folder,
+                                               std::map<std::string, int>& rows_checked) {
   std::vector<std::string> findings;
   const auto input = anchorage_input(program_folder);
   for (const auto& chapters : kCaseChapters) {

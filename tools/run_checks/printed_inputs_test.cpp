@@ -32,8 +32,10 @@ namespace fs = std::filesystem;
 // beside it.
 void copy_run(const char* name, const fs::path& to) {
   fs::copy(test_support::source_folder() / "tests/fixtures" / name, to, fs::copy_options::recursive);
-  for (const char* catalog : formats::kSteelSheetPileCatalogs) fs::copy(test_support::program_folder() / catalog, to / catalog);
-  for (const char* catalog : formats::kPcSheetPileCatalogs) fs::copy(test_support::program_folder() / catalog, to / catalog);
+  for (const char* catalog : formats::kSteelSheetPileCatalogs)
+    fs::copy(test_support::source_folder() / "data" / catalog, to / catalog);
+  for (const char* catalog : formats::kPcSheetPileCatalogs)
+    fs::copy(test_support::source_folder() / "data" / catalog, to / catalog);
 }
 
 // Multiplies by 1.02 the number field `field` of the `nth` placement of
@@ -60,7 +62,8 @@ std::pair<std::string, std::string> change_field(const fs::path& file, const std
     const int decimals = dot == std::string::npos ? 0 : static_cast<int>(value.size() - dot - 1);
     char changed[64];
     std::snprintf(changed, sizeof changed, "%.*f", decimals, std::stod(value) * 1.02);
-    const std::string after = before.substr(0, number) + changed + (number_end == std::string::npos ? "" : before.substr(number_end));
+    const std::string after =
+        before.substr(0, number) + changed + (number_end == std::string::npos ? "" : before.substr(number_end));
     text.replace(line, before.size(), after);
     test_support::write_file(file, text);
     return {before, after};

@@ -43,9 +43,7 @@ std::optional<double> anchor_tie_level(const formats::CalHkeValues& input) {
   return std::nullopt;
 }
 
-bool caption_of_front_wall(const PlacedTemplate& line) {
-  return field_text(line, 99).starts_with("前面矢板");
-}
+bool caption_of_front_wall(const PlacedTemplate& line) { return field_text(line, 99).starts_with("前面矢板"); }
 
 }  // namespace
 
@@ -66,8 +64,10 @@ std::vector<std::string> check_summary_tip_levels(const fs::path& program_folder
       if (!tip) continue;
       check.count(kCheck);
       bool given = false;
-      for (const auto& pile : input->values.group_pipes) given = given || std::fabs(tip->value - pile.tip) <= tip->half_unit + 1e-9;
-      for (const auto& pile : input->values.group_h_piles) given = given || std::fabs(tip->value - pile.tip) <= tip->half_unit + 1e-9;
+      for (const auto& pile : input->values.group_pipes)
+        given = given || std::fabs(tip->value - pile.tip) <= tip->half_unit + 1e-9;
+      for (const auto& pile : input->values.group_h_piles)
+        given = given || std::fabs(tip->value - pile.tip) <= tip->half_unit + 1e-9;
       if (!given) check.fail(row.name + " の杭の下端 " + tip->text + " が入力の杭の下端と異なります");
     } else if (row.name.starts_with("YKEKKA") && !front_wall && tie && !lengths.empty()) {
       for (int field : {2, 12, 22}) {
@@ -78,7 +78,8 @@ std::vector<std::string> check_summary_tip_levels(const fs::path& program_folder
         for (const PrintedNumber& length : lengths) {
           found = found || std::fabs(tip->value - (*tie - length.value)) <= tip->half_unit + length.half_unit + 1e-9;
         }
-        if (!found) check.fail(row.name + " の必要な下端の標高 " + tip->text + " が控え工の取付高と根入れ長から導けません");
+        if (!found)
+          check.fail(row.name + " の必要な下端の標高 " + tip->text + " が控え工の取付高と根入れ長から導けません");
       }
     }
   }

@@ -62,7 +62,8 @@ std::vector<SectionValues> sections_named(const fs::path& folder, const std::str
   };
   for (const char* file : formats::kSteelSheetPileCatalogs) add_catalog(file, formats::SheetPileMaterial::Steel);
   for (const char* file : formats::kPcSheetPileCatalogs) add_catalog(file, formats::SheetPileMaterial::Pc);
-  for (const auto& row : formats::read_added_steel_file(platform::find_file_ci(folder, formats::kAddedSteelFile)).rows) {
+  for (const auto& row :
+       formats::read_added_steel_file(platform::find_file_ci(folder, formats::kAddedSteelFile)).rows) {
     if (platform::trim_blanks(row.name) == name) found.push_back({row.second_moment, row.section_modulus});
   }
   for (const auto& row : formats::read_added_pc_file(platform::find_file_ci(folder, formats::kAddedPcFile)).rows) {
@@ -184,7 +185,8 @@ private:
       check_.expect_value(kSectionCheck, "t2 (与えた腐食しろ)", n(first + 1), std::min(a, b));
     }
     const auto t1 = n(first), t2 = n(first + 1), ratio = n(first + 2);
-    if (t1 && t2 && t1->value > 0.0) check_.expect_value(kSectionCheck, "t2/t1", ratio, rounded(t2->value / t1->value, 2), 0.005);
+    if (t1 && t2 && t1->value > 0.0)
+      check_.expect_value(kSectionCheck, "t2/t1", ratio, rounded(t2->value / t1->value, 2), 0.005);
     const auto before_i = n(10), before_z = n(11), reduction = n(97);
     if (!before_i || !before_z || !reduction) return;
     if (wall_i_) check_.expect_value(kSectionCheck, "Ｉ (腐食前、断面性能から)", before_i, *wall_i_);
@@ -235,9 +237,12 @@ private:
       check_.expect_value(kSectionCheck, "鋼管矢板のピッチ (外径と継手から)", n(7),
                           rounded(d + joint_spacing(d, pipe_->joint()) / 10, 3));
     }
-    check_.expect(kSectionCheck, "u ＝ Ｄ － 0.2･t1", n(22), {n(20), t1}, [](const Values& v) { return v[0] - 0.2 * v[1]; });
-    check_.expect(kSectionCheck, "w ＝ Ｄ － 0.2･t2", n(23), {n(20), t2}, [](const Values& v) { return v[0] - 0.2 * v[1]; });
-    check_.expect(kSectionCheck, "c ＝ Ｄ － 2t", n(24), {n(20), n(21)}, [](const Values& v) { return v[0] - 2 * v[1]; });
+    check_.expect(kSectionCheck, "u ＝ Ｄ － 0.2･t1", n(22), {n(20), t1},
+                  [](const Values& v) { return v[0] - 0.2 * v[1]; });
+    check_.expect(kSectionCheck, "w ＝ Ｄ － 0.2･t2", n(23), {n(20), t2},
+                  [](const Values& v) { return v[0] - 0.2 * v[1]; });
+    check_.expect(kSectionCheck, "c ＝ Ｄ － 2t", n(24), {n(20), n(21)},
+                  [](const Values& v) { return v[0] - 2 * v[1]; });
     check_.expect(kSectionCheck, "Ａ (腐食後の円環)", n(25), {n(22), n(23), n(24)}, [](const Values& v) {
       return kPi * v[0] * v[0] / 8 + kPi * v[1] * v[1] / 8 - kPi * v[2] * v[2] / 4;
     });
@@ -246,13 +251,16 @@ private:
     check_.expect(kSectionCheck, "y (縁までの距離)", n(27), {n(22), n(23), n(26)},
                   [](const Values& v) { return std::max(v[0] / 2 - v[2], v[2] + v[1] / 2); });
     const auto inertia = n(8);
-    check_.expect(kSectionCheck, "Ｉ' (腐食後、1m当たり)", inertia, {n(7), n(22), n(23), n(24), n(25), n(26)},
-                  [](const Values& v) {
-                    return 100 / v[0] *
-                           (kPi / 128 * (std::pow(v[1], 4) + std::pow(v[2], 4)) - kPi / 64 * std::pow(v[3], 4) -
-                            v[4] * v[5] * v[5]);
-                  }, 1.0);
-    check_.expect(kSectionCheck, "Ｚ' ＝ Ｉ'/y", n(9), {inertia, n(27)}, [](const Values& v) { return v[0] / v[1]; }, 1.0);
+    check_.expect(
+        kSectionCheck, "Ｉ' (腐食後、1m当たり)", inertia, {n(7), n(22), n(23), n(24), n(25), n(26)},
+        [](const Values& v) {
+          return 100 / v[0] *
+                 (kPi / 128 * (std::pow(v[1], 4) + std::pow(v[2], 4)) - kPi / 64 * std::pow(v[3], 4) -
+                  v[4] * v[5] * v[5]);
+        },
+        1.0);
+    check_.expect(
+        kSectionCheck, "Ｚ' ＝ Ｉ'/y", n(9), {inertia, n(27)}, [](const Values& v) { return v[0] / v[1]; }, 1.0);
   }
 
   // Port mode: each face's loss over the service life from its rate, the
@@ -265,9 +273,10 @@ private:
     input_copies(row, protection);
     const double life = input_.service_life;
     const double years = protection ? input_.protection_years : 0.0;
-    const double sea = rounded((life - years) * input_.corrosion_rate[0] +
-                                   years * input_.corrosion_rate[0] * (1.0 - (protection ? input_.protection_rate : 0.0)),
-                               2);
+    const double sea =
+        rounded((life - years) * input_.corrosion_rate[0] +
+                    years * input_.corrosion_rate[0] * (1.0 - (protection ? input_.protection_rate : 0.0)),
+                2);
     const double land = rounded(life * input_.corrosion_rate[1], 2);
     check_.expect_value(kSectionCheck, "t1 (腐食速度と耐用年数から)", n(5), swapped ? land : std::max(sea, land));
     check_.expect_value(kSectionCheck, "t2 (腐食速度と耐用年数から)", n(6), swapped ? sea : std::min(sea, land));
@@ -286,7 +295,8 @@ private:
       const double a = input_.corrosion_rate[0], b = input_.corrosion_rate[1];
       const bool straight = within(third, a) && within(fourth, b), crossed = within(third, b) && within(fourth, a);
       check_.count(kSectionCheck);
-      if (!straight && !crossed) check_.fail(row.name + " の腐食速度 " + third->text + "、" + fourth->text + " が入力の腐食速度と異なります");
+      if (!straight && !crossed)
+        check_.fail(row.name + " の腐食速度 " + third->text + "、" + fourth->text + " が入力の腐食速度と異なります");
     }
     if (!protection) return;
     check_.expect_value(kSectionCheck, "電気防食率 (入力から)", n(95), input_.protection_rate);
@@ -317,7 +327,8 @@ private:
     bool found = input_.rowe_section_switch == 0 && wall_i_ && within(inertia, *wall_i_);
     for (double i : corroded_i_) found = found || (input_.rowe_section_switch != 0 && within(inertia, i));
     if (input_.rowe_section_switch != 0 && corroded_i_.empty() && wall_i_) found = within(inertia, *wall_i_);
-    if (!found && (wall_i_ || !corroded_i_.empty())) check_.fail(row.name + " の Ｉ " + inertia->text + " が矢板の断面性能にありません");
+    if (!found && (wall_i_ || !corroded_i_.empty()))
+      check_.fail(row.name + " の Ｉ " + inertia->text + " が矢板の断面性能にありません");
   }
 
   // The check of the decided tip: D = sea bottom − tip, D/H against the
@@ -328,11 +339,13 @@ private:
     check_.expect_value(kRoweCheck, "ROW_NE5 の設計海底面", n(0), input_.design_sea_bottom[c]);
     const auto tip = printed_signed(row, 3, 1, true);
     for (const PlacedTemplate* tips : placements(chapter, "YIT_NEI4")) {
-      if (const auto level = printed_number(*tips, 2)) check_.expect_value(kRoweCheck, "ROW_NE5 の矢板下端の標高", tip, level->value);
+      if (const auto level = printed_number(*tips, 2))
+        check_.expect_value(kRoweCheck, "ROW_NE5 の矢板下端の標高", tip, level->value);
     }
     check_.expect(kRoweCheck, "ROW_NE5 の Ｄ", n(2), {n(0), tip}, [](const Values& v) { return v[0] - v[1]; });
     check_.expect_value(kRoweCheck, "ROW_NE5 の Ｈ", n(4), height(c), 0.0005);
-    check_.expect(kRoweCheck, "ROW_NE5 の Ｄ/Ｈ", n(5), {n(2), n(4)}, [](const Values& v) { return v[0] / v[1]; }, 0.00005);
+    check_.expect(
+        kRoweCheck, "ROW_NE5 の Ｄ/Ｈ", n(5), {n(2), n(4)}, [](const Values& v) { return v[0] / v[1]; }, 0.00005);
     if (required_ratio_[c]) {
       check_.expect_value(kRoweCheck, "ROW_NE5 の所要の Ｄ/Ｈ", n(8), required_ratio_[c]->value);
       if (const auto ratio = n(5)) {
@@ -342,7 +355,9 @@ private:
     }
   }
 
-  static int case_of(const PlacedTemplate& row) { return field_text(row, 97).find("地震時") != std::string::npos ? 1 : 0; }
+  static int case_of(const PlacedTemplate& row) {
+    return field_text(row, 97).find("地震時") != std::string::npos ? 1 : 0;
+  }
   double height(int c) const { return input_.tie_level - input_.design_sea_bottom[c]; }
 
   const fs::path& folder_;
