@@ -14,7 +14,7 @@
 #include "tools/run_checks/wall_section_rows.h"
 #include "tools/run_checks/wall_section_inputs.h"
 #include "tools/run_checks/distance_levels.h"
-#include "tools/run_checks/summary_tip_levels.h"
+#include "tools/run_checks/summary_anchorage_rows.h"
 
 namespace sweep {
 
@@ -33,7 +33,7 @@ RunFindings check_finished_run(const std::filesystem::path& program_folder, int 
     findings.members.push_back(std::move(finding));
   }
   for (std::string& finding : check_distance_levels(program_folder, findings.rows_checked)) findings.members.push_back(std::move(finding));
-  for (std::string& finding : check_summary_tip_levels(program_folder, findings.rows_checked)) findings.members.push_back(std::move(finding));
+  for (std::string& finding : check_summary_anchorage_rows(program_folder, findings.rows_checked)) findings.members.push_back(std::move(finding));
   findings.verdicts = check_verdicts(program_folder, output);
   findings.figures = check_figure_lines(program_folder);
   if (exit_code == 1 && findings.run_end.empty()) {

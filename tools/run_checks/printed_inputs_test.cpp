@@ -20,7 +20,7 @@
 #include "tests/support/test_paths.h"
 #include "tools/run_checks/distance_levels.h"
 #include "tools/run_checks/headline_values.h"
-#include "tools/run_checks/summary_tip_levels.h"
+#include "tools/run_checks/summary_anchorage_rows.h"
 #include "tools/run_checks/wall_section_inputs.h"
 
 namespace sweep {
@@ -75,7 +75,7 @@ std::vector<std::string> findings_of(const fs::path& folder) {
   std::map<std::string, int> counts;
   std::vector<std::string> findings = check_headline_values(folder, &counts);
   for (std::string& finding : check_wall_section_inputs(folder, counts)) findings.push_back(std::move(finding));
-  for (auto* check : {check_distance_levels, check_summary_tip_levels}) {
+  for (auto* check : {check_distance_levels, check_summary_anchorage_rows}) {
     for (std::string& finding : check(folder, counts)) findings.push_back(std::move(finding));
   }
   return findings;
@@ -163,6 +163,13 @@ TEST(PrintedInputsTest, AnyPrintedInputChangedByTwoPercentIsAFinding) {
     ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
     EXPECT_FALSE(findings_of(folder.path()).empty()) << before << " -> " << after;
   }
+}
+
+TEST(PrintedInputsTest, TheSummaryNamesTheTieRodTheTieChapterChose) {
+  test_support::ScratchFolder folder;
+  copy_run("finished_pipe_wall_run", folder.path());
+  test_support::replace_in(folder.path() / "RQDX0000.PDT", "径：55 mm", "径：56 mm");
+  EXPECT_FALSE(findings_of(folder.path()).empty());
 }
 
 }  // namespace

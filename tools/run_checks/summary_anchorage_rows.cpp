@@ -1,4 +1,4 @@
-#include "tools/run_checks/summary_tip_levels.h"
+#include "tools/run_checks/summary_anchorage_rows.h"
 
 #include <cmath>
 #include <optional>
@@ -45,10 +45,22 @@ std::optional<double> anchor_tie_level(const formats::CalHkeValues& input) {
 
 bool caption_of_front_wall(const PlacedTemplate& line) { return field_text(line, 99).starts_with("前面矢板"); }
 
+// The diameter a tie rod's caption gives ("タイロッド:SS490 径：36 mm").
+std::optional<PrintedNumber> caption_diameter(const PlacedTemplate& line) {
+  const std::string caption = field_text(line, 99);
+  const std::string mark = "径：";
+  const std::size_t at = caption.find(mark);
+  if (!caption.starts_with("タイロッド") || at == std::string::npos) return std::nullopt;
+  const std::string rest = caption.substr(at + mark.size());
+  PlacedTemplate cell;
+  cell.fields[0] = rest.substr(0, rest.find_first_not_of(".0123456789"));
+  return printed_number(cell, 0);
+}
+
 }  // namespace
 
-std::vector<std::string> check_summary_tip_levels(const fs::path& program_folder,
-                                                  std::map<std::string, int>& rows_checked) {
+std::vector<std::string> check_summary_anchorage_rows(const fs::path& program_folder,
+                                                      std::map<std::string, int>& rows_checked) {
   std::vector<std::string> findings;
   const auto summary = chapter_templates(program_folder, kSummaryChapter);
   const auto input = anchorage_input(program_folder);
@@ -57,8 +69,16 @@ std::vector<std::string> check_summary_tip_levels(const fs::path& program_folder
   const std::optional<double> tie = anchor_tie_level(input->values);
   const std::vector<PrintedNumber> lengths = required_lengths(program_folder);
   bool front_wall = false;
+  std::optional<PrintedNumber> chosen_rod;
+  for (const PlacedTemplate* row : placements(chapter_templates(program_folder, "RQDX3010.PDT"), "TAIROD4A")) {
+    chosen_rod = printed_number(*row, 7);
+  }
   for (const PlacedTemplate& row : summary) {
     if (row.name == "1行" && !field_text(row, 99).empty()) front_wall = caption_of_front_wall(row);
+    if (row.name == "1行" && chosen_rod) {
+      check.expect_value("タイロッドの径", "タイロッドの径 (タイ材の章の選定から)", caption_diameter(row),
+                         chosen_rod->value);
+    }
     if (row.name.starts_with("KKEKKA")) {
       const auto tip = printed_number(row, 60);
       if (!tip) continue;
