@@ -70,7 +70,8 @@ std::vector<std::string> check_summary_anchorage_rows(const fs::path& program_fo
   const std::vector<PrintedNumber> lengths = required_lengths(program_folder);
   bool front_wall = false;
   std::optional<PrintedNumber> chosen_rod;
-  for (const PlacedTemplate* row : placements(chapter_templates(program_folder, "RQDX3010.PDT"), "TAIROD4A")) {
+  const auto tie_chapter = chapter_templates(program_folder, "RQDX3010.PDT");
+  for (const PlacedTemplate* row : placements(tie_chapter, "TAIROD4A")) {
     chosen_rod = printed_number(*row, 7);
   }
   for (const PlacedTemplate& row : summary) {
