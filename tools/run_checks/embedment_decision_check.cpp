@@ -90,6 +90,12 @@ void check_decided_length(const std::vector<PlacedTemplate>& chapter, const Deci
                           const std::array<std::optional<double>, 2>& adopted_depth,
                           const std::optional<EmbedmentInputs>& inputs, Recomputation& check) {
   for (const PlacedTemplate* comparison : placements(chapter, "YIT_NEI2")) {
+    // Each case's depth as its own section decided it (Rowe's where its check
+    // fails).
+    for (int c = 0; c < 2; ++c) {
+      const std::optional<double> depth = adopted_depth[c] ? adopted_depth[c] : required.depth[c];
+      if (depth) check.expect_value(kCheck, std::string("根入れ深さの比較") + case_name(c), printed_number(*comparison, c), *depth);
+    }
     check.expect(kCheck, "根入れ深さの比較", printed_number(*comparison, 3),
                  {printed_number(*comparison, 0), printed_number(*comparison, 1)},
                  [](const Values& v) { return std::max(v[0], v[1]); });

@@ -12,6 +12,9 @@
 #include "tools/run_checks/summary_rows_check.h"
 #include "tools/run_checks/verdicts.h"
 #include "tools/run_checks/wall_section_rows.h"
+#include "tools/run_checks/wall_section_inputs.h"
+#include "tools/run_checks/distance_levels.h"
+#include "tools/run_checks/summary_anchorage_rows.h"
 
 namespace sweep {
 
@@ -24,10 +27,13 @@ RunFindings check_finished_run(const std::filesystem::path& program_folder, int 
   for (const auto& check : {check_wall_section_rows, check_shear_table_rows}) {
     for (std::string& finding : check(program_folder, findings.rows_checked)) findings.headline.push_back(std::move(finding));
   }
+  for (std::string& finding : check_wall_section_inputs(program_folder, findings.rows_checked)) findings.headline.push_back(std::move(finding));
   findings.members = check_anchorage_members(program_folder, findings.rows_checked);
   for (std::string& finding : check_summary_rows(program_folder, findings.rows_checked)) {
     findings.members.push_back(std::move(finding));
   }
+  for (std::string& finding : check_distance_levels(program_folder, findings.rows_checked)) findings.members.push_back(std::move(finding));
+  for (std::string& finding : check_summary_anchorage_rows(program_folder, findings.rows_checked)) findings.members.push_back(std::move(finding));
   findings.verdicts = check_verdicts(program_folder, output);
   findings.figures = check_figure_lines(program_folder);
   if (exit_code == 1 && findings.run_end.empty()) {

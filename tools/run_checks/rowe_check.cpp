@@ -19,15 +19,24 @@ constexpr Curve kDepthRatio[2] = {{4.951, -0.2486}, {5.0916, -0.2591}};
 constexpr Curve kMomentFactor[2] = {{3.8625, 0.2255}, {4.5647, 0.1329}};
 constexpr Curve kTieForceFactor[2] = {{1.8259, 0.6232}, {2.3174, 0.5514}};
 
-// The case a row of Rowe's sections belongs to, by the curve constant it
-// prints first; nothing for a row of no case.
-std::optional<int> case_of(const PlacedTemplate& row, const Curve (&curves)[2]) {
-  const auto a = printed_number(row, 99);
-  if (!a) return std::nullopt;
+// The case of a row of Rowe's sections by its caption (a run of the
+// ordinary case alone prints none); its curve constants are that case's
+// (b as its magnitude, the formula printing its sign).
+int case_of(const PlacedTemplate& row, const Curve (&curves)[2], Recomputation& check) {
+  const int c = field_text(row, 97).find("地震時") != std::string::npos ? 1 : 0;
+  check.expect_value(kCheck, row.name + " の曲線の定数 a", printed_number(row, 99), curves[c].a);
+  check.expect_value(kCheck, row.name + " の曲線の定数 b", printed_number(row, 98), std::fabs(curves[c].b));
+  return c;
+}
+
+// The head of a section prints both cases' constants: the ordinary case's
+// in 99 and 98, the seismic case's from `seismic_a` down.
+void check_head_constants(const PlacedTemplate& head, const Curve (&curves)[2], int seismic_a, Recomputation& check) {
+  const int fields[2][2] = {{99, 98}, {seismic_a, seismic_a - 1}};
   for (int c = 0; c < 2; ++c) {
-    if (std::fabs(a->value - curves[c].a) < 0.00005) return c;
+    check.expect_value(kCheck, head.name + " の曲線の定数 a", printed_number(head, fields[c][0]), curves[c].a);
+    check.expect_value(kCheck, head.name + " の曲線の定数 b", printed_number(head, fields[c][1]), std::fabs(curves[c].b));
   }
-  return std::nullopt;
 }
 
 // rho from H (m), E (kN/mm2) and I (cm4/m): H^4 / (E·1000 · I·1e-8).
@@ -50,18 +59,21 @@ RoweResults check_rowe(const std::vector<PlacedTemplate>& chapter,
                        const std::array<std::optional<double>, 2>& required_depth,
                        const std::array<CaseMoments, 2>& moments, Recomputation& check) {
   RoweResults results;
-  std::optional<int> failed_case;
+  int failed_case = -1;  // the case whose length check failed, -1 for none
   for (const PlacedTemplate& row : chapter) {
-    if (row.name == "ROW_NE3") {
-      failed_case.reset();
-      const auto c = case_of(row, kDepthRatio);
-      if (!c) continue;
-      const std::string where = std::string("根入れ長の照査") + (*c == 0 ? "(常時)" : "(地震時)");
+    if (row.name == "ROW_NE1") {
+      check_head_constants(row, kDepthRatio, 97, check);
+    } else if (row.name == "ROW_MF1" || row.name == "ROW_TF1") {
+      check_head_constants(row, row.name == "ROW_MF1" ? kMomentFactor : kTieForceFactor, 96, check);
+    } else if (row.name == "ROW_NE3") {
+      failed_case = -1;
+      const int c = case_of(row, kDepthRatio, check);
+      const std::string where = std::string("根入れ長の照査") + (c == 0 ? "(常時)" : "(地震時)");
       const auto n = [&](int field) { return printed_number(row, field); };
       check_flexibility(row, where, check);
-      if (required_depth[*c]) check.expect_value(kCheck, where + "の根入れ長", n(1), *required_depth[*c]);
+      if (required_depth[c]) check.expect_value(kCheck, where + "の根入れ長", n(1), *required_depth[c]);
       check.expect(kCheck, where + "の D/H", n(7), {n(1), n(2)}, [](const Values& v) { return v[0] / v[1]; }, 0.00005);
-      const Curve curve = kDepthRatio[*c];
+      const Curve curve = kDepthRatio[c];
       const auto limit = n(8);
       check.expect(kCheck, where + "の所要の D/H", limit, {n(6)},
                    [curve](const Values& v) { return curve_value(curve, v[0]); }, 0.00005);
@@ -72,29 +84,28 @@ RoweResults check_rowe(const std::vector<PlacedTemplate>& chapter,
                              rounded(own_limit, 4) <= rounded(actual->value / height->value, 4));
         if (!(rounded(own_limit, 4) <= rounded(actual->value / height->value, 4))) failed_case = c;
       }
-    } else if (row.name == "ROW_NE2" && failed_case) {
+    } else if (row.name == "ROW_NE2" && failed_case >= 0) {
       const auto n = [&](int field) { return printed_number(row, field); };
-      const std::string where = std::string("ロウの方法による根入れ長") + (*failed_case == 0 ? "(常時)" : "(地震時)");
+      const std::string where = std::string("ロウの方法による根入れ長") + (failed_case == 0 ? "(常時)" : "(地震時)");
       check.expect(kCheck, where, n(2), {n(0), n(1)}, [](const Values& v) { return v[0] * v[1]; }, 0.0005);
-      if (const auto depth = n(2)) results.adopted_depth[*failed_case] = depth->value;
-      failed_case.reset();
+      if (const auto depth = n(2)) results.adopted_depth[failed_case] = depth->value;
+      failed_case = -1;
     } else if (row.name == "ROW_MF2" || row.name == "ROW_TF2") {
       const bool moment = row.name == "ROW_MF2";
       const auto& curves = moment ? kMomentFactor : kTieForceFactor;
-      const auto c = case_of(row, curves);
-      if (!c) continue;
+      const int c = case_of(row, curves, check);
       const std::string where = std::string(moment ? "最大曲げモーメントの修正" : "タイ材取付点反力の修正") +
-                                (*c == 0 ? "(常時)" : "(地震時)");
+                                (c == 0 ? "(常時)" : "(地震時)");
       const auto n = [&](int field) { return printed_number(row, field); };
       check_flexibility(row, where, check);
-      const std::optional<double>& design = moment ? moments[*c].max_moment : moments[*c].tie_reaction;
+      const std::optional<double>& design = moment ? moments[c].max_moment : moments[c].tie_reaction;
       if (design) check.expect_value(kCheck, where + "の設計値", n(1), *design);
-      const Curve curve = curves[*c];
+      const Curve curve = curves[c];
       check.expect(kCheck, where + "の低減係数", n(8), {n(6)},
                    [curve](const Values& v) { return curve_value(curve, v[0]); }, 0.00005);
       check.expect(kCheck, where + "の修正値", n(9), {n(1), n(8)}, [](const Values& v) { return v[0] * v[1]; }, 0.0005);
       if (moment) {
-        if (const auto reduced = n(9)) results.reduced_moment[*c] = reduced->value;
+        if (const auto reduced = n(9)) results.reduced_moment[c] = reduced->value;
       }
     }
   }
