@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "tools/run_checks/chapter_fields.h"
+#include "tools/run_checks/deflection_curve_rows.h"
 #include "tools/run_checks/embedment_decision_check.h"
 #include "tools/run_checks/embedment_inputs.h"
 #include "tools/run_checks/free_earth_balance_check.h"
@@ -91,6 +92,12 @@ std::vector<std::string> check_headline_values(const std::filesystem::path& prog
       }
       moments[c] = check_deflection_moments(moment, deflection_forces(program_folder, embedment, inputs, c),
                                             moment_check);
+      if (inputs && !inputs->free_earth && !embedment.empty()) {
+        if (const auto loads = deflection_loads(program_folder, c, inputs->tie_level)) {
+          check_deflection_rows(*loads, {inputs->tie_level, inputs->sea_bottom[c], inputs->rounding_switch}, embedment,
+                                moment, embedment_check, moment_check);
+        }
+      }
     }
   }
 
