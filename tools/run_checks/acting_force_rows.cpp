@@ -74,8 +74,7 @@ void check_zero_shear_strip(const PlacedTemplate& strip, const std::vector<const
   const PlacedTemplate* above = row_at(shear, 2, n(0));
   copied(n(2), field(above, shear_field), "せん断力０点の区間上端のせん断力", check);
   copied(n(6), n(2), "せん断力０点の式の定数項", check);
-  const PlacedTemplate* own = row_at(shear, 0, n(0));
-  if (own && own != shear.back()) copied(n(1), field(own, 2), "せん断力０点の区間下端の標高", check);
+  copied(n(1), field(row_at(shear, 0, n(0)), 2), "せん断力０点の区間下端の標高", check);
   const PlacedTemplate* load = row_at(acting, 0, n(0));
   if (!load) return;
   copied(n(3), field(load, 6), "せん断力０点の区間上端の荷重強度", check);
@@ -114,10 +113,32 @@ void check_virtual_bottom(const PlacedTemplate& found, const std::vector<const P
                [](const Values& v) { return v[0] - v[1] * (v[2] - v[3]) / ((v[2] - v[3]) + (v[4] - v[5])); }, 0.0005);
 }
 
+// Each other load of the moments of all the loads about the tie (the first
+// such table; the second is about the zero-shear point) as the embedment
+// chapter prints it by its number: its force, arm and moment.
+void check_other_loads(const std::vector<PlacedTemplate>& embedment, const std::vector<PlacedTemplate>& moment,
+                       Recomputation& check) {
+  const auto listed = placements(embedment, "FRE_TG2");
+  for (const PlacedTemplate& placed : moment) {
+    if (placed.name == "FRE_MG3") break;
+    if (placed.name != "FRE_MG2") continue;
+    const PlacedTemplate* load = &placed;
+    const std::string number = field_text(*load, 0);
+    for (const PlacedTemplate* given : listed) {
+      if (field_text(*given, 0) != number) continue;
+      for (const auto& [to, from] : {std::pair{2, 2}, std::pair{3, 3}, std::pair{4, 4}}) {
+        copied(printed_number(*load, to), printed_number(*given, from),
+               "全外力のその他外力 " + number + " の " + std::to_string(to), check);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void check_acting_force_rows(const std::vector<PlacedTemplate>& embedment, const std::vector<PlacedTemplate>& moment,
                              Recomputation& check) {
+  check_other_loads(embedment, moment, check);
   const auto acting = placements(moment, "D_TUKI2");
   check_acting_forces(acting, triangle_tables(embedment), check);
   std::optional<PrintedNumber> virtual_bottom;

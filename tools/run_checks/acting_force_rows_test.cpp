@@ -1,0 +1,54 @@
+// The other loads among the moments of all the loads about the tie are those
+// the embedment chapter lists: a load of 5 kN/m at 1.5 m below the tie, and
+// the same load about a zero-shear point 1.825 m below it in the second table.
+// As built nothing is found; the first table's force, arm or moment changed
+// is a finding.
+
+#include "tools/run_checks/acting_force_rows.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+
+namespace sweep {
+namespace {
+
+std::vector<PlacedTemplate> chapter_of(const std::vector<std::vector<std::string>>& templates) {
+  std::vector<std::string> lines;
+  for (const auto& lines_of_template : templates) {
+    for (const std::string& line : lines_of_template) lines.push_back(platform::utf8_to_cp932(line));
+  }
+  return placed_templates(lines);
+}
+
+std::vector<std::string> findings_of(const std::string& force, const std::string& arm, const std::string& moment) {
+  const auto embedment = chapter_of({{"$0  FRE_TG2.PFM", "00   1", "01    0.00", "02       5.000", "03   1.500",
+                                      "04         7.500"}});
+  const auto moments = chapter_of({{"$0  FRE_MG2.PFM", "00     1", "01  係船力", "02  " + force, "03  " + arm,
+                                    "04  " + moment},
+                                   {"$0  FRE_MG2.PFM", "00  ──", "01  土圧・水圧", "02   107.656", "04     412.885"},
+                                   {"$0  FRE_MG3.PFM", "00   112.656", "01     420.385"},
+                                   {"$0  FRE_MG2.PFM", "00     1", "01  係船力", "02    -5.000", "03     1.825",
+                                    "04    -9.125"}});
+  std::vector<std::string> found;
+  std::map<std::string, int> counts;
+  Recomputation check("RQDX1004.PDT", found, counts);
+  check_acting_force_rows(embedment, moments, check);
+  return found;
+}
+
+TEST(ActingForceRowsTest, TheOtherLoadsAboutTheTieAreThoseTheEmbedmentChapterLists) {
+  for (const std::string& finding : findings_of("5.000", "1.500", "7.500")) {
+    ADD_FAILURE() << platform::cp932_to_utf8(finding);
+  }
+  EXPECT_FALSE(findings_of("5.100", "1.500", "7.500").empty()) << "the force";
+  EXPECT_FALSE(findings_of("5.000", "1.530", "7.500").empty()) << "the arm";
+  EXPECT_FALSE(findings_of("5.000", "1.500", "7.650").empty()) << "the moment";
+}
+
+}  // namespace
+}  // namespace sweep
