@@ -143,6 +143,7 @@ TEST(HeadlineValuesTest, AnyRecomputedValueChangedByTwoPercentIsAFinding) {
       {"a candidate's upper row", "finished_deflection_run", "RQDX2004.PDT", "TYM_MO6", 1, 1},
       {"an acting force strip's top", "finished_plate_run", "RQDX1004.PDT", "D_TUKI2", 0, 0},
       {"the acting forces' last bottom", "finished_plate_run", "RQDX1004.PDT", "D_TUKI2", 8, 1},
+      {"a triangle's number", "finished_plate_run", "RQDX2003.PDT", "FRE_TMO2", 13, 9},
       {"Rowe's rho", "finished_rowe_run", "RQDX3000.PDT", "ROW_NE3", 0, 5},
       {"Rowe's omega", "finished_rowe_run", "RQDX3000.PDT", "ROW_NE3", 1, 6},
       {"the actual D/H", "finished_rowe_run", "RQDX3000.PDT", "ROW_NE3", 0, 7},

@@ -76,6 +76,21 @@ std::optional<double> other_load_moment(const std::vector<PlacedTemplate>& chapt
   return loads > 1 ? std::nullopt : moment;
 }
 
+// The triangles of a side's table are numbered from 1 down the wall; a
+// triangle of no load carries no number.
+void check_triangle_numbers(const std::vector<const PlacedTemplate*>& strips, const std::string& side,
+                            Recomputation& check) {
+  int last = 0;
+  for (const PlacedTemplate* strip : strips) {
+    for (int field : {0, 9}) {
+      const auto number = printed_number(*strip, field);
+      if (!number) continue;
+      check.expect_value(kCheck, side + "の三角形の番号 " + number->text, number, last + 1.0);
+      ++last;
+    }
+  }
+}
+
 }  // namespace
 
 TriangleTables triangle_tables(const std::vector<PlacedTemplate>& chapter) {
@@ -93,9 +108,11 @@ void check_tie_moment_summary(const std::vector<PlacedTemplate>& chapter, std::o
                               std::optional<double> tie_level, const formats::CalDatOtherLoads* loads,
                               Recomputation& check) {
   check_other_loads(chapter, tie_level, loads, check);
+  const TriangleTables tables = triangle_tables(chapter);
+  check_triangle_numbers(tables.active, "主働側", check);
+  check_triangle_numbers(tables.passive, "受働側", check);
   const auto rows = placements(chapter, "FRE_TMT2");
   if (rows.empty()) return;
-  const TriangleTables tables = triangle_tables(chapter);
   std::optional<PrintedNumber> active_total = PrintedNumber{0.0, 0.0, "0"};
   std::optional<PrintedNumber> passive_total = PrintedNumber{0.0, 0.0, "0"};
   const std::optional<PrintedNumber> none = PrintedNumber{0.0, 0.0, "0"};

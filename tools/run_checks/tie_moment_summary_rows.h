@@ -4,7 +4,9 @@
 // levels and triangle moments as its side's table prints them, the other
 // loads' moments (each load's force times its arm, set on the first strip
 // reaching its level), the running totals (the active side's times the
-// required safety factor) and the totals at the balance strip's bounds.
+// required safety factor) and the totals at the balance strip's bounds; and
+// the numbers of the triangles of both sides' tables, with or without other
+// loads.
 
 #include <optional>
 #include <vector>
