@@ -76,12 +76,18 @@ std::optional<double> other_load_moment(const std::vector<PlacedTemplate>& chapt
   return loads > 1 ? std::nullopt : moment;
 }
 
-// The triangles of a side's table are numbered from 1 down the wall; a
-// triangle of no load carries no number.
+// The triangles of a side's table are numbered from 1 down the wall (a
+// triangle of no load carries no number), and both triangles of a strip
+// print its height, the difference of its levels.
 void check_triangle_numbers(const std::vector<const PlacedTemplate*>& strips, const std::string& side,
                             Recomputation& check) {
   int last = 0;
   for (const PlacedTemplate* strip : strips) {
+    const auto height = printed_number(*strip, 4);
+    const std::string where = side + "の層 " + field_text(*strip, 1) + "～" + field_text(*strip, 10) + " の層厚";
+    check.expect(kCheck, where, height, {printed_number(*strip, 1), printed_number(*strip, 10)},
+                 [](const Values& v) { return v[0] - v[1]; });
+    copied(printed_number(*strip, 13), height, where, check);
     for (int field : {0, 9}) {
       const auto number = printed_number(*strip, field);
       if (!number) continue;

@@ -98,6 +98,7 @@ TEST(TieMomentSummaryTest, AChangedValueOfTheSummaryOrOfALoadIsAFinding) {
       {"a load's force", "FRE_TG2", 0, 2, "5.100"},
       {"a load's arm", "FRE_TG2", 0, 3, "1.020"},
       {"the factored total at the balance strip's bottom", "FRE_NE3", 0, 8, "142.798"},
+      {"a strip's height on its lower triangle", "FRE_TMG2", 1, 13, "2.040"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
