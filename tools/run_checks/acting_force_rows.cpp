@@ -134,11 +134,24 @@ void check_other_loads(const std::vector<PlacedTemplate>& embedment, const std::
   }
 }
 
+// The row of the earth and water pressures among the moments of all the
+// loads: the sums of the load triangles the part prints before it.
+void check_pressure_totals(const std::vector<PlacedTemplate>& moment, Recomputation& check) {
+  const PlacedTemplate* sums = nullptr;
+  for (const PlacedTemplate& placed : moment) {
+    if (placed.name == "FRE_NMO3") sums = &placed;
+    if (placed.name != "FRE_MG2" || !sums || printed_number(placed, 0)) continue;
+    copied(printed_number(placed, 2), printed_number(*sums, 0), "全外力の土圧・水圧の荷重", check);
+    copied(printed_number(placed, 4), printed_number(*sums, 1), "全外力の土圧・水圧のモーメント", check);
+  }
+}
+
 }  // namespace
 
 void check_acting_force_rows(const std::vector<PlacedTemplate>& embedment, const std::vector<PlacedTemplate>& moment,
                              Recomputation& check) {
   check_other_loads(embedment, moment, check);
+  check_pressure_totals(moment, check);
   const auto acting = placements(moment, "D_TUKI2");
   check_acting_forces(acting, triangle_tables(embedment), check);
   std::optional<PrintedNumber> virtual_bottom;

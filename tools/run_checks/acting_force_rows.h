@@ -5,9 +5,9 @@
 // the triangle tables print them), the levels of the shear table running
 // from the top of the loads down to the virtual sea bottom, the strip of zero
 // shear with its bounds, its shear at the top and its intensities, and the
-// virtual sea bottom where the two sides' intensities meet, and the other
-// loads among the moments of all the loads as the embedment chapter lists
-// them.
+// virtual sea bottom where the two sides' intensities meet, and among the
+// moments of all the loads the other loads as the embedment chapter lists
+// them and the earth and water pressures' row as the sums of their triangles.
 
 #include <vector>
 

@@ -1,8 +1,7 @@
-// The other loads among the moments of all the loads about the tie are those
-// the embedment chapter lists: a load of 5 kN/m at 1.5 m below the tie, and
-// the same load about a zero-shear point 1.825 m below it in the second table.
-// As built nothing is found; the first table's force, arm or moment changed
-// is a finding.
+// The moments of all the loads: the other loads about the tie are those the
+// embedment chapter lists (a load of 5 kN/m at 1.5 m below the tie, and the
+// same load about a zero-shear point 1.825 m below it in the second table),
+// and the earth and water pressures' row holds the sums of their triangles.
 
 #include "tools/run_checks/acting_force_rows.h"
 
@@ -48,6 +47,23 @@ TEST(ActingForceRowsTest, TheOtherLoadsAboutTheTieAreThoseTheEmbedmentChapterLis
   EXPECT_FALSE(findings_of("5.100", "1.500", "7.500").empty()) << "the force";
   EXPECT_FALSE(findings_of("5.000", "1.530", "7.500").empty()) << "the arm";
   EXPECT_FALSE(findings_of("5.000", "1.500", "7.650").empty()) << "the moment";
+}
+
+// The earth and water pressures' row prints the sums of the load triangles
+// of its part: a changed sum is a finding.
+TEST(ActingForceRowsTest, ThePressuresAmongAllTheLoadsAreTheSumsOfTheirTriangles) {
+  const auto moments_with = [](const std::string& force) {
+    return chapter_of({{"$0  FRE_NMO3.PFM", "00   107.656", "01     412.885"},
+                       {"$0  FRE_MG2.PFM", "00  ──", "01  土圧・水圧", "02  " + force, "03  ────", "04     412.885"},
+                       {"$0  FRE_MG3.PFM", "00   107.656", "01     412.885"}});
+  };
+  for (const auto& [force, found] : {std::pair{"107.656", false}, std::pair{"109.809", true}}) {
+    std::vector<std::string> findings;
+    std::map<std::string, int> counts;
+    Recomputation check("RQDX1004.PDT", findings, counts);
+    check_acting_force_rows({}, moments_with(force), check);
+    EXPECT_EQ(!findings.empty(), found) << force;
+  }
 }
 
 }  // namespace
