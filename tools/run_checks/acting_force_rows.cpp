@@ -113,22 +113,33 @@ void check_virtual_bottom(const PlacedTemplate& found, const std::vector<const P
                [](const Values& v) { return v[0] - v[1] * (v[2] - v[3]) / ((v[2] - v[3]) + (v[4] - v[5])); }, 0.0005);
 }
 
-// Each other load of the moments of all the loads about the tie (the first
-// such table; the second is about the zero-shear point) as the embedment
-// chapter prints it by its number: its force, arm and moment.
+// Each other load of the moments of all the loads as the embedment chapter
+// prints it by its number: about the tie (the first such table) its force,
+// arm and moment; about the zero-shear point (the second) its force turned
+// against the wall and its moment, that force times its arm.
 void check_other_loads(const std::vector<PlacedTemplate>& embedment, const std::vector<PlacedTemplate>& moment,
                        Recomputation& check) {
   const auto listed = placements(embedment, "FRE_TG2");
+  bool about_tie = true;
   for (const PlacedTemplate& placed : moment) {
-    if (placed.name == "FRE_MG3") break;
-    if (placed.name != "FRE_MG2") continue;
-    const PlacedTemplate* load = &placed;
-    const std::string number = field_text(*load, 0);
+    if (placed.name == "FRE_MG3") about_tie = false;
+    if (placed.name != "FRE_MG2" || !printed_number(placed, 0)) continue;
+    const std::string number = field_text(placed, 0);
+    const std::string where = (about_tie ? "全外力のその他外力 " : "せん断力０点に関するその他外力 ") + number + " の";
+    const auto n = [&](int field) { return printed_number(placed, field); };
+    if (!about_tie) {
+      check.expect(kCheck, where + "モーメント", n(4), {n(2), n(3)}, [](const Values& v) { return v[0] * v[1]; },
+                   0.0005);
+    }
     for (const PlacedTemplate* given : listed) {
       if (field_text(*given, 0) != number) continue;
+      if (!about_tie) {
+        check.expect(kCheck, where + "荷重", n(2), {printed_number(*given, 2)},
+                     [](const Values& v) { return -v[0]; });
+        continue;
+      }
       for (const auto& [to, from] : {std::pair{2, 2}, std::pair{3, 3}, std::pair{4, 4}}) {
-        copied(printed_number(*load, to), printed_number(*given, from),
-               "全外力のその他外力 " + number + " の " + std::to_string(to), check);
+        copied(n(to), printed_number(*given, from), where + std::to_string(to), check);
       }
     }
   }

@@ -24,15 +24,16 @@ std::vector<PlacedTemplate> chapter_of(const std::vector<std::vector<std::string
   return placed_templates(lines);
 }
 
-std::vector<std::string> findings_of(const std::string& force, const std::string& arm, const std::string& moment) {
+std::vector<std::string> findings_of(const std::string& force, const std::string& arm, const std::string& moment,
+                                     const std::string& force_about_zero = "-5.000") {
   const auto embedment = chapter_of({{"$0  FRE_TG2.PFM", "00   1", "01    0.00", "02       5.000", "03   1.500",
                                       "04         7.500"}});
   const auto moments = chapter_of({{"$0  FRE_MG2.PFM", "00     1", "01  係船力", "02  " + force, "03  " + arm,
                                     "04  " + moment},
                                    {"$0  FRE_MG2.PFM", "00  ──", "01  土圧・水圧", "02   107.656", "04     412.885"},
                                    {"$0  FRE_MG3.PFM", "00   112.656", "01     420.385"},
-                                   {"$0  FRE_MG2.PFM", "00     1", "01  係船力", "02    -5.000", "03     1.825",
-                                    "04    -9.125"}});
+                                   {"$0  FRE_MG2.PFM", "00     1", "01  係船力", "02  " + force_about_zero,
+                                    "03     1.825", "04    -9.125"}});
   std::vector<std::string> found;
   std::map<std::string, int> counts;
   Recomputation check("RQDX1004.PDT", found, counts);
@@ -47,6 +48,7 @@ TEST(ActingForceRowsTest, TheOtherLoadsAboutTheTieAreThoseTheEmbedmentChapterLis
   EXPECT_FALSE(findings_of("5.100", "1.500", "7.500").empty()) << "the force";
   EXPECT_FALSE(findings_of("5.000", "1.530", "7.500").empty()) << "the arm";
   EXPECT_FALSE(findings_of("5.000", "1.500", "7.650").empty()) << "the moment";
+  EXPECT_FALSE(findings_of("5.000", "1.500", "7.500", "-4.900").empty()) << "the force about the zero-shear point";
 }
 
 // The earth and water pressures' row prints the sums of the load triangles
