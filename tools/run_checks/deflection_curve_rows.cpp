@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "formats/gairyok_dat.h"
 #include "formats/rounding.h"
@@ -132,6 +133,26 @@ Trial trial_at(const std::vector<NetLoadStrip>& loads, double z, formats::Roundi
   return {z, deflection_angle(cut), totals.force - bottom, bottom};
 }
 
+// The depth where the angle changes sign between two trials, bisected until
+// the angle there is below 0.00005 (at most 30 times), and the angle there.
+std::pair<double, double> zero_of_angle(const std::vector<NetLoadStrip>& loads, const Trial& upper,
+                                        const Trial& lower) {
+  double a = upper.depth, angle_a = upper.angle, b = lower.depth;
+  double m = a, angle_m = angle_a;
+  for (int step = 0; step < 30; ++step) {
+    m = (a + b) / 2.0;
+    angle_m = deflection_angle(loads_cut_at(loads, m));
+    if (angle_a * angle_m >= 0.0) {
+      a = m;
+      angle_a = angle_m;
+    } else {
+      b = m;
+    }
+    if (std::fabs(angle_m) <= 0.00005) break;
+  }
+  return {m, angle_m};
+}
+
 struct TrialTable {
   std::vector<Trial> rows;  // up to the last change of the angle's sign
   Trial zero;               // the zero of the angle, rounded as stored
@@ -163,19 +184,7 @@ std::optional<TrialTable> trial_table(const std::vector<NetLoadStrip>& loads, co
   }
   if (rows_kept < 2) return std::nullopt;
   rows.resize(rows_kept);
-  double a = rows[rows_kept - 2].depth, angle_a = rows[rows_kept - 2].angle, b = rows[rows_kept - 1].depth;
-  double m = a, angle_m = angle_a;
-  for (int step = 0; step < 30; ++step) {
-    m = (a + b) / 2.0;
-    angle_m = deflection_angle(loads_cut_at(loads, m));
-    if (angle_a * angle_m >= 0.0) {
-      a = m;
-      angle_a = angle_m;
-    } else {
-      b = m;
-    }
-    if (std::fabs(angle_m) <= 0.00005) break;
-  }
+  const auto [m, angle_m] = zero_of_angle(loads, rows[rows_kept - 2], rows[rows_kept - 1]);
   const LoadTotals totals = load_totals(loads_cut_at(loads, m), rounding);
   const double bottom = rounding.round_to_decimals(totals.moment / m, 3);
   const double slope = std::fabs(rows[rows_kept - 1].angle - rows[rows_kept - 2].angle) /
