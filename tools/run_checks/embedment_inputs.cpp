@@ -38,6 +38,7 @@ std::optional<EmbedmentInputs> embedment_inputs(const std::filesystem::path& pro
   inputs.tie_level = input.tie_level;
   inputs.sea_bottom = input.design_sea_bottom;
   inputs.significant_digits = input.significant_digits;
+  inputs.rounding_switch = input.rounding_switch;
   return inputs;
 }
 

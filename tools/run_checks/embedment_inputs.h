@@ -21,7 +21,8 @@ struct EmbedmentInputs {
   std::optional<double> given_embedment;  // the embedment below the sea bottom the user gives (m)
   double tie_level = 0.0;
   std::array<double, 2> sea_bottom{};
-  int significant_digits = 0;  // of the corroded section's properties, 0 or less: none
+  int significant_digits = 0;
+  int rounding_switch = 1;  // of the engines' roundings: 0 half to even, else half away from zero  // of the corroded section's properties, 0 or less: none
 };
 
 // The inputs of the run; nothing where the program folder keeps no

@@ -261,6 +261,10 @@ TEST(FinishedRunCheckTest, AnyValueOfAShearTableChangedByTwoPercentIsAFinding) {
       {"the shear", "finished_other_force_run", "FRE_GS02", 4, 7},
       {"the tie reaction of a row", "finished_other_force_run", "FRE_GS02", 4, 6},
       {"a strip's top", "finished_plate_run", "FRE_S02", 3, 0},
+      {"the shear table's end at the virtual sea bottom", "finished_other_force_run", "FRE_GS02", 6, 2},
+      {"the zero-shear strip's bottom", "finished_other_force_run", "FRE_S0E1", 0, 1},
+      {"the shear at the zero-shear strip's top", "finished_other_force_run", "FRE_S0E1", 0, 2},
+      {"the virtual sea bottom taken at the design one", "finished_other_force_run", "KASOU3", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

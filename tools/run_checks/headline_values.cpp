@@ -3,13 +3,16 @@
 #include <array>
 #include <optional>
 
+#include "tools/run_checks/acting_force_rows.h"
 #include "tools/run_checks/chapter_fields.h"
+#include "tools/run_checks/deflection_curve_rows.h"
 #include "tools/run_checks/embedment_decision_check.h"
 #include "tools/run_checks/embedment_inputs.h"
 #include "tools/run_checks/free_earth_balance_check.h"
 #include "tools/run_checks/front_wall_summary_check.h"
 #include "tools/run_checks/max_moment_check.h"
 #include "tools/run_checks/rowe_check.h"
+#include "tools/run_checks/tie_moment_summary_rows.h"
 #include "tools/run_checks/run_files.h"
 #include "tools/run_checks/wall_stress_check.h"
 
@@ -78,10 +81,13 @@ std::vector<std::string> check_headline_values(const std::filesystem::path& prog
     if (!factors[c]) factors[c] = printed_factor(embedment);
     Recomputation embedment_check(kEmbedmentChapter[c], findings, count);
     Recomputation moment_check(kMomentChapter[c], findings, count);
+    check_acting_force_rows(embedment, moment, moment_check);
     if (!placements(embedment, "FRE_NE5").empty()) {
       std::optional<double> tie = printed_tie_level(moment);
       if (!tie && inputs) tie = inputs->tie_level;
       cases[c].balance_level = check_free_earth_balance(embedment, input_factor(inputs, c), tie, embedment_check);
+      const auto wall = front_wall_input(program_folder);
+      check_tie_moment_summary(embedment, factors[c], tie, wall ? &wall->other_loads[c] : nullptr, embedment_check);
       required_level[c] = cases[c].balance_level;
       moments[c] = check_free_earth_moments(moment, moment_check);
     } else {
@@ -91,6 +97,12 @@ std::vector<std::string> check_headline_values(const std::filesystem::path& prog
       }
       moments[c] = check_deflection_moments(moment, deflection_forces(program_folder, embedment, inputs, c),
                                             moment_check);
+      if (inputs && !inputs->free_earth && !embedment.empty()) {
+        if (const auto loads = deflection_loads(program_folder, c, inputs->tie_level)) {
+          check_deflection_rows(*loads, {inputs->tie_level, inputs->sea_bottom[c], inputs->rounding_switch}, embedment,
+                                moment, embedment_check, moment_check);
+        }
+      }
     }
   }
 
