@@ -1,5 +1,6 @@
 #include "tools/run_checks/finished_run.h"
 
+#include "tools/run_checks/anchor_pile_rows.h"
 #include "tools/run_checks/anchorage_members.h"
 #include "tools/run_checks/chapter_pressures.h"
 #include "tools/run_checks/confirmed_stops.h"
@@ -26,6 +27,9 @@ RunFindings check_finished_run(const std::filesystem::path& program_folder, int 
   }
   findings.members = check_anchorage_members(program_folder, findings.rows_checked);
   for (std::string& finding : check_summary_rows(program_folder, findings.rows_checked)) {
+    findings.members.push_back(std::move(finding));
+  }
+  for (std::string& finding : check_anchor_pile_rows(program_folder, findings.rows_checked)) {
     findings.members.push_back(std::move(finding));
   }
   findings.verdicts = check_verdicts(program_folder, output);
