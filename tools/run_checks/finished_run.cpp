@@ -7,6 +7,7 @@
 #include "tools/run_checks/figure_lines.h"
 #include "tools/run_checks/headline_values.h"
 #include "tools/run_checks/pile_bearing_rows.h"
+#include "tools/run_checks/plate_section_rows.h"
 #include "tools/run_checks/result_values.h"
 #include "tools/run_checks/run_end.h"
 #include "tools/run_checks/run_files.h"
@@ -31,6 +32,9 @@ RunFindings check_finished_run(const std::filesystem::path& program_folder, int 
     findings.members.push_back(std::move(finding));
   }
   for (std::string& finding : check_pile_bearing_rows(program_folder, findings.rows_checked)) {
+    findings.members.push_back(std::move(finding));
+  }
+  for (std::string& finding : check_plate_section_rows(program_folder, findings.rows_checked)) {
     findings.members.push_back(std::move(finding));
   }
   for (std::string& finding : check_anchor_pile_rows(program_folder, findings.rows_checked)) {
