@@ -354,7 +354,9 @@ private:
                strain = number(item, 9), w = number(item, 10);
     if (phi && s.bar) c.expect("φ (鉄筋から)", *phi, s.bar->diameter, 0.0, 2);
     if (strain) c.expect("ε'csd", *strain, kCrackStrain, 0.0, 5);
-    if (wk && cover && wa) c.expect("ｗa ＝ ｋ･ｃ", *wa, wk->value * cover->value, wk->half_unit * cover->value + wk->value * cover->half_unit, 6);
+    // The coefficients (k, k1, k2, k3, Es, ε'csd), the bar's diameter and σse
+    // print every digit they hold; only the cover may hold more.
+    if (wk && cover && wa) c.expect("ｗa ＝ ｋ･ｃ", *wa, wk->value * cover->value, wk->value * cover->half_unit, 6);
     const auto k2 = with_k2 ? number(item, 12) : std::optional<Printed>(Printed{1.0, 0.0, "1"});
     const auto k3 = with_k2 ? number(item, 13) : std::optional<Printed>(Printed{1.0, 0.0, "1"});
     if (with_k2 && k3) c.expect("ｋ3", *k3, 1.0, 0.0, 3);
@@ -362,8 +364,7 @@ private:
       const double length = 4.0 * cover->value * 10.0 + 0.7 * (pitch->value - phi->value);
       const double e = stress->value / es->value / 1000.0 + strain->value;
       const double value = (with_k2 ? 1.1 * k2->value * k3->value : 1.0) * k1->value * length * e / 10.0;
-      const double rounding = share(*k1) + share(*k2) + (4.0 * cover->half_unit * 10.0 + 0.7 * (pitch->half_unit + phi->half_unit)) / length +
-                              (stress->half_unit / es->value / 1000.0 + stress->value / es->value / 1000.0 * share(*es)) / e;
+      const double rounding = 4.0 * cover->half_unit * 10.0 / length;
       c.expect(with_k2 ? "ｗ ＝ 1.1･ｋ1･ｋ2･ｋ3･ｌ･(σse／Ｅs ＋ ε'csd)" : "ｗ ＝ ｋ1･ｌ･(σse／Ｅs ＋ ε'csd)", *w, value,
                value * rounding, 6);
     }
