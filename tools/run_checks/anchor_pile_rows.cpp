@@ -151,11 +151,12 @@ public:
 
   void check_allowable_displacement(const std::vector<Item>& items, double allowable) {
     for (const Item& item : items) {
-      if (item.header || item.name != "HKKKNY02") continue;
+      // The displacement lines of both methods, with and without a projection.
+      if (item.header || !(item.name == "HKKKNY02" || item.name.starts_with("CYANY0"))) continue;
       const std::vector<Printed> values = values_in(field_text(item, 95));
       if (values.empty()) continue;
       ++rows_checked_["控え工 許容変位量"];
-      RowChecker(findings_, chapter_ + " HKKKNY02").expect("許容変位量 (入力から)", values.front(), allowable, 0.0, 3);
+      RowChecker(findings_, chapter_ + " " + item.name).expect("許容変位量 (入力から)", values.front(), allowable, 0.0, 3);
     }
   }
 

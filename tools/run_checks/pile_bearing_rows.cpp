@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "platform/text.h"
 #include "tools/run_checks/chapter_items.h"
@@ -89,6 +90,7 @@ public:
     weight_.reset();
     qd_.reset();
     pile_ra_.reset();
+    friction_ = friction_factors(*block.items.front());
     for (const Item* item : block.items) visit(*item, axial_force);
   }
 
@@ -105,6 +107,35 @@ private:
   std::array<std::optional<Printed>, 2> sums_;  // Σ sand, Σ clay of the layer table
   Sum layer_length_;
   std::optional<Printed> weight_, qd_, pile_ra_;
+  std::optional<std::array<double, 2>> friction_;  // the sandy and the cohesive layers' factor
+
+  // The skin-friction factors of the pile's style, as its table's head
+  // prints them: driven β·N·l and c·l, inner excavation N·l and 0.5·c·l (or
+  // 2·N·l and 0.8·c·l), embedded 2·N·l and 10·N·l.
+  static std::optional<std::array<double, 2>> friction_factors(const Item& head) {
+    if (head.name == "CW_SIJ04") {
+      const auto beta = number(head, 99);
+      return beta ? std::optional<std::array<double, 2>>({beta->value, 1.0}) : std::nullopt;
+    }
+    if (head.name == "CW_SIJ19") return std::array<double, 2>{1.0, 0.5};
+    if (head.name == "CW_SIJ71") return std::array<double, 2>{2.0, 0.8};
+    if (head.name == "CW_SIJ23") return std::array<double, 2>{2.0, 10.0};
+    return std::nullopt;
+  }
+
+  // A layer's friction: the factor times its soil value times its length.
+  void layer_friction(const Item& item) {
+    const auto l = number(item, 1);
+    if (!l || !friction_) return;
+    count();
+    for (const auto& [soil_field, friction_field, factor] :
+         {std::tuple{2, 3, (*friction_)[0]}, std::tuple{4, 5, (*friction_)[1]}}) {
+      const auto soil = number(item, soil_field), friction = number(item, friction_field);
+      if (!soil || !friction) continue;
+      check().expect("CW_SIJ05 " + field_text(item, 0) + " 摩擦 ＝ 係数･土の値･l", *friction, factor * soil->value * l->value,
+                     factor * (soil->half_unit * l->value + soil->value * l->half_unit), 1);
+    }
+  }
 
   void count() { ++rows_checked_["組杭の支持力"]; }
   RowChecker check() { return RowChecker(findings_, where_); }
@@ -112,6 +143,7 @@ private:
   void visit(const Item& item, const std::optional<Printed>& axial_force) {
     const std::string& n = item.name;
     if (n == "CW_SIJ05") {
+      layer_friction(item);
       if (const auto l = number(item, 1)) {
         layer_length_.value += l->value;
         layer_length_.slack += l->half_unit;

@@ -58,9 +58,10 @@ bool load_template(const std::string& name) {
          name == "BANGNM12" || name == "BANGNM13" || name == "BANGNM15" || name == "BANGNM16";
 }
 
-// The fields of the limit-state templates that do not depend on the
-// direction: the material and member factors and strengths.
+// The fields that do not depend on the direction: the allowable stresses of
+// a case, the material and member factors and strengths of the limit states.
 bool same_in_both_directions(const std::string& name, int field) {
+  if (name == "BANSGM02" || name == "BANSGM04") return field == 9 || field == 14 || field == 18 || field == 23;
   if (name == "BANGNM8") return (field >= 4 && field <= 10) || field == 12;
   if (name == "BANGNM9" || name == "BANGNM11") return (field >= 5 && field <= 10) || field == 12;
   if (name == "BANGNM10" || name == "BANGNM14") return field == 0 || field == 3 || field == 8 || field == 9 || field == 12 || field == 13;
@@ -90,7 +91,7 @@ public:
     if (n == "BANGNM8") bending_capacity(item);
     if (n == "BANGNM9" || n == "BANGNM11") shear_capacity(item, n == "BANGNM11");
     if (n == "BANGNM10" || n == "BANGNM14") crack_width(item, n == "BANGNM14");
-    if (n.starts_with("BANGNM")) same_factors(item);
+    if (n.starts_with("BANGNM") || n == "BANSGM02" || n == "BANSGM04") same_factors(item);
   }
 
 private:
@@ -233,14 +234,16 @@ private:
                      double load_scale, std::initializer_list<std::optional<Printed>> factors, double constant) {
     const auto printed = number(item, field);
     if (!printed || !load) return;
-    double product = constant, rounding = share(*load);
+    // M, S, As, U, k and j are kept as they print; d (thickness less
+    // cover), at most squared, may hold more digits than its line.
+    double product = constant;
     for (const auto& f : factors) {
       if (!f || f->value <= 0.0) return;
       product *= f->value;
-      rounding += share(*f);
     }
+    const double rounding = own().depth ? 2.0 * share(*own().depth) : 0.0;
     const double value = load->value * load_scale / product;
-    c.expect(what, *printed, value, std::fabs(value) * rounding, 2);
+    c.expect(what, *printed, value, std::fabs(value) * rounding + 1e-9, 2);
   }
 
   void verdict(RowChecker& c, const Item& item, const char* what, int value, int limit, int relation, int result) {
