@@ -132,6 +132,7 @@ public:
       if (item.name == "CYANMO21") max_moment_ = number(item, 3);
       if (item.name == "CYANMO41") max_moment_ = number(item, 4);
       if (item.name == "HKKKNMO6" || item.name == "CYANMO61") moment_check(item);
+      if (item.name == "HKKKNMO4" || item.name == "CYANMO51") steel_allowable_ = number(item, 8);
       if (item.name == "YTHLEN") {
         if (const auto total = number(item, 2)) required_ = Sum{total->value, total->half_unit};
       }
@@ -149,6 +150,9 @@ public:
   // or the breaking moment (seismic, towing).
   std::optional<Printed> per_metre_limit() const { return per_metre_limit_; }
 
+  // The allowable stress a steel pile's stress check prints.
+  std::optional<Printed> steel_allowable() const { return steel_allowable_; }
+
   void check_allowable_displacement(const std::vector<Item>& items, double allowable) {
     for (const Item& item : items) {
       // The displacement lines of both methods, with and without a projection.
@@ -164,7 +168,7 @@ private:
   std::vector<std::string>& findings_;
   std::map<std::string, int>& rows_checked_;
   std::string chapter_;
-  std::optional<Printed> max_moment_, per_metre_limit_;
+  std::optional<Printed> max_moment_, per_metre_limit_, steel_allowable_;
   std::optional<Sum> required_;
 
   static const Item* next_line(const std::vector<Item>& items, std::size_t i) {
@@ -216,6 +220,26 @@ private:
     }
   }
 };
+
+// A steel pile's allowable stress of a case is the input's where it gives
+// one, else the ordinary case's times 1.5 (seismic, towing).
+void check_steel_allowables(const std::array<std::optional<Printed>, kCases>& printed,
+                            const std::array<double, kCases>& given, std::vector<std::string>& findings,
+                            std::map<std::string, int>& rows_checked) {
+  constexpr double kExtraordinaryFactor = 1.5;
+  for (std::size_t c = 0; c < kCases; ++c) {
+    if (!printed[c]) continue;
+    RowChecker check(findings, std::string(kCaseChapters[c]) + " 許容応力度");
+    if (given[c] > 0.0) {
+      ++rows_checked["控え工 許容応力度"];
+      check.expect("σa (入力から)", *printed[c], given[c], 0.0, 1);
+    } else if (c > 0 && given[0] <= 0.0 && printed[0]) {
+      ++rows_checked["控え工 許容応力度"];
+      check.expect("σa ＝ 1.5･σa(常時)", *printed[c], kExtraordinaryFactor * printed[0]->value,
+                   kExtraordinaryFactor * printed[0]->half_unit, 1);
+    }
+  }
+}
 
 // Each case's required length, the largest, the pile's length and tip.
 void check_length_chapter(const std::vector<Item>& items, const std::array<std::optional<Sum>, kCases>& required,
@@ -283,13 +307,14 @@ std::vector<std::string> check_anchor_pile_rows(const fs::path& program_folder, 
   const PileData data = pile_data(chapter_items(program_folder, kPileDataChapter));
   const auto input = anchorage_input(program_folder);
   std::array<std::optional<Sum>, kCases> required;
-  std::array<std::optional<Printed>, kCases> per_metre_limit;
+  std::array<std::optional<Printed>, kCases> per_metre_limit, steel_allowable;
   for (std::size_t c = 0; c < kCases; ++c) {
     const std::vector<Item> items = chapter_items(program_folder, kCaseChapters[c]);
     if (items.size() <= 1) continue;
     CaseChapter chapter(findings, rows_checked, kCaseChapters[c]);
     required[c] = chapter.required_length(items, data.projection[c]);
     per_metre_limit[c] = chapter.per_metre_limit();
+    steel_allowable[c] = chapter.steel_allowable();
     if (input && input->values.displacement_switch == 1) {
       chapter.check_allowable_displacement(items, input->values.allowable_displacement[c]);
     }
@@ -302,6 +327,7 @@ std::vector<std::string> check_anchor_pile_rows(const fs::path& program_folder, 
         .expect("2･Mγ (常時のひび割れモーメントから)", *per_metre_limit[c], 2.0 * per_metre_limit[0]->value,
                 2.0 * per_metre_limit[0]->half_unit, 3);
   }
+  if (input) check_steel_allowables(steel_allowable, input->values.anchor_allowable, findings, rows_checked);
   check_length_chapter(chapter_items(program_folder, kLengthChapter), required, data, input, findings, rows_checked);
   return findings;
 }

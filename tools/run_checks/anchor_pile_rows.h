@@ -21,7 +21,9 @@ namespace sweep {
 //    moment times the width, a breaking moment twice the crack moment), the
 //    breaking moment of the seismic and towing cases twice the crack moment
 //    of the ordinary case.
-//  - The allowable head displacement is the input's for the case.
+//  - The allowable head displacement is the input's for the case; a steel
+//    pile's allowable stress the input's, or 1.5 times the ordinary case's
+//    in the seismic and the towing case where the input gives none.
 //  - Each case's required length below the tie point is the projection plus
 //    the embedment its chapter prints; the largest of them, the length from
 //    the top to the tie point (the input's and the pile data's), their sum,

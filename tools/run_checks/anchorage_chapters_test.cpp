@@ -1,6 +1,8 @@
-// The anchorage's own chapters of a finished run on three stored runs: an
+// The anchorage's own chapters of a finished run on four stored runs: an
 // anchor PC sheet pile by the port-research-institute method on S-type
-// ground (its case chapters and its length chapter), coupled steel pipe
+// ground (its case chapters and its length chapter), a steel anchor sheet
+// pile by the same method on C-type ground with the seismic and the towing
+// case and no allowable stress given, coupled steel pipe
 // piles driven by inner excavation (their bearing chapter), and an anchor
 // plate checked by limit states (its section chapter). As stored, nothing is
 // found; with one printed value changed, or a value a formula copies, the
@@ -26,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kPcAnchorPile[] = "finished_pc_anchor_pile_run";
+constexpr char kSteelAnchorPile[] = "finished_phri_towing_run";
 constexpr char kInnerPileGroup[] = "finished_inner_pile_group_run";
 constexpr char kPlateLimit[] = "finished_plate_limit_run";
 
@@ -37,7 +40,7 @@ RunFindings check_folder(const fs::path& folder) {
 }
 
 TEST(AnchorageChaptersTest, StoredRunsHaveNoFinding) {
-  for (const char* name : {kPcAnchorPile, kInnerPileGroup, kPlateLimit}) {
+  for (const char* name : {kPcAnchorPile, kSteelAnchorPile, kInnerPileGroup, kPlateLimit}) {
     SCOPED_TRACE(name);
     const RunFindings findings = check_folder(fixture(name));
     for (const auto* group : {&findings.run_end, &findings.values, &findings.pressures, &findings.members,
@@ -75,6 +78,11 @@ TEST(AnchorageChaptersTest, AChangedValueOfTheAnchorageChaptersIsAFinding) {
       {"the pile length", kPcAnchorPile, "RQDX3034.PDT", "03   12.000", "03   12.240"},
       {"the top level", kPcAnchorPile, "RQDX3034.PDT", "00    2.000", "00    2.040"},
       {"the tip level", kPcAnchorPile, "RQDX3034.PDT", "02  -10.000", "02  -10.200"},
+      {"the seismic allowable stress of a steel pile", kSteelAnchorPile, "RQDX3032.PDT", "08   352.5", "08   345.5"},
+      {"the towing case's allowable stress", kSteelAnchorPile, "RQDX3033.PDT", "08   352.5", "08   359.6"},
+      {"the towing case's required length", kSteelAnchorPile, "RQDX3034.PDT", "00    5.085", "00    5.187"},
+      {"an allowable stress of the plate's bars in one direction", "finished_plate_run", "RQDX3031.PDT", "09   196.00",
+       "09   192.08"},
       {"the tip resistance a formula takes", kInnerPileGroup, "RQDX3031.PDT", "00   5000.0", "00   5100.0"},
       {"the pile's perimeter", kInnerPileGroup, "RQDX3031.PDT", "02    1.885\r\n03   5000.0", "02    1.923\r\n03   5000.0"},
       {"Ru of the pushed pile", kInnerPileGroup, "RQDX3031.PDT", "06   2597.6", "06   2649.6"},

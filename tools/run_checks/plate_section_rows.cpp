@@ -378,7 +378,9 @@ private:
   void same_factors(const Item& item) {
     for (const auto& [field, text] : item.fields) {
       if (!same_in_both_directions(item.name, field)) continue;
-      const std::string key = item.name + "/" + case_ + "/" + std::to_string(field);
+      // The allowable-stress tables of the two directions are one kind.
+      const std::string kind = item.name.starts_with("BANSGM") ? "BANSGM" : item.name;
+      const std::string key = kind + "/" + case_ + "/" + std::to_string(field);
       const std::string own_text = field_text(item, field);
       const auto known = factors_.find(key);
       if (known == factors_.end()) {
