@@ -156,9 +156,11 @@ TEST_F(NeireSikRecords, EmbedmentLengthAndShearZeroReadBackAsWritten) {
 
 // The moments about the tie of a deep wall's loads down to its tip, in the
 // balance strip and at the tip of each case, reach several hundred thousand
-// kN·m/m (217,904 and 126,788 in generated designs); the brackets of the
-// balance reach the bottom of the soil profile (1,211,119,989.416 kN·m/m
-// for the sample's sand 1000 m down).
+// kN·m/m (217,904 and 126,788 in generated designs), and those at a tip
+// given far down some 2.0e10 (the sample's wall 990 m down, which the
+// embedment report once refused beyond 1e9); the brackets of the balance
+// reach the bottom of the soil profile (1,211,119,989.416 kN·m/m for the
+// sample's sand 1000 m down).
 TEST_F(NeireSikRecords, MomentsOfADeepWallAboutTheTieReadBackAsWritten) {
   EmbedmentLengthRecord e;
   e.bracket_factored_active[0] = 47309.874;
@@ -167,8 +169,8 @@ TEST_F(NeireSikRecords, MomentsOfADeepWallAboutTheTieReadBackAsWritten) {
   SectionCheckRecord section = testing::sample_section();
   section.tip_active_moment[0] = 1265253.028;
   section.tip_passive_moment[0] = 1897879.542;
-  section.tip_passive_moment[1] = 3126787.5;
-  section.tip_active_moment[1] = 2816925.676;
+  section.tip_passive_moment[1] = 31267875000.0;
+  section.tip_active_moment[1] = 28169256760.0;
   auto& file = written([&](std::FILE* f) {
     write_embedment_length(f, e, "$ 根入れ長", 1.0);
     write_section_properties(f, section, "$ 断面");

@@ -61,9 +61,14 @@ inline constexpr ValueDomain kIntensityDomain{-1e6, Bound::Closed, 1e6, Bound::C
 
 // A force in kN/m or kN (a load, a resultant, a towing force), a moment in
 // kN·m/m about any level of the wall, and the lever arm in m between a force
-// and that level, of either sign.
+// and that level, of either sign. The moments of the pressures about the tie
+// grow with the cube of the depth and with the soil's weight and passive
+// coefficient: the sample quay's wall with its tip given 990 m down balanced
+// some 2.0e10 kN·m/m, which stopped the embedment report at 1e9, and at
+// the bound of the span of levels a heavier soil than the sample's passes
+// 1e9; the result files carry the moments up to their largest value.
 inline constexpr ValueDomain kForceDomain{-1e6, Bound::Closed, 1e6, Bound::Closed, "外力"};
-inline constexpr ValueDomain kMomentDomain{-1e9, Bound::Closed, 1e9, Bound::Closed, "モーメント"};
+inline constexpr ValueDomain kMomentDomain{-1e12, Bound::Closed, 1e12, Bound::Closed, "モーメント"};
 inline constexpr ValueDomain kLeverArmDomain{-1e4, Bound::Closed, 1e4, Bound::Closed, "腕の長さ"};
 
 // A length in m that is none or more: a distance, a width, a projection, a
@@ -187,12 +192,14 @@ inline constexpr ValueDomain kPileBatterDomain{-60, Bound::Closed, 60, Bound::Cl
 // a cohesion's reference level, where a clay's cohesion grows with depth,
 // from the crown). The engines compute the pressures, their strips and the
 // balance of the wall down to the bottom of the soil profile, and the
-// moments of those strips about the tie, some Kp·γ'·H³/6 for a profile H
-// deep, grow with the cube of the depth: the result files carry them up to
-// kLargestResultValue (1e12), which a profile of 1000 m keeps for every soil
-// whose Kp·γ' stays below 6000 kN/m3 (sand of phi 35 under water, some 60,
-// reaches the end of the files only some 4600 m down).
-inline constexpr double kLargestLevelSpan = 1000;
+// moments of those strips about the tie grow with the cube of the depth: the
+// free-earth chapter prints each strip's moment in a slot that ends where the
+// side's running total begins (FRE_TMO2). The sample quay's soil taken down to
+// 371 m below its crown gave a strip moment of "1001912479.035" kN·m/m, run
+// together with the total after it, where 370 m runs to the end with its
+// report whole, the front wall's tip, an anchor pile's tip and the coupled
+// piles' tips at the bottom included.
+inline constexpr double kLargestLevelSpan = 370;
 
 // Unit weights in kN/m3: water, soils and concrete lie far below steel's 77;
 // 0 stands for the default on the pages.

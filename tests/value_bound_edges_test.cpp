@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -124,6 +125,46 @@ const BoundCase kCases[] = {
      1200.0, 1200.1},
 };
 
+// The soil profile taken `span` m down from the crown.
+void profile_down(app::ProjectData& p, double span) {
+  p.basic_conditions.last_layer_bottom_level = p.basic_conditions.superstructure_top_level - span;
+}
+
+// The front wall's tip given a metre above the bottom of the profile.
+void front_tip_at_the_bottom(app::ProjectData& p) {
+  p.front_sheet_pile.front_embedment_input = 1;
+  p.front_sheet_pile.front_embedment_depth =
+      p.basic_conditions.design_seabed_level[0] - (p.basic_conditions.last_layer_bottom_level + 1.0);
+}
+
+// Designs whose levels span kLargestLevelSpan, with their tips far down.
+struct DeepDesign {
+  const char* what;
+  const char* sample;
+  std::function<void(app::ProjectData&)> deepen;
+};
+
+const DeepDesign kDeepDesigns[] = {
+    {"the front wall's tip given at the bottom", "SAMPLE.zd2", front_tip_at_the_bottom},
+    {"Rowe's method with the tip given at the bottom", "SAMPLE.zd2",
+     [](app::ProjectData& p) {
+       p.basic_conditions.embedment_method = kRowesMethod;
+       p.front_sheet_pile.rowe_subgrade_coefficient = 50.0;
+       front_tip_at_the_bottom(p);
+     }},
+    {"an anchor pile's embedment given to the bottom", "SAMPLE_CHANG.zd2",
+     [](app::ProjectData& p) {
+       p.anchorage.anchorage_embedment_input = 1;
+       p.anchorage.anchorage_embedment_depth = formats::kLargestLevelSpan - 20.0;
+     }},
+    {"the coupled piles down to the bottom", "SAMPLE_GROUP.zd2",
+     [](app::ProjectData& p) {
+       for (auto& bottom : p.anchor_pile_group.group_pipe_bottom_level) {
+         bottom = p.basic_conditions.last_layer_bottom_level + 1.0;
+       }
+     }},
+};
+
 class ValueBoundEdges : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -148,11 +189,15 @@ protected:
   // Runs `c`'s sample with its value set to `value` through the whole chain;
   // what the run wrote to standard error when it did not complete.
   std::string failure_of_run(const BoundCase& c, double value) {
+    return failure_of_run(c.sample, [&](app::ProjectData& p) { c.set(p, value); });
+  }
+
+  std::string failure_of_run(const char* sample, const std::function<void(app::ProjectData&)>& change) {
     for (const auto& chapter : viewer::find_chapters(folder_)) fs::remove(chapter);
     test_support::write_file(folder_ / "ANSWERS.TXT", kAnswersGoingOn);
     commands::ConsoleSession session;
-    EXPECT_TRUE(session.open(folder_, folder_ / c.sample));
-    c.set(session.project.data, value);
+    EXPECT_TRUE(session.open(folder_, folder_ / sample));
+    change(session.project.data);
     ::testing::internal::CaptureStderr();
     const auto outcome = session.program.run();
     const std::string said = ::testing::internal::GetCapturedStderr();
@@ -164,11 +209,15 @@ protected:
   // prints for `c`'s sample saved with its value set to `value`, and its
   // exit code.
   std::pair<int, std::string> run_in_window(const BoundCase& c, double value) {
+    return run_in_window(c.sample, [&](app::ProjectData& p) { c.set(p, value); });
+  }
+
+  std::pair<int, std::string> run_in_window(const char* sample, const std::function<void(app::ProjectData&)>& change) {
     const fs::path design = folder_ / "BOUND.zd2";
     {
       commands::ConsoleSession session;
-      EXPECT_TRUE(session.open(folder_, folder_ / c.sample));
-      c.set(session.project.data, value);
+      EXPECT_TRUE(session.open(folder_, folder_ / sample));
+      change(session.project.data);
       EXPECT_TRUE(app::savefile(design, session.project.data, session.project.ties, session.project.wales));
     }
     const fs::path tool = test_support::program_folder().parent_path() / "tools" / "quaywall-run";
@@ -216,6 +265,46 @@ TEST_F(ValueBoundEdges, ADesignAtEachBoundRunsWithItsReportWholeAndJustBeyondIsR
     const std::string range = std::string(c.domain.what) + "の入力できる範囲(" + formats::domain_text(c.domain) + ")";
     EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
   }
+}
+
+// The widest strip moment the free-earth chapter prints about the tie
+// (FRE_TMO2, field 16, the slot before the side's running total).
+std::size_t widest_strip_moment(const fs::path& folder) {
+  std::size_t widest = 0;
+  const auto chapter = viewer::read_chapter(folder / "RQDX1003.PDT");
+  if (!chapter) return widest;
+  for (const auto& element : chapter->elements) {
+    if (element.template_name != "FRE_TMO2.PFM") continue;
+    const auto moment = element.fields.find(16);
+    if (moment != element.fields.end()) widest = std::max(widest, moment->second.size());
+  }
+  return widest;
+}
+
+// A soil profile reaching kLargestLevelSpan below the crown, the tips of the
+// front wall, an anchor pile and the coupled piles at its bottom, runs with
+// its report whole (the tip levels of three digits left their slots a blank
+// before the unit). A metre deeper the sample's strip moment about the tie
+// fills its slot of 14 columns up to the running total after it, and Run
+// refuses such a profile.
+TEST_F(ValueBoundEdges, ADesignSpanningTheLevelsToTheirBoundRunsWithItsReportWholeAndJustBeyondIsRefusedByRun) {
+  constexpr std::size_t kStripMomentSlot = 14;
+  for (const DeepDesign& d : kDeepDesigns) {
+    SCOPED_TRACE(d.what);
+    const std::string failure = failure_of_run(d.sample, [&](app::ProjectData& p) {
+      profile_down(p, formats::kLargestLevelSpan);
+      d.deepen(p);
+    });
+    ASSERT_EQ(failure, "");
+    for (const auto& fault : cut_values(d.what)) ADD_FAILURE() << fault;
+    EXPECT_LT(widest_strip_moment(folder_), kStripMomentSlot);
+  }
+  const auto beyond = [](app::ProjectData& p) { profile_down(p, formats::kLargestLevelSpan + 1.0); };
+  ASSERT_EQ(failure_of_run("SAMPLE.zd2", beyond), "");
+  EXPECT_EQ(widest_strip_moment(folder_), kStripMomentSlot);
+  const auto [exit_code, said] = run_in_window("SAMPLE.zd2", beyond);
+  EXPECT_EQ(exit_code, 1) << said;
+  EXPECT_NE(said.find(platform::cp932_to_utf8("m以内の値を入力してください")), std::string::npos) << said;
 }
 
 }  // namespace

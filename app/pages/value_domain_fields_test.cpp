@@ -423,11 +423,11 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) 直接入力(kN/m3)」の値「-10.0」は、地盤反力係数の入力できる"
                  "範囲(0以上100000未満)にありません。"},
       // Each level lies within its domain, but no wall spans them.
-      {"a lower limit of the calculation 1000 m below the crown",
-       [](app::ProjectData& p) { p.basic_conditions.last_layer_bottom_level = -997.01; },
+      {"a lower limit of the calculation 370 m below the crown",
+       [](app::ProjectData& p) { p.basic_conditions.last_layer_bottom_level = -367.01; },
        refused + "「基本条件」ページ「高さ条件2」の「前面矢板 ａ：上部工天端高(m)」の値「3.00」と「基本条件」ページ"
-                 "「高さ条件1」の「各種高さ条件（m） 計算範囲下限高（m）」の値「-997.01」の差が1000 mを超えています。"
-                 "高さはどれも互いに1000 m以内の値を入力してください。"},
+                 "「高さ条件1」の「各種高さ条件（m） 計算範囲下限高（m）」の値「-367.01」の差が370 mを超えています。"
+                 "高さはどれも互いに370 m以内の値を入力してください。"},
       {"an anchor sheet pile's width in an anchor-plate design",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);

@@ -674,8 +674,8 @@ const Refusal kRefusals[] = {
        use_added_front_pile(p);
      },
      "「前面矢板 矢板の低減率（%）」の値「0」"},
-    {"a clay growing from a reference 1001 m below the crown",
-     [](auto& p, auto&, auto&) { use_growing_clay(p, 1001.0); }, "「基本条件」ページの粘着力基準高"},
+    {"a clay growing from a reference 371 m below the crown",
+     [](auto& p, auto&, auto&) { use_growing_clay(p, 371.0); }, "「基本条件」ページの粘着力基準高"},
     {"front pipes eaten at the sea side's rate",
      [](auto& p, auto&, auto&) {
        use_front_pipe(p, 600.0, 12.0);
@@ -775,7 +775,7 @@ TEST(EngineInputs, ACorrosionLossThatLeavesAPipeAWallIsNotRefused) {
       },
       // A reference level within the wall's height; one anywhere that no
       // clay grows from.
-      [](app::ProjectData& p) { use_growing_clay(p, 1000.0); },
+      [](app::ProjectData& p) { use_growing_clay(p, 370.0); },
       [](app::ProjectData& p) {
         use_growing_clay(p, 5000.0);
         for (auto* layers : {&p.soil_layers.active_layers, &p.soil_layers.passive_layers}) {
