@@ -43,6 +43,9 @@ constexpr std::int16_t kLateralMethod = 1;
 constexpr std::int16_t kKhGivenDirectly = 0;
 constexpr std::int16_t kKhFromNByYokoyama = 1;
 constexpr std::int16_t kRowesMethod = 2;
+constexpr std::int16_t kSTypeGround = 1;
+constexpr std::int16_t kLateralConstantGiven = 0;
+constexpr std::int16_t kLateralConstantFromNIncrease = 2;
 
 void surcharge_behind_the_wall(app::ProjectData& p, double q) { p.basic_conditions.surcharge_active = {q, q, 0.0}; }
 
@@ -116,6 +119,20 @@ const BoundCase kCases[] = {
        p.front_sheet_pile.rowe_subgrade_coefficient = v;
      },
      99999.9, 100000.0},
+    {"the PHRI constant given, over the widest given width", "SAMPLE_PHRI.zd2", formats::kLateralConstantDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.effective_width = {formats::kGivenAnchorWidthDomain.high, formats::kGivenAnchorWidthDomain.high};
+       p.anchorage.lateral_constant_method = kLateralConstantGiven;
+       p.anchorage.lateral_constant = v;
+     },
+     1e9, 1000000000.1},
+    {"the increase of N the PHRI method takes ks from", "SAMPLE_PHRI.zd2", formats::kNIncreaseDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.anchorage_embedment_method = kSTypeGround;
+       p.anchorage.lateral_constant_method = kLateralConstantFromNIncrease;
+       p.anchorage.lateral_n_increase = v;
+     },
+     1e6, 1000000.01},
     {"the coupled piles' Young's modulus", "SAMPLE_GROUP.zd2", formats::kYoungModulusDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
