@@ -42,6 +42,7 @@ const std::string kAnswersGoingOn = [] {
 constexpr std::int16_t kLateralMethod = 1;
 constexpr std::int16_t kKhGivenDirectly = 0;
 constexpr std::int16_t kKhFromNByYokoyama = 1;
+constexpr std::int16_t kKhFromNByTheRoadBridgeMethod = 3;
 constexpr std::int16_t kRowesMethod = 2;
 constexpr std::int16_t kSTypeGround = 1;
 constexpr std::int16_t kLateralConstantGiven = 0;
@@ -99,6 +100,13 @@ const BoundCase kCases[] = {
     {"the mean N of every coupled pile's layer", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
      [](app::ProjectData& p, double v) {
        for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = v;
+     },
+     120.0, 120.1},
+    {"the N of the coupled piles' kh by the road-bridge method", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
+     [](app::ProjectData& p, double v) {
+       lateral_group(p);
+       p.anchor_pile_group.group_kh_method = kKhFromNByTheRoadBridgeMethod;
+       p.anchor_pile_group.group_kh_n_road_bridge = v;
      },
      120.0, 120.1},
     {"an anchor pile's kh given", "SAMPLE_CHANG.zd2", formats::kSubgradeReactionDomain,
