@@ -126,6 +126,18 @@ inline constexpr ValueDomain kCohesionGradientDomain{-8300, Bound::Closed, 8300,
 // subgrade reaction, a modulus E0, an unconfined strength, a plugging ratio.
 inline constexpr ValueDomain kGroundConstantDomain{0, Bound::Closed, 1e9, Bound::Closed, "地盤定数"};
 
+// The PHRI method's lateral constant kc or ks as a design gives it, none or
+// more. The listing of the design conditions reads every real of the design
+// within 1e9: 1000000000.1 stopped it (CAL_PMV.DAT line 56), where 1e9 runs to
+// the end with its report whole at the widest given width, B·k = 4.78e11.
+inline constexpr ValueDomain kLateralConstantDomain{0, Bound::Closed, 1e9, Bound::Closed, "横抵抗定数"};
+
+// The increase of the N value with depth that the PHRI method takes ks from
+// (S-type ground), none or more. The anchorage engine writes it into its
+// result file, which the report reads within 1e6: 1000000.01 stopped ANCREP
+// (HIKAE.SIK line 3), where 1e6 runs to the end with its report whole.
+inline constexpr ValueDomain kNIncreaseDomain{0, Bound::Closed, 1e6, Bound::Closed, "Ｎ値の増加率"};
+
 // An N value of the standard penetration test: none or more. The report
 // prints what the N values give in slots of seven or eight columns: a
 // coupled pile's mean N of 150 gave a skin friction of "11814.3" kN, up
@@ -256,9 +268,9 @@ inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::C
 
 // The widths of ground and anchorage that a design gives an anchor pile in m
 // (0 leaves the engine the tie's width). The PHRI method prints the ground's
-// width times its constant of subgrade reaction in ten columns: in the sample
-// of that method (k 2090 kN/m3) a width of 480 m gives 1003200.000, beyond
-// them.
+// width times its lateral constant: a width of 480 m once gave 1003200.000
+// beyond the ten columns it had, and the slot now holds B·k for this width
+// and the constant's bound, 4.78e11 (HKEJYO1, HKKKNLNA, HKKKNMO2, HKKKNY02).
 inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 478, Bound::Closed, "有効幅"};
 
 // A steel pipe's outer diameter in mm, of a sheet pile or a pile: the

@@ -756,6 +756,21 @@ void widest_group_pipes(app::ProjectData& p, double thickness) {
   }
 }
 
+// The largest capacities the bearing chapter prints: pipes of the largest
+// diameter, every N at its bound, both tips 10 m above the bottom of a profile
+// 700 m deep, in the bearing sand. (The piles' slots hold the capacities of a
+// profile as deep as the levels in use may lie apart, but there the front
+// wall's free-earth moment, some 2e10 kN·m/m, overruns its own slot.)
+void deepest_widest_piles_in_the_densest_ground(app::ProjectData& p) {
+  widest_group_pipes(p, 12.0);
+  auto& g = p.anchor_pile_group;
+  const double bottom = p.basic_conditions.superstructure_top_level - 700.0;
+  p.basic_conditions.last_layer_bottom_level = bottom;
+  g.group_pipe_bottom_level = {bottom + 10.0, bottom + 10.0, 0.0};
+  for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = formats::kNValueDomain.high;
+  for (auto& n : g.bearing_n_values) n = {formats::kNValueDomain.high, formats::kNValueDomain.high, 0.0};
+}
+
 const DesignVariant kDesignVariants[] = {
     {"deflection curve, moments at given depths", "SAMPLE_CHANG.zd2",
      [](app::ProjectData& p) {
@@ -844,6 +859,18 @@ const DesignVariant kDesignVariants[] = {
      [](app::ProjectData& p) { widest_group_pipes(p, 12.0); }},
     {"coupled pipe piles of the largest diameter, a wall of nearly half of it", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) { widest_group_pipes(p, formats::kPipeDiameterDomain.high / 2 - 1); }},
+    {"coupled driven pipes, the largest and longest in the densest ground", "SAMPLE_GROUP.zd2",
+     [](app::ProjectData& p) { deepest_widest_piles_in_the_densest_ground(p); }},
+    {"coupled embedded pipes, the largest and longest in the densest ground", "SAMPLE_GROUP.zd2",
+     [](app::ProjectData& p) {
+       embed(p);
+       deepest_widest_piles_in_the_densest_ground(p);
+     }},
+    {"coupled bored pipes on cement milk, the largest and longest in the densest ground", "SAMPLE_GROUP.zd2",
+     [](app::ProjectData& p) {
+       bore(p, kCementMilkOnSand);
+       deepest_widest_piles_in_the_densest_ground(p);
+     }},
 };
 
 // The chapters of the run in `folder`; one that cannot be read fails the test.

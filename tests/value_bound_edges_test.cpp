@@ -43,7 +43,11 @@ const std::string kAnswersGoingOn = [] {
 constexpr std::int16_t kLateralMethod = 1;
 constexpr std::int16_t kKhGivenDirectly = 0;
 constexpr std::int16_t kKhFromNByYokoyama = 1;
+constexpr std::int16_t kKhFromNByTheRoadBridgeMethod = 3;
 constexpr std::int16_t kRowesMethod = 2;
+constexpr std::int16_t kSTypeGround = 1;
+constexpr std::int16_t kLateralConstantGiven = 0;
+constexpr std::int16_t kLateralConstantFromNIncrease = 2;
 
 void surcharge_behind_the_wall(app::ProjectData& p, double q) { p.basic_conditions.surcharge_active = {q, q, 0.0}; }
 
@@ -99,6 +103,13 @@ const BoundCase kCases[] = {
        for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = v;
      },
      120.0, 120.1},
+    {"the N of the coupled piles' kh by the road-bridge method", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
+     [](app::ProjectData& p, double v) {
+       lateral_group(p);
+       p.anchor_pile_group.group_kh_method = kKhFromNByTheRoadBridgeMethod;
+       p.anchor_pile_group.group_kh_n_road_bridge = v;
+     },
+     120.0, 120.1},
     {"an anchor pile's kh given", "SAMPLE_CHANG.zd2", formats::kSubgradeReactionDomain,
      [](app::ProjectData& p, double v) {
        p.anchorage.anchorage_kh_method = kKhGivenDirectly;
@@ -117,6 +128,20 @@ const BoundCase kCases[] = {
        p.front_sheet_pile.rowe_subgrade_coefficient = v;
      },
      99999.9, 100000.0},
+    {"the PHRI constant given, over the widest given width", "SAMPLE_PHRI.zd2", formats::kLateralConstantDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.effective_width = {formats::kGivenAnchorWidthDomain.high, formats::kGivenAnchorWidthDomain.high};
+       p.anchorage.lateral_constant_method = kLateralConstantGiven;
+       p.anchorage.lateral_constant = v;
+     },
+     1e9, 1000000000.1},
+    {"the increase of N the PHRI method takes ks from", "SAMPLE_PHRI.zd2", formats::kNIncreaseDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.anchorage_embedment_method = kSTypeGround;
+       p.anchorage.lateral_constant_method = kLateralConstantFromNIncrease;
+       p.anchorage.lateral_n_increase = v;
+     },
+     1e6, 1000000.01},
     {"the coupled piles' Young's modulus", "SAMPLE_GROUP.zd2", formats::kYoungModulusDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);

@@ -127,6 +127,14 @@ double lateral_resistance_constants(engine::Rounding rounding, int curve_type, d
   return rounding.round_to_decimals(std::pow(10.0, log_k), 1);
 }
 
+namespace {
+
+// Whether a member of `member_kind` is a pile, which finds its loading width
+// from its own β, rather than a wall.
+bool is_pile(int member_kind) { return member_kind == formats::kHPiles || member_kind == formats::kPipePiles; }
+
+}  // namespace
+
 double subgrade_reaction_kh(engine::Rounding rounding, int member_kind, int form, int source, double value,
                             double width, double ei, double previous, double loading_width, double alpha,
                             double& e0_out) {
@@ -144,7 +152,7 @@ double subgrade_reaction_kh(engine::Rounding rounding, int member_kind, int form
   }
   const double alpha_used = given_alpha ? alpha : (source == 1 ? form + 1.0 : 4.0 * (form + 1));
   const double kh0 = alpha_used / 0.3 * e0_out;
-  const bool pile = member_kind == formats::kHPiles || member_kind == formats::kPipePiles;
+  const bool pile = is_pile(member_kind);
 
   double k = start;
   for (int pass = 0; pass < kMaxSubgradePasses; ++pass) {
@@ -186,6 +194,12 @@ subgrade_values subgrade_coefficients(const hikae_input& in, int member_kind, co
       const int source = in.kh_switch - 3;
       const double value = source == 1 ? in.kh_n_value : source == 2 ? in.kh_cohesion : in.kh_e0;
       const double bh = in.road_loading_width;
+      // A wall takes the loading width the design gives; of none, kH0·(BH/0.3)^(-3/4) has no value.
+      if (!is_pile(member_kind) && !(bh > 0)) {
+        platform::fatal_error(
+            "(ERROR)-矢板壁の場合の換算載荷幅(BH)が0.0となっています.道路橋の方法で横方向地盤反力係数(Kh)を求めるには、"
+            "0より大きい値を入力してください.");
+      }
       double unused = 0;
       v.kh[0] = subgrade_reaction_kh(rounding, member_kind, 0, source, value, pile_width[0], ei, 0.0, bh,
                                      in.road_alpha[0], v.e0[0]);

@@ -8,6 +8,7 @@
 #include "engines/common/shell.h"
 #include "engines/hikae/test_support.h"
 #include "formats/anchorage_types.h"
+#include "platform/text.h"
 #include "tests/support/rounding_rules.h"
 
 using test_support::kHalfAwayFromZero;
@@ -135,6 +136,25 @@ TEST_F(ChangFixture, ZeroSubgradeCoefficientIsRefused) {
   in.kh_switch = 2;  // from N, with N = 0
   in.kh_n_value = 0.0;
   EXPECT_THROW(run(100, 0.0), platform::ProgramExit);
+}
+
+// A wall by the road-bridge method without its loading width BH: kH0·(BH/0.3)^(-3/4)
+// has no value, and the run stops naming BH rather than a kh of 0.
+TEST_F(ChangFixture, TheRoadBridgeMethodOnAWallWithoutItsLoadingWidthStopsNamingIt) {
+  constexpr int kRoadBridgeFromN = 4, kRoadBridgeFromE0 = 6;
+  in.kh_n_value = 20.0;
+  in.kh_e0 = 56000.0;
+  for (const int method : {kRoadBridgeFromN, kRoadBridgeFromE0}) {
+    SCOPED_TRACE(method);
+    in.kh_switch = method;
+    in.road_loading_width = 0.0;
+    ::testing::internal::CaptureStderr();
+    EXPECT_THROW(run(100, 0.0), platform::ProgramExit);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(platform::cp932_to_utf8("換算載荷幅(BH)")), std::string::npos);
+    in.road_loading_width = 1.0;
+    run(100, 0.0);
+    EXPECT_GT(r.kh[0][0], 0.0);
+  }
 }
 
 TEST_F(ChangFixture, UnknownGroundConstantSwitchIsRefused) {
