@@ -758,13 +758,11 @@ void widest_group_pipes(app::ProjectData& p, double thickness) {
 
 // The largest capacities the bearing chapter prints: pipes of the largest
 // diameter, every N at its bound, both tips 10 m above the bottom of a profile
-// 700 m deep, in the bearing sand. (The piles' slots hold the capacities of a
-// profile as deep as the levels in use may lie apart, but there the front
-// wall's free-earth moment, some 2e10 kN·m/m, overruns its own slot.)
+// as deep as the levels in use may lie apart, in the bearing sand.
 void deepest_widest_piles_in_the_densest_ground(app::ProjectData& p) {
   widest_group_pipes(p, 12.0);
   auto& g = p.anchor_pile_group;
-  const double bottom = p.basic_conditions.superstructure_top_level - 700.0;
+  const double bottom = p.basic_conditions.superstructure_top_level - formats::kLargestLevelSpan;
   p.basic_conditions.last_layer_bottom_level = bottom;
   g.group_pipe_bottom_level = {bottom + 10.0, bottom + 10.0, 0.0};
   for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = formats::kNValueDomain.high;
