@@ -181,9 +181,10 @@ private:
     if (group_area_[p]) expect_any(check, "Ａ (断面性能から)", area, {group_area_[p]->value}, 0.0);
     const int c = contains(heading_, "けん引") ? 2 : case_of(heading_);
     if (axial_[c][p]) expect_any(check, "Ｎ (軸方向力の計算から)", force, {*axial_[c][p]}, 0.0);
-    // The allowable stress of the pile's steel, half as much again in the
-    // seismic and towing cases.
-    const double base = group_grade_[p] == 1 ? 185.0 : 140.0;
+    // The allowable stress of the pile's steel (N/mm2: grade 400 or 490),
+    // half as much again in the seismic and towing cases.
+    constexpr double kGrade400Allowable = 140.0, kGrade490Allowable = 185.0;
+    const double base = group_grade_[p] == 1 ? kGrade490Allowable : kGrade400Allowable;
     expect_any(check, "許容応力度 (鋼種から)", number(item, 3), {c == 0 ? base : 1.5 * base}, 0.0);
     if (force && area && area->value > 0.0) {
       expect_worked(check, "σ = Ｎ／Ａ", number(item, 2),
