@@ -3,8 +3,10 @@
 // line "$0  TEMPLATE" places a row template, and the field lines that follow
 // it are "NN  text" until the next control line.
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_support {
@@ -23,5 +25,12 @@ std::optional<std::string> field_of(const Lines& block, int number);
 
 // How many lines equal `text`.
 int count_of(const Lines& lines, const std::string& text);
+
+// Multiplies by `factor` the number field `field` of the `nth` placement of
+// `row_template` starts with, in the chapter file `file`, keeping its
+// decimals and what follows it ("1.500 m"); the field's line before and
+// after (both empty when the chapter has no such field).
+std::pair<std::string, std::string> scale_field(const std::filesystem::path& file, const std::string& row_template,
+                                                int nth, int field, double factor);
 
 }  // namespace test_support

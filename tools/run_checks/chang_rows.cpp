@@ -10,15 +10,6 @@ namespace sweep {
 
 namespace {
 
-// The power of ten a field prints as "10$U6$Z"; nothing where it prints none.
-std::optional<int> power_of_ten(const Item& item, int field) {
-  const auto found = item.fields.find(field);
-  if (found == item.fields.end()) return std::nullopt;
-  const std::size_t up = found->second.find("$U");
-  if (up == std::string::npos) return std::nullopt;
-  return std::atoi(found->second.c_str() + up + 2);
-}
-
 // The relative rounding of printed values: the sum of their half units over
 // their values.
 double relative_rounding(std::initializer_list<Printed> values) {

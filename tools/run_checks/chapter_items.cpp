@@ -64,4 +64,12 @@ std::string field_text(const Item& item, int field) {
   return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::optional<int> power_of_ten(const Item& item, int field) {
+  const auto found = item.fields.find(field);
+  if (found == item.fields.end()) return std::nullopt;
+  const std::size_t up = found->second.find("$U");
+  if (up == std::string::npos) return std::nullopt;
+  return std::atoi(found->second.c_str() + up + 2);
+}
+
 }  // namespace sweep

@@ -37,4 +37,7 @@ std::optional<Printed> number(const Item& item, int field);
 // The text of a field without its blanks; empty for a missing field.
 std::string field_text(const Item& item, int field);
 
+// The power of ten a field prints as "10$U6$Z"; nothing where it prints none.
+std::optional<int> power_of_ten(const Item& item, int field);
+
 }  // namespace sweep

@@ -339,20 +339,13 @@ private:
       if (const auto& batter = group_batter_[p])
         expect_any(check, "θ (杭の傾斜角から)", values[0], {batter->value}, 0.0);
       expect_any(check, "θ (式の中)", values[3], {angle}, 0.0);
-      const double a = p == 0 ? (angle <= 10   ? 1.0
-                                 : angle <= 20 ? 0.98
-                                               : 0.84)
-                              : (angle <= 10   ? 1.0
-                                 : angle <= 20 ? 0.95
-                                               : 0.71);
-      const double b = p == 0 ? (angle <= 10   ? 0.026
-                                 : angle <= 20 ? 0.024
-                                               : 0.017)
-                              : (angle <= 10   ? 0.034
-                                 : angle <= 20 ? 0.039
-                                               : 0.051);
-      expect_any(check, "補正係数の定数", values[1], {a}, 0.0);
-      expect_any(check, "補正係数の定数", values[2], {b}, 0.0);
+      // The correction's constants a and b of the push-in (0) and the
+      // pull-out pile (1) by the batter's band: up to 10, up to 20 degrees, beyond.
+      constexpr double kConstantA[2][3] = {{1.0, 0.98, 0.84}, {1.0, 0.95, 0.71}};
+      constexpr double kConstantB[2][3] = {{0.026, 0.024, 0.017}, {0.034, 0.039, 0.051}};
+      const int band = angle <= 10 ? 0 : angle <= 20 ? 1 : 2;
+      expect_any(check, "補正係数の定数", values[1], {kConstantA[p][band]}, 0.0);
+      expect_any(check, "補正係数の定数", values[2], {kConstantB[p][band]}, 0.0);
       const double sign = p == 0 ? -1.0 : 1.0;
       expect_worked(
           check, "補正係数", values[4],

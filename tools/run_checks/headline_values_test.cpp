@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
+#include "tests/support/chapter_fields.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 #include "tools/run_checks/chapter_fields.h"
@@ -26,40 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path stored_folder(const char* name) { return test_support::source_folder() / "tests/fixtures" / name; }
-
-// Multiplies by `factor` the number field `field` of the `nth` placement of
-// `name` prints, with its decimals; the text before and after.
-std::pair<std::string, std::string> scale_field(const fs::path& file, const std::string& name, int nth, int field,
-                                                double factor) {
-  std::string text = platform::read_whole_file(file).value_or("");
-  std::size_t at = 0;
-  for (int seen = 0;; ++seen) {
-    at = text.find("  " + name + ".PFM", at);
-    if (at == std::string::npos) return {};
-    at = text.find('\n', at) + 1;
-    if (seen == nth) break;
-  }
-  char head[8];
-  std::snprintf(head, sizeof head, "%02d  ", field);
-  for (std::size_t line = at; line < text.size() && text[line] != '$'; line = text.find('\n', line) + 1) {
-    if (text.compare(line, 4, head) != 0) continue;
-    const std::size_t end = text.find_first_of("\r\n", line);
-    const std::string before = text.substr(line, end - line);
-    const std::size_t number = before.find_first_not_of(' ', 4);
-    const std::string value = before.substr(number);
-    const std::size_t dot = value.find('.');
-    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(value.size() - dot - 1);
-    char changed[64];
-    std::snprintf(changed, sizeof changed, "%.*f", decimals, std::stod(value) * factor);
-    const std::string after = before.substr(0, number) + changed;
-    text.replace(line, before.size(), after);
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fclose(out);
-    return {before, after};
-  }
-  return {};
-}
 
 constexpr const char* kRuns[] = {"finished_plate_run",       "finished_band_run",       "finished_clamped_band_run",
                                  "finished_water_level_run", "finished_deflection_run", "finished_rowe_run"};
@@ -161,7 +128,7 @@ TEST(HeadlineValuesTest, AnyRecomputedValueChangedByTwoPercentIsAFinding) {
     SCOPED_TRACE(c.what);
     test_support::ScratchFolder folder;
     fs::copy(stored_folder(c.run), folder.path(), fs::copy_options::recursive);
-    const auto [before, after] = scale_field(folder.path() / c.file, c.name, c.nth, c.field, 1.02);
+    const auto [before, after] = test_support::scale_field(folder.path() / c.file, c.name, c.nth, c.field, 1.02);
     ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
     EXPECT_FALSE(check_headline_values(folder.path()).empty()) << before << " -> " << after;
   }

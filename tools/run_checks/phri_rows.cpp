@@ -13,15 +13,6 @@ namespace {
 constexpr double kStiffnessUnit = 1e4;  // EI printed in units of 10^4 kN·m2
 constexpr double kCentimetresPerMetre = 100.0;
 
-// The power of ten a field prints as "10$U6$Z"; nothing where it prints none.
-std::optional<int> power_of_ten(const Item& item, int field) {
-  const auto found = item.fields.find(field);
-  if (found == item.fields.end()) return std::nullopt;
-  const std::size_t up = found->second.find("$U");
-  if (up == std::string::npos) return std::nullopt;
-  return std::atoi(found->second.c_str() + up + 2);
-}
-
 // The share of a printed value its rounding may take.
 double share(const Printed& value) { return value.value != 0.0 ? value.half_unit / std::fabs(value.value) : 0.0; }
 

@@ -16,6 +16,7 @@
 #include "formats/sheet_pile_catalog.h"
 #include "platform/text.h"
 #include "tests/support/files.h"
+#include "tests/support/chapter_fields.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 #include "tools/run_checks/distance_levels.h"
@@ -36,39 +37,6 @@ void copy_run(const char* name, const fs::path& to) {
     fs::copy(test_support::source_folder() / "data" / catalog, to / catalog);
   for (const char* catalog : formats::kPcSheetPileCatalogs)
     fs::copy(test_support::source_folder() / "data" / catalog, to / catalog);
-}
-
-// Multiplies by 1.02 the number field `field` of the `nth` placement of
-// `name` starts with, keeping its decimals and what follows it ("1.500 m");
-// the line before and after.
-std::pair<std::string, std::string> change_field(const fs::path& file, const std::string& name, int nth, int field) {
-  std::string text = test_support::read_file(file);
-  std::size_t at = 0;
-  for (int seen = 0;; ++seen) {
-    at = text.find("  " + name + ".PFM", at);
-    if (at == std::string::npos) return {};
-    at = text.find('\n', at) + 1;
-    if (seen == nth) break;
-  }
-  char head[8];
-  std::snprintf(head, sizeof head, "%02d  ", field);
-  for (std::size_t line = at; line < text.size() && text[line] != '$'; line = text.find('\n', line) + 1) {
-    if (text.compare(line, 4, head) != 0) continue;
-    const std::string before = text.substr(line, text.find_first_of("\r\n", line) - line);
-    const std::size_t number = before.find_first_not_of(' ', 4);
-    const std::size_t number_end = before.find(' ', number);
-    const std::string value = before.substr(number, number_end - number);
-    const std::size_t dot = value.find('.');
-    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(value.size() - dot - 1);
-    char changed[64];
-    std::snprintf(changed, sizeof changed, "%.*f", decimals, std::stod(value) * 1.02);
-    const std::string after =
-        before.substr(0, number) + changed + (number_end == std::string::npos ? "" : before.substr(number_end));
-    text.replace(line, before.size(), after);
-    test_support::write_file(file, text);
-    return {before, after};
-  }
-  return {};
 }
 
 std::vector<std::string> findings_of(const fs::path& folder) {
@@ -159,7 +127,7 @@ TEST(PrintedInputsTest, AnyPrintedInputChangedByTwoPercentIsAFinding) {
     SCOPED_TRACE(c.what);
     test_support::ScratchFolder folder;
     copy_run(c.run, folder.path());
-    const auto [before, after] = change_field(folder.path() / c.file, c.template_name, c.nth, c.field);
+    const auto [before, after] = test_support::scale_field(folder.path() / c.file, c.template_name, c.nth, c.field, 1.02);
     ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
     EXPECT_FALSE(findings_of(folder.path()).empty()) << before << " -> " << after;
   }
