@@ -274,20 +274,21 @@ std::optional<std::string> check_cohesion_reference(const app::ProjectData& p) {
 struct TipValue {
   double value;
   const char* caption;
+  int decimals;  // as the page shows it
 };
 
 std::vector<TipValue> tip_values_in_use(const app::AnchorPileGroup& g) {
   constexpr std::size_t kPushIn = 0;
   const auto n = [&g](std::size_t item) { return g.bearing_n_values[item][kPushIn]; };
   if (g.driving_method == 3) {
-    return {{g.embedded_eta[kPushIn], "η：開端くいの閉塞効力"}, {n(5), "Ｎ：先端抵抗Ｎ値"}};
+    return {{g.embedded_eta[kPushIn], "η：開端くいの閉塞効力", 2}, {n(5), "Ｎ：先端抵抗Ｎ値", 1}};
   }
   if (g.driving_method != 2) return {};
   switch (g.bored_tip_method) {
-    case 1: return {{g.bored_ratio[kPushIn], "ａ：支持層への換算根入れ／杭径"}, {n(2), "Ｎ：先端地盤平均Ｎ値"}};
-    case 2: return {{n(3), "Ｎ：杭先端位置のＮ値"}};
-    case 3: return {{n(4), "Ｎ：杭先端位置のＮ値"}};
-    case 5: return {{g.bearing_qu[0][kPushIn], "qu：一軸圧縮強度(kN/m2)"}};
+    case 1: return {{g.bored_ratio[kPushIn], "ａ：支持層への換算根入れ／杭径", 2}, {n(2), "Ｎ：先端地盤平均Ｎ値", 1}};
+    case 2: return {{n(3), "Ｎ：杭先端位置のＮ値", 1}};
+    case 3: return {{n(4), "Ｎ：杭先端位置のＮ値", 1}};
+    case 5: return {{g.bearing_qu[0][kPushIn], "qu：一軸圧縮強度(kN/m2)", 1}};
     default: return {};
   }
 }
@@ -309,7 +310,7 @@ std::optional<std::string> check_tip_resistance(const app::ProjectData& p) {
   for (const TipValue& tip : tip_values_in_use(p.anchor_pile_group)) {
     if (tip.value > 0.0) continue;
     return "計算を実行できません。\r\n「控え工」ページ「支持力条件」の押し込み杭の「" + std::string(tip.caption) +
-           "」の値「" + decimal(tip.value, 2) +
+           "」の値「" + decimal(tip.value, tip.decimals) +
            "」では、支持層にある杭先端の支持力が求まりません。選んだ工法で使う値には 0 より大きい値を入力してください。";
   }
   return std::nullopt;

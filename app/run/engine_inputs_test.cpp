@@ -731,7 +731,7 @@ const Refusal kRefusals[] = {
        use_group_bearing(p, 2, 1);
        p.anchor_pile_group.bearing_n_values[2][0] = 0.0;
      },
-     "「控え工」ページ「支持力条件」の押し込み杭の「Ｎ：先端地盤平均Ｎ値」の値「0.00」"},
+     "「控え工」ページ「支持力条件」の押し込み杭の「Ｎ：先端地盤平均Ｎ値」の値「0.0」"},
     {"final blows without the embedment ratio a",
      [](auto& p, auto&, auto&) {
        use_group_bearing(p, 2, 1);
@@ -743,13 +743,13 @@ const Refusal kRefusals[] = {
        use_group_bearing(p, 2, 3);
        p.anchor_pile_group.bearing_n_values[4][0] = 0.0;
      },
-     "「Ｎ：杭先端位置のＮ値」の値「0.00」"},
+     "「Ｎ：杭先端位置のＮ値」の値「0.0」"},
     {"concrete on hard clay without qu",
      [](auto& p, auto&, auto&) {
        use_group_bearing(p, 2, 5);
        p.anchor_pile_group.bearing_qu[0][0] = 0.0;
      },
-     "「qu：一軸圧縮強度(kN/m2)」の値「0.00」"},
+     "「qu：一軸圧縮強度(kN/m2)」の値「0.0」"},
     {"an embedded pile without its plugging ratio",
      [](auto& p, auto&, auto&) {
        use_group_bearing(p, 3, 0);
@@ -761,7 +761,7 @@ const Refusal kRefusals[] = {
        use_group_bearing(p, 3, 0);
        p.anchor_pile_group.bearing_n_values[5][0] = 0.0;
      },
-     "「Ｎ：先端抵抗Ｎ値」の値「0.00」"},
+     "「Ｎ：先端抵抗Ｎ値」の値「0.0」"},
     {"the supporting layer set in the replacement soil in use",
      [](auto& p, auto&, auto&) {
        use_group_bearing(p, 2, 2, false);
