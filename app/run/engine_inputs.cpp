@@ -265,6 +265,57 @@ std::optional<std::string> check_cohesion_reference(const app::ProjectData& p) {
          " m を超えて離れています。粘着力が深さとともに増す粘性土の粘着力基準高は、壁の高さの範囲で入力してください。";
 }
 
+// The coupled piles' push-in pile bears on the ground at its tip wherever a
+// supporting layer is set for it. An embedded pile and an inner-excavation
+// pile take that resistance from the values the bearing page gives for the
+// method chosen: one left at 0 gives no tip resistance, which the anchorage
+// engine cannot compute with (and it takes the final-blow method's mean N
+// of 0 for 100).
+struct TipValue {
+  double value;
+  const char* caption;
+  int decimals;  // as the page shows it
+};
+
+std::vector<TipValue> tip_values_in_use(const app::AnchorPileGroup& g) {
+  constexpr std::size_t kPushIn = 0;
+  const auto n = [&g](std::size_t item) { return g.bearing_n_values[item][kPushIn]; };
+  if (g.driving_method == 3) {
+    return {{g.embedded_eta[kPushIn], "η：開端くいの閉塞効力", 2}, {n(5), "Ｎ：先端抵抗Ｎ値", 1}};
+  }
+  if (g.driving_method != 2) return {};
+  switch (g.bored_tip_method) {
+    case 1: return {{g.bored_ratio[kPushIn], "ａ：支持層への換算根入れ／杭径", 2}, {n(2), "Ｎ：先端地盤平均Ｎ値", 1}};
+    case 2: return {{n(3), "Ｎ：杭先端位置のＮ値", 1}};
+    case 3: return {{n(4), "Ｎ：杭先端位置のＮ値", 1}};
+    case 5: return {{g.bearing_qu[0][kPushIn], "qu：一軸圧縮強度(kN/m2)", 1}};
+    default: return {};
+  }
+}
+
+bool push_in_pile_has_supporting_layer(const app::SoilLayers& soil) {
+  const bool replaced = soil.replacement_soil == 1;
+  const auto& layers = replaced ? soil.replacement_layers : soil.active_layers;
+  const auto& piles = replaced ? soil.replacement_pile_soil : soil.active_pile_soil;
+  constexpr int kSupportingLayer = 2;
+  for (const int r : used_soil_rows(layers)) {
+    if (piles[static_cast<std::size_t>(r)].negative_friction[0] == kSupportingLayer) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> check_tip_resistance(const app::ProjectData& p) {
+  if (app::anchorage_type_of(p.basic_conditions) != formats::kAnchorPileGroup) return std::nullopt;
+  if (!push_in_pile_has_supporting_layer(p.soil_layers)) return std::nullopt;
+  for (const TipValue& tip : tip_values_in_use(p.anchor_pile_group)) {
+    if (tip.value > 0.0) continue;
+    return "計算を実行できません。\r\n「控え工」ページ「支持力条件」の押し込み杭の「" + std::string(tip.caption) +
+           "」の値「" + decimal(tip.value, tip.decimals) +
+           "」では、支持層にある杭先端の支持力が求まりません。選んだ工法で使う値には 0 より大きい値を入力してください。";
+  }
+  return std::nullopt;
+}
+
 // Cathodic protection works for part of the front wall's service life at
 // most: the engine allows no longer protection.
 std::optional<std::string> check_protection_years(const app::ProjectData& p) {
@@ -305,6 +356,7 @@ std::optional<std::string> check_engine_inputs(const app::ProjectData& project, 
   if (auto m = check_protection_years(project)) return m;
   if (auto m = check_added_pile_rates(project)) return m;
   if (auto m = check_cohesion_reference(project)) return m;
+  if (auto m = check_tip_resistance(project)) return m;
   return check_corrosion_losses(project);
 }
 

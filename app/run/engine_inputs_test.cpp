@@ -610,6 +610,21 @@ void use_growing_clay(app::ProjectData& p, double below_crown) {
   p.basic_conditions.cohesion_reference_level = p.basic_conditions.superstructure_top_level - below_crown;
 }
 
+// Coupled piles of `method` (2 inner excavation, with `tip` its tip
+// treatment; 3 embedded) whose push-in pile has its supporting layer in the
+// sample's fourth land-side layer (with `supported` false, in none), every
+// tip value of the push-in pile on the bearing page at 10.
+void use_group_bearing(app::ProjectData& p, int method, int tip, bool supported = true) {
+  p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+  auto& g = p.anchor_pile_group;
+  g.driving_method = static_cast<std::int16_t>(method);
+  g.bored_tip_method = static_cast<std::int16_t>(tip);
+  g.embedded_eta[0] = g.bored_ratio[0] = g.bearing_qu[0][0] = 10.0;
+  for (auto& item : g.bearing_n_values) item[0] = 10.0;
+  ASSERT_EQ(p.soil_layers.active_pile_soil[3].negative_friction[0], 2);
+  if (!supported) p.soil_layers.active_pile_soil[3].negative_friction[0] = 0;
+}
+
 struct Refusal {
   const char* what;
   std::function<void(app::ProjectData&, app::TaiZaiTable&, app::HroksTable&)> change;
@@ -709,6 +724,52 @@ const Refusal kRefusals[] = {
        p.corrosion.member_corrosion_allowance[1] = 10.0;
      },
      "控え工の腐食しろ 10.0 mm による腐食しろ 10.00 mm が、控え組杭の引き抜き杭の板厚 10.0 mm 以上"},
+    // A tip value of the bearing method left at 0 gives the push-in pile no
+    // tip resistance.
+    {"final blows without the mean N of the tip ground",
+     [](auto& p, auto&, auto&) {
+       use_group_bearing(p, 2, 1);
+       p.anchor_pile_group.bearing_n_values[2][0] = 0.0;
+     },
+     "「控え工」ページ「支持力条件」の押し込み杭の「Ｎ：先端地盤平均Ｎ値」の値「0.0」"},
+    {"final blows without the embedment ratio a",
+     [](auto& p, auto&, auto&) {
+       use_group_bearing(p, 2, 1);
+       p.anchor_pile_group.bored_ratio[0] = 0.0;
+     },
+     "「ａ：支持層への換算根入れ／杭径」の値「0.00」"},
+    {"cement milk over gravelly sand without the tip's N",
+     [](auto& p, auto&, auto&) {
+       use_group_bearing(p, 2, 3);
+       p.anchor_pile_group.bearing_n_values[4][0] = 0.0;
+     },
+     "「Ｎ：杭先端位置のＮ値」の値「0.0」"},
+    {"concrete on hard clay without qu",
+     [](auto& p, auto&, auto&) {
+       use_group_bearing(p, 2, 5);
+       p.anchor_pile_group.bearing_qu[0][0] = 0.0;
+     },
+     "「qu：一軸圧縮強度(kN/m2)」の値「0.0」"},
+    {"an embedded pile without its plugging ratio",
+     [](auto& p, auto&, auto&) {
+       use_group_bearing(p, 3, 0);
+       p.anchor_pile_group.embedded_eta[0] = 0.0;
+     },
+     "「η：開端くいの閉塞効力」の値「0.00」"},
+    {"an embedded pile without the tip's N",
+     [](auto& p, auto&, auto&) {
+       use_group_bearing(p, 3, 0);
+       p.anchor_pile_group.bearing_n_values[5][0] = 0.0;
+     },
+     "「Ｎ：先端抵抗Ｎ値」の値「0.0」"},
+    {"the supporting layer set in the replacement soil in use",
+     [](auto& p, auto&, auto&) {
+       use_group_bearing(p, 2, 2, false);
+       p.anchor_pile_group.bearing_n_values[3][0] = 0.0;
+       p.soil_layers.replacement_soil = 1;
+       p.soil_layers.replacement_pile_soil[0].negative_friction[0] = 2;
+     },
+     "「Ｎ：杭先端位置のＮ値」"},
 };
 
 // Losses that leave the pipes a wall, or pipes the design does not use.
@@ -781,6 +842,32 @@ TEST(EngineInputs, ACorrosionLossThatLeavesAPipeAWallIsNotRefused) {
         for (auto* layers : {&p.soil_layers.active_layers, &p.soil_layers.passive_layers}) {
           for (auto& row : *layers) row.strength[2] = 0.0;
         }
+      },
+      // Every tip value the bearing method uses given; a value the method
+      // does not use, or one of a push-in pile without a supporting layer
+      // (its tip bears nothing), or of the pull-out pile, left at 0; a driven
+      // pile, whose tip resistance may be none.
+      [](app::ProjectData& p) {
+        use_group_bearing(p, 2, 1);
+        p.anchor_pile_group.bearing_n_values[3][0] = 0.0;
+      },
+      [](app::ProjectData& p) {
+        use_group_bearing(p, 2, 4);
+        p.anchor_pile_group.bearing_n_values = {};
+        p.anchor_pile_group.bored_ratio = {};
+      },
+      [](app::ProjectData& p) {
+        use_group_bearing(p, 2, 1, false);
+        p.anchor_pile_group.bearing_n_values[2][0] = 0.0;
+      },
+      [](app::ProjectData& p) {
+        use_group_bearing(p, 3, 0, false);
+        p.anchor_pile_group.embedded_eta[0] = 0.0;
+        p.soil_layers.replacement_pile_soil[0].negative_friction[0] = 2;
+      },
+      [](app::ProjectData& p) {
+        use_group_bearing(p, 1, 0);
+        p.anchor_pile_group.bearing_n_values[0][0] = p.anchor_pile_group.bearing_n_values[1][0] = 0.0;
       },
       // The group's piles are H sections.
       [](app::ProjectData& p) {
@@ -922,6 +1009,10 @@ TEST_F(ReadBackFolder, EveryBranchIsReadBackWhole) {
         p.anchorage.anchorage_embedment_method = method;
         p.anchor_pile_group.driving_method = driving;
         p.anchor_pile_group.bored_tip_method = 1;  // as a project file holds it: 1 to 6
+        p.anchor_pile_group.bored_ratio = {2.0, 2.5};
+        p.anchor_pile_group.bearing_n_values[2] = {40.0, 35.0};
+        p.anchor_pile_group.embedded_eta = {1.0, 0.8};
+        p.anchor_pile_group.bearing_n_values[5] = {30.0, 32.0};
         p.basic_conditions.embedment_method = method;
         const auto s = sample_selections();
         expect_read_back_whole(p, s.ties, s.wales);
