@@ -1,6 +1,8 @@
 #include "engines/hikae/anchor_pile_stage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "engines/common/rounding.h"
@@ -49,6 +51,47 @@ std::array<double, kCaseCount> anchor_forces(const hikae_input& in, const neire_
   return t;
 }
 
+// The report prints the anchor pile's lengths (the top to the tie point, the
+// required lengths below it, their sum and the pile's length) and its tip
+// levels with three decimals in slots of eight and nine columns: a pile of
+// 1154.346 m ran up against its unit (HKKKNLN5, CYANLEN) and a tip at
+// -1198.000 m against the text after it (HKKKNLN6, the summary's YKEKKA11).
+// A value prints whole while it prints as 999.999 or less either way.
+constexpr double kPrintedLimit = 999.9995;  // m
+constexpr const char* kPrintedLimitText = "999.999";
+
+bool prints_whole(double value) { return std::fabs(value) < kPrintedLimit; }
+
+// The longest length of the pile the report prints: the given embedment's
+// pile prints the sum, and a computed one its length rounded up to the unit,
+// which is no shorter than the sum.
+double longest_printed_length(const hikae_input& in, const anchor_pile_work& r) {
+  return in.embedment_depth_input == 1 ? r.pile_length : r.pile_length_rounded;
+}
+
+// A pile whose length the report cannot print stops the run, naming the
+// length, its parts and what makes the pile long.
+void stop_if_too_long_to_print(const hikae_input& in, const anchor_pile_stage& stage) {
+  const anchor_pile_work& r = stage.chang ? static_cast<const anchor_pile_work&>(stage.chang_result)
+                                          : static_cast<const anchor_pile_work&>(stage.phri_result);
+  const double length = longest_printed_length(in, r);
+  if (prints_whole(length)) return;
+  const char* remedy =
+      stage.chang
+          ? "根入れ長は根入れ長係数／βです.横方向地盤反力係数(Kh)を大きく、または根入れ長係数を小さくしてください."
+          : "横抵抗定数(Kc,Ks)を見直してください.";
+  char rounded[64] = "";
+  if (length != r.pile_length)
+    std::snprintf(rounded, sizeof rounded, "、丸め単位 %1.1fm に切り上げ", in.pile_length_rounding);
+  char text[640];
+  std::snprintf(text, sizeof text,
+                "(ERROR)-控え工の長さ L=%1.3fm (控え工天端からタイ材取付点まで %1.3fm ＋ タイ材取付点以下の所要長 "
+                "%1.3fm%s) が、計算書に書ける長さ %sm を超えています.%s",
+                length, in.anchorage_top_offset, r.pile_length - in.anchorage_top_offset, rounded, kPrintedLimitText,
+                remedy);
+  platform::fatal_error(text);
+}
+
 engine::SectionRequest anchor_sections(const hikae_input& in) {
   engine::SectionRequest request;
   request.member_kind = in.anchor_designation;
@@ -95,6 +138,7 @@ void run_anchor_pile_method(int rounding_flag, std::FILE* trials, hikae_input& i
                                                       stage.no_passing, stage.phri_result, stage.brackets,
                                                       stage.curves);
   if (corroded == 1) platform::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
+  stop_if_too_long_to_print(in, stage);
 }
 
 namespace {
@@ -106,6 +150,21 @@ void set_levels(const hikae_input& in, double top_depth, Record& r) {
   const double tip =
       in.embedment_depth_input == 1 ? r.top_level - in.embedment_depth : r.top_level - r.pile_length_rounded;
   r.pile_length_field = r.top_level - tip;
+}
+
+// The report prints the pile's tip and the tip each case requires: a tip
+// lower than it can print stops the run, naming the levels it comes from.
+template <typename Record>
+void stop_if_too_deep_to_print(const Record& r) {
+  const double length = std::max(r.pile_length_field, r.pile_length);
+  const double lowest_tip = r.top_level - length;
+  if (prints_whole(lowest_tip)) return;
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "(ERROR)-控え工の先端高 %1.3fm (頭部天端高 %1.3fm － 長さ %1.3fm) が、計算書に書ける標高 -%sm "
+                "より低くなっています.",
+                lowest_tip, r.top_level, length, kPrintedLimitText);
+  platform::fatal_error(text);
 }
 
 template <typename Record>
@@ -124,10 +183,13 @@ void set_anchor_pile_levels(const hikae_input& in, double tie_length, anchor_pil
       in.anchorage_position_flag == 1
           ? in.anchor_tie_level - in.anchorage_top_offset
           : in.tie_level + tie_length * std::tan(radians(in.tie_angle_section)) - in.anchorage_top_offset;
-  if (stage.chang)
+  if (stage.chang) {
     set_levels(in, top_depth, stage.chang_result);
-  else
+    stop_if_too_deep_to_print(stage.chang_result);
+  } else {
     set_levels(in, top_depth, stage.phri_result);
+    stop_if_too_deep_to_print(stage.phri_result);
+  }
 }
 
 void write_anchor_pile_length_line(std::FILE* trials, const hikae_input& in, const anchor_pile_stage& stage) {

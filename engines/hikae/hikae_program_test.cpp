@@ -570,6 +570,55 @@ TEST_F(HikaeProgram, TheHeaderGivesNoAllowableDisplacementToACaseNotComputed) {
   }
 }
 
+// Chang's anchor pile is as long as the embedment factor over beta, and a
+// soft ground gives a long one: the sample's sheet pile with kh 1.75 kN/m3
+// given (beta 0.060 1/m) and a factor near 60. The report prints the pile's
+// lengths and tip levels with three digits before the point. A pile of
+// 999.500 m (its length rounded up to 0.5 m) runs; one of 1000.000 m, or one
+// whose tip lies below -999.999 m (a tie at -1.00 m puts the pile's top at
+// -0.500 m), stops HIKAE naming the length or the tip and that bound, before
+// it writes a result.
+TEST_F(HikaeProgram, AnAnchorPileTooLongForTheReportToPrintStopsNamingItsLength) {
+  struct Case {
+    const char* factor;
+    const char* tie_level;
+    const char* said;  // in the message of the stop; empty for a run to the end
+  };
+  const Case cases[] = {
+      {"59.94", "1.50", ""},
+      {"59.95", "1.50",
+       "控え工の長さ L=1000.000m (控え工天端からタイ材取付点まで 0.500m ＋ タイ材取付点以下の所要長 "
+       "999.167m、丸め単位 0.5m に切り上げ) が、計算書に書ける長さ 999.999m を超えています."},
+      {"59.94", "-1.00",
+       "控え工の先端高 -1000.000m (頭部天端高 -0.500m － 長さ 999.500m) が、計算書に書ける標高 -999.999m "
+       "より低くなっています."},
+  };
+  std::string yes;
+  for (int i = 0; i < 200; ++i) yes += "yes\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.factor) + " " + c.tie_level);
+    fs::remove("HIKAE.SIK");
+    answers(yes);   // go on with the heaviest section
+    set(102, "1");  // kh given
+    set(103, "1.75");
+    set(119, c.factor);
+    set(44, c.tie_level);
+    ::testing::internal::CaptureStderr();
+    const int code = run(neire_dat(true, 2));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (std::string(c.said).empty()) {
+      ASSERT_EQ(code, 0) << said;
+      const std::vector<double> levels = reals_of(read_sik().sections.front().lines.at(16));
+      ASSERT_GE(levels.size(), 3u);
+      EXPECT_DOUBLE_EQ(levels[1], 999.5) << "the pile's length";
+    } else {
+      EXPECT_EQ(code, 1);
+      EXPECT_NE(said.find(platform::cp932_to_utf8(c.said)), std::string::npos) << said;
+      EXPECT_FALSE(fs::exists("HIKAE.SIK"));
+    }
+  }
+}
+
 TEST_F(HikaeProgram, AnAnchorPlateWithoutHeightsEndsTheRunBeforeAnyResult) {
   anchor_plate();
   for (std::size_t line : {141u, 142u, 143u}) set(line, "0.00");

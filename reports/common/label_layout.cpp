@@ -14,9 +14,6 @@ namespace report {
 
 namespace {
 
-// Room kept between two texts and between a text and a frame, in character
-// heights: the viewer's glyphs reach a little below the base line.
-constexpr double kTextGap = 0.15;
 // A line that touches the outer tenth of a text where its writer put it does
 // not count as running through it (a text standing on a dimension line); a
 // text that has to move keeps that much room from every line.

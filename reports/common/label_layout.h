@@ -33,6 +33,10 @@ struct TextBox {
   double angle = 0;
 };
 
+// Room kept between two texts and between a text and a frame, in character
+// heights: the viewer's glyphs reach a little below the base line.
+inline constexpr double kTextGap = 0.15;
+
 // Two texts on one line read as one number ("6" and "10" as "610") unless a
 // blank stands between them: along its base line a text keeps this much
 // room, half a full-width character, from the texts beside it, in character

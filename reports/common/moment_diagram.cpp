@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/common/figure_file.h"
+#include "reports/common/label_layout.h"
 #include "reports/common/number_text.h"
 
 namespace report {
@@ -30,7 +31,7 @@ constexpr int kCurveTop = 1000;
 constexpr int kCurveBottom = 6000;
 
 constexpr int kInterpolationPoints = 4;
-constexpr double kLevelLabelStep = 0.5;  // m
+constexpr double kLevelLabelStep = 0.5;  // m, where the labels have room
 constexpr double kChordStep = 0.05;      // m
 constexpr double kShortestChord = 0.00001;
 constexpr int kLeaderTextGap = 60;       // between the maximum's point and its text
@@ -39,6 +40,10 @@ constexpr int kTextLift = 12;            // 60 x 0.2
 // that could not stand apart on it (a table that asks for more spans
 // kilometres and is damaged).
 constexpr double kMostMarks = 5000.0;
+// Two level labels one above the other on their own levels stand apart by a
+// text's height and the room kept between texts, and a unit more: the levels
+// are written in whole units.
+constexpr double kLevelLabelPitch = kLabelSize * (1 + kTextGap) + 1;
 
 // How a table gives the positions of its points.
 enum class Positions { Levels, Depths };
@@ -170,6 +175,15 @@ void draw_level_label(FigureFile& figure, double level, double depth, const mome
   figure.end_label();
 }
 
+// The levels are labelled every 0.5 m where the labels stand apart on their
+// own levels. On a wall or pile too long for that, they take the finest
+// coarser step of the moment axis's series (1, 2, 2.5 or 5 times a power of
+// ten) that leaves them apart: crowded labels could only be read pushed
+// aside from the levels they name.
+double level_label_step(const moment_diagram_state& state) {
+  return series_step_at_least(std::max(kLevelLabelStep, kLevelLabelPitch / state.depth_scale));
+}
+
 void draw_moment_axes(FigureFile& figure, const formats::MomentTable& table, const moment_diagram_state& state,
                       Positions kind, const Curve& curve) {
   for (int i = 0; i <= 2 * state.step_count; ++i) {
@@ -182,9 +196,10 @@ void draw_moment_axes(FigureFile& figure, const formats::MomentTable& table, con
   }
   const ChordsByHeight chords(curve);
   const double span = std::fabs(state.top_position - state.bottom_position);
-  const bool labels_fit = span / kLevelLabelStep <= kMostMarks;
-  for (int i = 0; labels_fit && i * kLevelLabelStep < span; ++i) {
-    const double depth = i * kLevelLabelStep;
+  const double step = level_label_step(state);
+  const bool labels_fit = span / step <= kMostMarks;
+  for (int i = 0; labels_fit && i * step < span; ++i) {
+    const double depth = i * step;
     const double label = kind == Positions::Levels ? state.top_position - depth : state.top_position + depth;
     draw_level_label(figure, label, depth, state, chords);
   }

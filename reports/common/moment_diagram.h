@@ -2,7 +2,8 @@
 // The bending-moment diagrams: the embedment chapters' (ZM_ZMT<case>.PZK), the
 // moment of the front wall against its level, and the anchor pile's by
 // Chang's method (ZM_CMT<case>.PZK) against its depth; a fixed frame with a moment
-// axis, a level axis labelled every 0.5 m, the curve drawn as short chords
+// axis, a level axis labelled every 0.5 m (more coarsely where a long wall or
+// pile leaves the labels no room), the curve drawn as short chords
 // through four-point Lagrange interpolation, and a leader with the maximum
 // moment.
 //

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/common/label_layout.h"
+#include "reports/common/number_text.h"
 #include "tests/support/figure_text_boxes.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
@@ -397,6 +398,49 @@ TEST(ChangMomentDiagram, TheMaximumMomentTextKeepsClearOfTheCurveTurningAtIt) {
                                        {double(chord.v[2]), double(chord.v[3])}, box, -3))
           << sign << ": L " << chord.v[0] << " " << chord.v[1] << " " << chord.v[2] << " " << chord.v[3];
     }
+  }
+}
+
+// A pile too long for a depth label every 0.5 m (a pile of Chang's method is
+// as long as the embedment factor over beta, and a soft ground gives a long
+// one; a front wall is as long as the soil profile): the labels take the
+// finest coarser step of the moment axis's series that leaves them apart on
+// their own levels, and the bottom keeps its label. Two labels need 70 figure
+// units: 0.5 m takes 2500 / length of them.
+TEST(ChangMomentDiagram, TheDepthLabelsOfALongPileThinOutToAStepThatLeavesThemApart) {
+  struct Case {
+    double length;  // m
+    double step;    // m
+  };
+  const Case cases[] = {{35.0, 0.5}, {36.0, 1.0}, {71.0, 1.0}, {72.0, 2.0}, {150.3, 2.5}, {280.0, 5.0}, {370.0, 10.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    ScratchFolder folder;
+    {
+      ChapterFile chapter("RQDX3033.PDT", "title", formats::JobHeader{});
+      const formats::MomentTable table =
+          table_of({0.0, c.length / 3, 2 * c.length / 3, c.length}, {0, 40.0, 10.0, 0}, 1);
+      write_moment_diagram_chang(chapter, 0, table, "kN･m/m");
+      chapter.close();
+    }
+    std::vector<std::string> expected;
+    for (int i = 0; i * c.step < c.length; ++i) expected.push_back(format_number("%1.3f", i * c.step));
+    expected.push_back(format_number("%1.3f", c.length));
+    std::vector<Record> labels;
+    for (const Record& r : records_of("ZM_CMT00.PZK")) {
+      if (r.kind == 'K' && r.v[1] >= 1000 && r.text.rfind("Mmax", 0) != 0) labels.push_back(r);
+    }
+    std::vector<std::string> texts;
+    for (const Record& r : labels) texts.push_back(r.text);
+    // Fatal: a layout of the labels every 0.5 m takes minutes on the longest piles.
+    ASSERT_EQ(texts, expected);
+    // Each stands on the level it names; the bottom's may stand aside from
+    // the label just above it, with a leader.
+    const double depth_scale = 5000.0 / c.length;
+    for (std::size_t k = 0; k + 1 < labels.size(); ++k) {
+      EXPECT_EQ(labels[k].v[1], 1000 + static_cast<int>(std::stod(labels[k].text) * depth_scale)) << labels[k].text;
+    }
+    EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("ZM_CMT00.PZK"));
   }
 }
 

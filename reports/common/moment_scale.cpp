@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace report {
 
@@ -53,6 +54,15 @@ void scale_moment_diagram(const formats::MomentTable& table, moment_diagram_stat
     state.bottom_position = table.position[table.point_count - 1];
   }
   state.depth_scale = kDepthAxisLength / std::fabs(state.top_position - state.bottom_position);
+}
+
+double series_step_at_least(double least) {
+  for (int decade = kFirstDecade; decade <= kLastDecade; ++decade) {
+    for (double factor : kStepFactors) {
+      if (step_of(factor, decade) >= least) return step_of(factor, decade);
+    }
+  }
+  return step_of(kStepFactors[std::size(kStepFactors) - 1], kLastDecade);
 }
 
 }  // namespace report

@@ -24,4 +24,9 @@ struct moment_diagram_state {
 // Fills the scale fields of `state` from rows 0 to point_count - 1.
 void scale_moment_diagram(const formats::MomentTable& table, moment_diagram_state& state);
 
+// The finest step of the moment axis's series (1, 2, 2.5 or 5 times a power
+// of ten) that is at least `least`; the coarsest step of the series when none
+// is (`least` beyond any a double holds, or no number).
+double series_step_at_least(double least);
+
 }  // namespace report
