@@ -195,10 +195,13 @@ inline constexpr ValueDomain kSlopeAngleDomain{-90, Bound::Open, 90, Bound::Open
 // tan(slope) x 1850 units from the bed's level at the wall, within the
 // figure files' +-100000 (89.9 degrees gave 1.06e6, which RQDX1SEK refused).
 inline constexpr ValueDomain kBedSlopeDomain{-88, Bound::Closed, 88, Bound::Closed, "傾斜角"};
-// A pile's batter in degrees from the vertical, either way: a coupled pile
-// leans a few tens of degrees at most. (Near 90 degrees a pile lies flat and
-// the group's figures cannot draw it.)
-inline constexpr ValueDomain kPileBatterDomain{-60, Bound::Closed, 60, Bound::Closed, "傾斜角"};
+// A pile's batter in degrees from the vertical, either way. A pile's length
+// along its axis, and the skin friction the bearing chapter sums over it,
+// grow with 1 / cos(batter): the largest pipes in the densest ground, their
+// tips as deep as the levels in use may lie apart, summed a friction of
+// "1016044.7" kN at 70 degrees, beyond its slot (CW_SIJ07), where 69 degrees
+// runs to the end with its report whole under each way of driving them.
+inline constexpr ValueDomain kPileBatterDomain{-69, Bound::Closed, 69, Bound::Closed, "傾斜角"};
 
 // The most that a level of the wall in use lies above or below another (and
 // a cohesion's reference level, where a clay's cohesion grows with depth,

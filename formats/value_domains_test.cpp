@@ -289,8 +289,8 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
           value_line("$基準粘着力", "2147483647", "粘着力(2147483647)が範囲(0以上37000以下)を超えています"),
           value_line(kAnchorPlate, "$控え版天端高", "-1e5", "標高(-100000)が範囲(-10000以上10000以下)を超えています"),
           value_line("$Ｎ値･Ｎ値増加率", "-10.0", "地盤定数(-10)が範囲(0以上1000000000以下)を超えています"),
-          // A pile leaning 80 degrees lies nearly flat: no coupled pile does.
-          value_line(kAnchorPileGroup, "$傾斜角", "80.0", "傾斜角(80)が範囲(-60以上60以下)を超えています"),
+          // A pile leaning 80 degrees, beyond where its bearing chapter is whole.
+          value_line(kAnchorPileGroup, "$傾斜角", "80.0", "傾斜角(80)が範囲(-69以上69以下)を超えています"),
           value_line(kAnchorPileGroup, "$qu=N/X 計算時の分母の値（Ｘ）　通常 40.0～80.0", "-80.0",
                      "係数(-80)が範囲(0以上10000以下)を超えています"),
           {"$任意位置曲げモーメント算出個数", " 1 $任意位置曲げモーメント算出個数\n-2147483648 $標高", 1,

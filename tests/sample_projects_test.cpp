@@ -758,10 +758,12 @@ void widest_group_pipes(app::ProjectData& p, double thickness) {
 
 // The largest capacities the bearing chapter prints: pipes of the largest
 // diameter, every N at its bound, both tips 10 m above the bottom of a profile
-// as deep as the levels in use may lie apart, in the bearing sand.
+// as deep as the levels in use may lie apart, in the bearing sand, and both
+// piles battered as far as they may lean (the longest along their axes).
 void deepest_widest_piles_in_the_densest_ground(app::ProjectData& p) {
   widest_group_pipes(p, 12.0);
   auto& g = p.anchor_pile_group;
+  g.group_pipe_batter = {formats::kPileBatterDomain.high, formats::kPileBatterDomain.high, 0.0};
   const double bottom = p.basic_conditions.superstructure_top_level - formats::kLargestLevelSpan;
   p.basic_conditions.last_layer_bottom_level = bottom;
   g.group_pipe_bottom_level = {bottom + 10.0, bottom + 10.0, 0.0};

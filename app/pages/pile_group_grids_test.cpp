@@ -79,9 +79,9 @@ TEST_P(PileGroupGrid, ValuesNoPileHasAreRefusedAsTheyAreTyped) {
     const char* typed;
     bool kept;
   } cases[] = {
-      {batter_col, "60", true},
-      {batter_col, "-60", true},
-      {batter_col, "60.1", false},
+      {batter_col, "69", true},
+      {batter_col, "-69", true},
+      {batter_col, "69.1", false},
       {batter_col, "-80", false},
       {1, "-999.99", true},
       {modulus_col, "-1", false},

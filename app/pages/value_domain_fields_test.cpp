@@ -415,6 +415,14 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_pile_group.group_pipe_batter[0] = 35.0;
        },
        std::nullopt},
+      {"a coupled pile's batter of 69.1 degrees under the axial bearing alone",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.group_method = formats::kHkeGroupAxialMethod;
+         p.anchor_pile_group.group_pipe_batter[1] = 69.1;
+       },
+       refused + "「控え工」ページ「杭条件」の「傾斜角 (度) 引き抜き杭」の値「69.1」は、傾斜角の入力できる範囲(-69以上69以下)"
+                 "にありません。"},
       {"a coefficient of subgrade reaction of -10 given directly",
        [](app::ProjectData& p) {
          p.anchorage.anchorage_kh_method = 0;
