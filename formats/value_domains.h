@@ -166,7 +166,9 @@ inline constexpr ValueDomain kFactorDomain{0, Bound::Closed, 1e4, Bound::Closed,
 // The factor of an anchor pile's embedment length l = factor / β: about 3
 // (0 for the default). The report prints the pile's tip level in a slot of
 // eight columns: a factor of 70 printed "-101.500" up against the text after it
-// (HKKKNLN6), where 60 runs to the end with its report whole.
+// (HKKKNLN6), where 60 runs to the end with its report whole. (Over a ground
+// soft enough, kh below some 1.75 kN/m3, the pile grows longer than the
+// report prints, and the anchorage engine stops naming its length.)
 inline constexpr ValueDomain kEmbedmentFactorDomain{0, Bound::Closed, 60, Bound::Closed, "根入れ長係数"};
 // The divisor X of the wale's moment M = TL/X: more than 0, and as
 // bounded as any factor.

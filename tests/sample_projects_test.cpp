@@ -660,6 +660,7 @@ struct DesignVariant {
   const char* name;
   const char* sample;
   void (*change)(app::ProjectData&);
+  bool going_on = false;  // yes to the engines' questions (else no)
 };
 
 // Changes of SAMPLE_GROUP: its layers are sand to -4.0 m and to -12.0 m, clay
@@ -861,6 +862,15 @@ const DesignVariant kDesignVariants[] = {
      [](app::ProjectData& p) { widest_group_pipes(p, formats::kPipeDiameterDomain.high / 2 - 1); }},
     {"coupled driven pipes, the largest and longest in the densest ground", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) { deepest_widest_piles_in_the_densest_ground(p); }},
+    // A small lateral constant gives a large head displacement: at 1 kN/m2.5
+    // it is some 20954 cm, which ran into its unit before (no anchor sheet
+    // pile holds it, and the engine asks whether to go on).
+    {"the PHRI constant given as 1", "SAMPLE_PHRI.zd2",
+     [](app::ProjectData& p) {
+       p.anchorage.lateral_constant_method = 0;  // given
+       p.anchorage.lateral_constant = 1.0;
+     },
+     true},
     {"coupled embedded pipes, the largest and longest in the densest ground", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) {
        embed(p);
@@ -928,6 +938,7 @@ TEST_F(SampleProjects, EverySampleReportFitsItsTemplates) {
   for (const auto& variant : kDesignVariants) {
     SCOPED_TRACE(variant.name);
     for (const auto& old_chapter : viewer::find_chapters(folder_)) fs::remove(old_chapter);
+    test_support::write_file(folder_ / "ANSWERS.TXT", variant.going_on ? kAnswersGoingOn : "");
     commands::ConsoleSession session;
     ASSERT_TRUE(session.open(folder_, folder_ / variant.sample));
     variant.change(session.project.data);
