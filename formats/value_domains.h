@@ -160,9 +160,15 @@ inline constexpr ValueDomain kSubgradeReactionDomain{0, Bound::Closed, 1e5, Boun
 inline constexpr ValueDomain kConsolidationCoefficientDomain{0, Bound::Closed, 1, Bound::Closed, "圧密平衡係数"};
 
 // A factor without unit, none or more: a safety factor, a consolidation
-// coefficient, the divisor of qu = N/X, the α of
-// the road-bridge method, an embedment-length factor.
+// coefficient, the divisor of qu = N/X, an embedment-length factor.
 inline constexpr ValueDomain kFactorDomain{0, Bound::Closed, 1e4, Bound::Closed, "係数"};
+// The α of the road-bridge kh, the factor of E0 in kh0 = α·E0/0.3 (0 for the
+// default), about 1 to 8 by how E0 was found. The anchorage chapter prints
+// kh in a slot of ten columns: at N's bound, an anchor sheet pile's kh over
+// the narrowest loading width the page shows (0.1 m) by an α of 40 was
+// "102121916.2", up against its unit (CYANKH8), where 39 runs to the end
+// with its report whole.
+inline constexpr ValueDomain kRoadBridgeAlphaDomain{0, Bound::Closed, 39, Bound::Closed, "係数α"};
 // The factor of an anchor pile's embedment length l = factor / β: about 3
 // (0 for the default). The report prints the pile's tip level in a slot of
 // eight columns: a factor of 70 printed "-101.500" up against the text after it

@@ -110,6 +110,15 @@ const BoundCase kCases[] = {
        p.anchor_pile_group.group_kh_n_road_bridge = v;
      },
      120.0, 120.1},
+    {"the road-bridge α of an anchor sheet pile's kh at N's bound over the narrowest loading width", "SAMPLE.zd2",
+     formats::kRoadBridgeAlphaDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.anchorage_kh_method = kKhFromNByTheRoadBridgeMethod;
+       p.anchorage.kh_n_road_bridge = formats::kNValueDomain.high;
+       p.anchorage.road_bridge_loading_width = 0.1;
+       p.anchorage.road_bridge_alpha = {v, v};
+     },
+     39.0, 40.0},
     {"an anchor pile's kh given", "SAMPLE_CHANG.zd2", formats::kSubgradeReactionDomain,
      [](app::ProjectData& p, double v) {
        p.anchorage.anchorage_kh_method = kKhGivenDirectly;

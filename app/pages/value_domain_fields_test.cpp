@@ -415,6 +415,20 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_pile_group.group_pipe_batter[0] = 35.0;
        },
        std::nullopt},
+      // The anchorage engine reads α whichever kh is chosen.
+      {"a road-bridge α of 40 with kh from 1500N",
+       [](app::ProjectData& p) { p.anchorage.road_bridge_alpha[1] = 40.0; },
+       refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) 地盤反力係数の推定に用いる係数α "
+                 "地震時」の値「40」は、係数αの入力できる範囲(0以上39以下)にありません。"},
+      {"a coupled piles' road-bridge α of 40",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.group_alpha[0] = 40.0;
+       },
+       refused + "「控え工」ページ「条件」の「地盤反力係数(kh) 地盤反力係数の推定に用いる係数α "
+                 "常時」の値「40」は、係数αの入力できる範囲(0以上39以下)にありません。"},
+      {"a road-bridge α of 39", [](app::ProjectData& p) { p.anchorage.road_bridge_alpha = {39.0, 39.0}; },
+       std::nullopt},
       {"a coefficient of subgrade reaction of -10 given directly",
        [](app::ProjectData& p) {
          p.anchorage.anchorage_kh_method = 0;
