@@ -174,9 +174,11 @@ inline constexpr ValueDomain kRoadBridgeAlphaDomain{0, Bound::Closed, 39, Bound:
 // eight columns: a factor of 70 printed "-101.500" up against the text after it
 // (HKKKNLN6), where 60 runs to the end with its report whole.
 inline constexpr ValueDomain kEmbedmentFactorDomain{0, Bound::Closed, 60, Bound::Closed, "根入れ長係数"};
-// The divisor X of the wale's moment M = TL/X: more than 0, and as
-// bounded as any factor.
-inline constexpr ValueDomain kDivisorDomain{0, Bound::Open, kFactorDomain.high, Bound::Closed, "分母の値"};
+// The divisor X of the wale's moment M = TL/X: more than 0. The wale's
+// chapter prints it in a slot of eight columns before the equals sign
+// (HROKS2): 100000.0 fills it, where 99999.9 runs to the end with its report
+// whole.
+inline constexpr ValueDomain kDivisorDomain{0, Bound::Open, 1e5, Bound::Open, "分母の値"};
 
 // A reduction in percent, and the joint efficiency α of a sheet pile, the
 // share of its I or Z that its joints leave it (1 where the option is off).

@@ -90,6 +90,8 @@ const BoundCase kCases[] = {
      [](app::ProjectData& p, double v) { p.anchorage.anchorage_embedment_rounding = v; }, 100.0, 100.1},
     {"the rounding of the distance between the walls", "SAMPLE_PLATE.zd2", formats::kRoundingUnitDomain,
      [](app::ProjectData& p, double v) { p.tie_and_wale.pile_distance_rounding = v; }, 100.0, 100.1},
+    {"the wale's divisor of M = TL/X", "SAMPLE.zd2", formats::kDivisorDomain,
+     [](app::ProjectData& p, double v) { p.tie_and_wale.wale_moment_divisor = v; }, 99999.9, 100000.0},
     {"the anchor pile's embedment factor", "SAMPLE_CHANG.zd2", formats::kEmbedmentFactorDomain,
      [](app::ProjectData& p, double v) { p.anchorage.anchorage_embedment_factor = v; }, 60.0, 60.01},
     {"the N value of an anchor pile's kh", "SAMPLE_CHANG.zd2", formats::kNValueDomain,
