@@ -33,6 +33,10 @@ constexpr int kSoilPage = 6;
 
 const std::string kKeptText = "入力前の値に戻します。";
 
+// How the coupled piles are installed.
+constexpr std::int16_t kDrivenPiles = 1;
+constexpr std::int16_t kEmbeddedPiles = 3;
+
 // The box that refuses `typed` in the field or cell named `caption`: it names
 // both, then says why.
 std::string refusal(const std::string& caption, const std::string& typed, const std::string& why) {
@@ -217,6 +221,42 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
     const std::string before = w(c.name, c.index).text();
     w.type(c.name, c.index, c.typed);
     EXPECT_EQ(w(c.name, c.index).text(), c.shown != nullptr ? std::string(c.shown) : before);
+    if (c.box.empty()) {
+      EXPECT_TRUE(w.desktop.boxes_shown.empty());
+    } else {
+      ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
+      EXPECT_EQ(w.desktop.boxes_shown.back().text, c.box);
+    }
+  }
+}
+
+// The bearing boxes of the driven coupled piles take the N values a ground
+// has, as the soil layers' N values do.
+TEST(ValueDomainFields, TheCoupledPilesBearingBoxesRefuseAnNValueNoGroundHas) {
+  constexpr int kPileGroupPage = 10;
+  constexpr int kBearingTab = 2;
+  const struct {
+    int index;
+    const char* typed;
+    const char* shown;  // nullptr: as before
+    std::string box;
+  } cases[] = {
+      {0, "120.1", nullptr, refusal("打ち込み杭 Ｎ1：杭先端位置でのＮ値 押し込み杭", "120.1", kNValue)},
+      {1, "-5", nullptr, refusal("打ち込み杭 Ｎ2：杭先端から上方へ杭径の４倍までの       平均値", "-5", kNValue)},
+      {0, "120", "120.0", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("txt_gm22(") + std::to_string(c.index) + ") " + c.typed);
+    app::ProjectData project = testing::sample_project();
+    project.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+    project.anchor_pile_group.driving_method = kDrivenPiles;
+    PageWindow w(project);
+    w.load();
+    w.page(kAnchoragePage);
+    w.sub_tab(kPileGroupPage, kBearingTab);
+    const std::string before = w("txt_gm22", c.index).text();
+    w.type("txt_gm22", c.index, c.typed);
+    EXPECT_EQ(w("txt_gm22", c.index).text(), c.shown != nullptr ? std::string(c.shown) : before);
     if (c.box.empty()) {
       EXPECT_TRUE(w.desktop.boxes_shown.empty());
     } else {
@@ -428,6 +468,31 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        refused + "「控え工」ページ「条件」の「地盤反力係数(kh) 地盤反力係数の推定に用いる係数α "
                  "常時」の値「40」は、係数αの入力できる範囲(0以上39以下)にありません。"},
       {"a road-bridge α of 39", [](app::ProjectData& p) { p.anchorage.road_bridge_alpha = {39.0, 39.0}; },
+       std::nullopt},
+      {"a driven coupled pile's tip N of 120.1",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.driving_method = kDrivenPiles;
+         p.anchor_pile_group.bearing_n_values[0][0] = 120.1;
+       },
+       refused + "「控え工」ページ「支持力条件」の「打ち込み杭 Ｎ1：杭先端位置でのＮ値 "
+                 "押し込み杭」の値「120.1」は、Ｎ値の入力できる範囲(0以上120以下)にありません。"},
+      {"an embedded coupled pile's plugging ratio of -1",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.driving_method = kEmbeddedPiles;
+         p.anchor_pile_group.embedded_eta[0] = -1.0;
+       },
+       refused + "「控え工」ページ「支持力条件」の「埋込み杭 η：開端くいの閉塞効力                       "
+                 "(閉端くいでは η=1) 押し込み杭」の値「-1.00」は、地盤定数の入力できる範囲(0以上1000000000以下)"
+                 "にありません。"},
+      {"a driven coupled pile's tip N of 120 and an embedded pile's N of 500",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.driving_method = kDrivenPiles;
+         p.anchor_pile_group.bearing_n_values[0][0] = 120.0;
+         p.anchor_pile_group.bearing_n_values[5][0] = 500.0;
+       },
        std::nullopt},
       {"a coefficient of subgrade reaction of -10 given directly",
        [](app::ProjectData& p) {

@@ -143,6 +143,8 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm21", formats::kNValueDomain, {4, 5, 6, 13}},
       {"txt_gm21", formats::kSubgradeReactionDomain, {3}},
       {"txt_gm21", formats::kGroundConstantDomain, {7, 8}},
+      {"txt_gm22", formats::kNValueDomain, {0, 1, 3, 5, 6, 7, 10, 11, 13, 15, 16, 17}},
+      {"txt_gm22", formats::kGroundConstantDomain, {2, 12, 4, 14, 8, 18, 9}},
   };
   return rows;
 }
