@@ -129,7 +129,7 @@ inline constexpr ValueDomain kGroundConstantDomain{0, Bound::Closed, 1e9, Bound:
 // The PHRI method's lateral constant kc or ks as a design gives it, none or
 // more. The listing of the design conditions reads every real of the design
 // within 1e9: 1000000000.1 stopped it (CAL_PMV.DAT line 56), where 1e9 runs to
-// the end with its report whole at the widest given width, B·k = 4.78e11.
+// the end with its report whole at the widest given width, B·k = 9.99999e11.
 inline constexpr ValueDomain kLateralConstantDomain{0, Bound::Closed, 1e9, Bound::Closed, "横抵抗定数"};
 
 // The increase of the N value with depth that the PHRI method takes ks from
@@ -275,11 +275,12 @@ inline constexpr ValueDomain kEffectiveWidthDomain{0, Bound::Open, kLargestLengt
 inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::Closed, "タイ材負担幅矢板枚数"};
 
 // The widths of ground and anchorage that a design gives an anchor pile in m
-// (0 leaves the engine the tie's width). The PHRI method prints the ground's
-// width times its lateral constant: a width of 480 m once gave 1003200.000
-// beyond the ten columns it had, and the slot now holds B·k for this width
-// and the constant's bound, 4.78e11 (HKEJYO1, HKKKNLNA, HKKKNMO2, HKKKNY02).
-inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 478, Bound::Closed, "有効幅"};
+// (0 leaves the engine the tie's width). The PHRI method hands on the
+// ground's width times its lateral constant, B·k, in its result file, which
+// the report reads within 1e12: at the constant's bound a width of 1000 m
+// gave 1000000000000.01 and stopped ANCREP (HIKAE.SIK line 25), where 999.999
+// runs to the end with its report whole.
+inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 1000, Bound::Open, "有効幅"};
 
 // A steel pipe's outer diameter in mm, of a sheet pile or a pile: the
 // largest pipes made for piles stay below 2600 mm, and a pipe of this

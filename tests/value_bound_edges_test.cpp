@@ -48,10 +48,15 @@ constexpr std::int16_t kRowesMethod = 2;
 constexpr std::int16_t kSTypeGround = 1;
 constexpr std::int16_t kLateralConstantGiven = 0;
 constexpr std::int16_t kLateralConstantFromNIncrease = 2;
+constexpr std::int16_t kSteelPipePile = 8;
 constexpr std::int16_t kDrivenPiles = 1;
 constexpr std::int16_t kInnerExcavationPiles = 2;
 constexpr std::int16_t kEmbeddedPiles = 3;
 constexpr std::int16_t kFinalBlow = 1;
+
+// The widest width of ground or anchorage a design may give (its domain ends
+// open at 1000 m).
+constexpr double kWidestGivenWidth = 999.999;
 
 void surcharge_behind_the_wall(app::ProjectData& p, double q) { p.basic_conditions.surcharge_active = {q, q, 0.0}; }
 
@@ -167,11 +172,18 @@ const BoundCase kCases[] = {
      99999.9, 100000.0},
     {"the PHRI constant given, over the widest given width", "SAMPLE_PHRI.zd2", formats::kLateralConstantDomain,
      [](app::ProjectData& p, double v) {
-       p.anchorage.effective_width = {formats::kGivenAnchorWidthDomain.high, formats::kGivenAnchorWidthDomain.high};
+       p.anchorage.effective_width = {kWidestGivenWidth, kWidestGivenWidth};
        p.anchorage.lateral_constant_method = kLateralConstantGiven;
        p.anchorage.lateral_constant = v;
      },
      1e9, 1000000000.1},
+    {"the given widths at the PHRI constant's bound", "SAMPLE_PHRI.zd2", formats::kGivenAnchorWidthDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.effective_width = {v, v};
+       p.anchorage.lateral_constant_method = kLateralConstantGiven;
+       p.anchorage.lateral_constant = formats::kLateralConstantDomain.high;
+     },
+     kWidestGivenWidth, 1000.0},
     {"the increase of N the PHRI method takes ks from", "SAMPLE_PHRI.zd2", formats::kNIncreaseDomain,
      [](app::ProjectData& p, double v) {
        p.anchorage.anchorage_embedment_method = kSTypeGround;
@@ -327,6 +339,20 @@ TEST_F(ValueBoundEdges, ADesignAtEachBoundRunsWithItsReportWholeAndJustBeyondIsR
     const std::string range = std::string(c.domain.what) + "の入力できる範囲(" + formats::domain_text(c.domain) + ")";
     EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
   }
+}
+
+// A PHRI anchor pipe of the largest diameter, 100 mm thick, has an EI of
+// 1.9e8 kN·m2, which ran beyond the slot of EI/10^4 in the formulas of the
+// moment, the first zero point and the displacement (HKKKNMO2, HKKKNLNA,
+// HKKKNY02); its report is whole.
+TEST_F(ValueBoundEdges, APhriAnchorPipeOfTheLargestDiameterRunsWithItsReportWhole) {
+  const std::string failure = failure_of_run("SAMPLE_PHRI.zd2", [](app::ProjectData& p) {
+    p.anchorage.anchorage_designation = kSteelPipePile;
+    p.anchorage.anchor_pipe_piles[0].outer_diameter = formats::kPipeDiameterDomain.high;
+    p.anchorage.anchor_pipe_piles[0].thickness = 100.0;
+  });
+  ASSERT_EQ(failure, "");
+  for (const auto& fault : cut_values("the largest anchor pipe")) ADD_FAILURE() << fault;
 }
 
 // The widest strip moment the free-earth chapter prints about the tie
