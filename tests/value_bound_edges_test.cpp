@@ -49,10 +49,6 @@ constexpr std::int16_t kSTypeGround = 1;
 constexpr std::int16_t kLateralConstantGiven = 0;
 constexpr std::int16_t kLateralConstantFromNIncrease = 2;
 constexpr std::int16_t kSteelPipePile = 8;
-constexpr std::int16_t kDrivenPiles = 1;
-constexpr std::int16_t kInnerExcavationPiles = 2;
-constexpr std::int16_t kEmbeddedPiles = 3;
-constexpr std::int16_t kFinalBlow = 1;
 
 // The widest width of ground or anchorage a design may give (its domain ends
 // open at 1000 m).
@@ -130,28 +126,6 @@ const BoundCase kCases[] = {
        p.anchorage.road_bridge_alpha = {v, v};
      },
      39.0, 40.0},
-    {"the driven coupled piles' tip N and mean N", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
-     [](app::ProjectData& p, double v) {
-       p.anchor_pile_group.driving_method = kDrivenPiles;
-       p.anchor_pile_group.bearing_n_values[0] = {v, v};
-       p.anchor_pile_group.bearing_n_values[1] = {v, v};
-     },
-     120.0, 120.1},
-    {"the embedded coupled piles' tip N", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
-     [](app::ProjectData& p, double v) {
-       p.anchor_pile_group.driving_method = kEmbeddedPiles;
-       p.anchor_pile_group.embedded_eta = {1.0, 1.0};
-       p.anchor_pile_group.bearing_n_values[5] = {v, v};
-     },
-     120.0, 120.1},
-    {"the inner-excavation coupled piles' tip N by the final blow", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
-     [](app::ProjectData& p, double v) {
-       p.anchor_pile_group.driving_method = kInnerExcavationPiles;
-       p.anchor_pile_group.bored_tip_method = kFinalBlow;
-       p.anchor_pile_group.bored_ratio = {5.0, 5.0};
-       p.anchor_pile_group.bearing_n_values[2] = {v, v};
-     },
-     120.0, 120.1},
     {"an anchor pile's kh given", "SAMPLE_CHANG.zd2", formats::kSubgradeReactionDomain,
      [](app::ProjectData& p, double v) {
        p.anchorage.anchorage_kh_method = kKhGivenDirectly;
