@@ -229,7 +229,7 @@ void read_ground_constants(ValueReader& in, CalHkeValues& v) {
   v.subgrade_coefficient = in.real(formats::kGroundConstantDomain);
   v.kh_value = in.real(formats::kGroundConstantDomain);
   v.road_loading_width = in.real(formats::kLengthDomain);
-  read_reals(in, v.road_alpha, formats::kFactorDomain);
+  read_reals(in, v.road_alpha, formats::kRoadBridgeAlphaDomain);
   v.k_reduction = in.within_range(kKReductionDomain);
 }
 

@@ -416,7 +416,7 @@ TEST(CalHke, ValuesTheRunDividesByAreRefusedNamingTheirLine) {
       {"a pile length rounded to 0 for a plate",
        [](CalHkeValues& v) { v.anchorage_type = formats::kAnchorPlate, v.pile_length_rounding = 0; }, "", ""},
       {"a wale moment divided by 0", [](CalHkeValues& v) { v.wale_moment_divisor = 0; },
-       "$腹おこし材の曲げモーメント算出式分母値", "分母の値(0)が範囲(0を超え10000以下)を超えています."},
+       "$腹おこし材の曲げモーメント算出式分母値", "分母の値(0)が範囲(0を超え100000未満)を超えています."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -449,11 +449,11 @@ TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
     const char* refusal;  // "" when the file is read
   } cases[] = {
       {"an anchorage width of 10001 m", [](CalHke& f) { f.values.anchor_effective_width = 10001; }, "$控え工の有効幅",
-       0, "有効幅(10001)が範囲(0以上478以下)を超えています."},
-      {"a ground width of 478.001 m", [](CalHke& f) { f.values.ground_effective_width = 478.001; }, "$地盤の有効幅",
-       0, "有効幅(478.001)が範囲(0以上478以下)を超えています."},
-      {"widths of 478 m", [](CalHke& f) { f.values.ground_effective_width = f.values.anchor_effective_width = 478; },
-       "", 0, ""},
+       0, "有効幅(10001)が範囲(0以上1000未満)を超えています."},
+      {"a ground width of 1000 m", [](CalHke& f) { f.values.ground_effective_width = 1000; }, "$地盤の有効幅",
+       0, "有効幅(1000)が範囲(0以上1000未満)を超えています."},
+      {"widths of 999.999 m",
+       [](CalHke& f) { f.values.ground_effective_width = f.values.anchor_effective_width = 999.999; }, "", 0, ""},
       {"an anchorage width of 10001 m for a plate",
        [](CalHke& f) { f.values.anchorage_type = formats::kAnchorPlate, f.values.anchor_effective_width = 10001; }, "",
        0, ""},

@@ -129,7 +129,7 @@ inline constexpr ValueDomain kGroundConstantDomain{0, Bound::Closed, 1e9, Bound:
 // The PHRI method's lateral constant kc or ks as a design gives it, none or
 // more. The listing of the design conditions reads every real of the design
 // within 1e9: 1000000000.1 stopped it (CAL_PMV.DAT line 56), where 1e9 runs to
-// the end with its report whole at the widest given width, B·k = 4.78e11.
+// the end with its report whole at the widest given width, B·k = 9.99999e11.
 inline constexpr ValueDomain kLateralConstantDomain{0, Bound::Closed, 1e9, Bound::Closed, "横抵抗定数"};
 
 // The increase of the N value with depth that the PHRI method takes ks from
@@ -160,9 +160,15 @@ inline constexpr ValueDomain kSubgradeReactionDomain{0, Bound::Closed, 1e5, Boun
 inline constexpr ValueDomain kConsolidationCoefficientDomain{0, Bound::Closed, 1, Bound::Closed, "圧密平衡係数"};
 
 // A factor without unit, none or more: a safety factor, a consolidation
-// coefficient, the divisor of qu = N/X, the α of
-// the road-bridge method, an embedment-length factor.
+// coefficient, the divisor of qu = N/X, an embedment-length factor.
 inline constexpr ValueDomain kFactorDomain{0, Bound::Closed, 1e4, Bound::Closed, "係数"};
+// The α of the road-bridge kh, the factor of E0 in kh0 = α·E0/0.3 (0 for the
+// default), about 1 to 8 by how E0 was found. The anchorage chapter prints
+// kh in a slot of ten columns: at N's bound, an anchor sheet pile's kh over
+// the narrowest loading width the page shows (0.1 m) by an α of 40 was
+// "102121916.2", up against its unit (CYANKH8), where 39 runs to the end
+// with its report whole.
+inline constexpr ValueDomain kRoadBridgeAlphaDomain{0, Bound::Closed, 39, Bound::Closed, "係数α"};
 // The factor of an anchor pile's embedment length l = factor / β: about 3
 // (0 for the default). The report prints the pile's tip level in a slot of
 // eight columns: a factor of 70 printed "-101.500" up against the text after it
@@ -170,9 +176,11 @@ inline constexpr ValueDomain kFactorDomain{0, Bound::Closed, 1e4, Bound::Closed,
 // soft enough, kh below some 1.75 kN/m3, the pile grows longer than the
 // report prints, and the anchorage engine stops naming its length.)
 inline constexpr ValueDomain kEmbedmentFactorDomain{0, Bound::Closed, 60, Bound::Closed, "根入れ長係数"};
-// The divisor X of the wale's moment M = TL/X: more than 0, and as
-// bounded as any factor.
-inline constexpr ValueDomain kDivisorDomain{0, Bound::Open, kFactorDomain.high, Bound::Closed, "分母の値"};
+// The divisor X of the wale's moment M = TL/X: more than 0. The wale's
+// chapter prints it in a slot of eight columns before the equals sign
+// (HROKS2): 100000.0 fills it, where 99999.9 runs to the end with its report
+// whole.
+inline constexpr ValueDomain kDivisorDomain{0, Bound::Open, 1e5, Bound::Open, "分母の値"};
 
 // A reduction in percent, and the joint efficiency α of a sheet pile, the
 // share of its I or Z that its joints leave it (1 where the option is off).
@@ -272,11 +280,12 @@ inline constexpr ValueDomain kEffectiveWidthDomain{0, Bound::Open, kLargestLengt
 inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::Closed, "タイ材負担幅矢板枚数"};
 
 // The widths of ground and anchorage that a design gives an anchor pile in m
-// (0 leaves the engine the tie's width). The PHRI method prints the ground's
-// width times its lateral constant: a width of 480 m once gave 1003200.000
-// beyond the ten columns it had, and the slot now holds B·k for this width
-// and the constant's bound, 4.78e11 (HKEJYO1, HKKKNLNA, HKKKNMO2, HKKKNY02).
-inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 478, Bound::Closed, "有効幅"};
+// (0 leaves the engine the tie's width). The PHRI method hands on the
+// ground's width times its lateral constant, B·k, in its result file, which
+// the report reads within 1e12: at the constant's bound a width of 1000 m
+// gave 1000000000000.01 and stopped ANCREP (HIKAE.SIK line 25), where 999.999
+// runs to the end with its report whole.
+inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 1000, Bound::Open, "有効幅"};
 
 // A steel pipe's outer diameter in mm, of a sheet pile or a pile: the
 // largest pipes made for piles stay below 2600 mm, and a pipe of this

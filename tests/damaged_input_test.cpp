@@ -434,7 +434,7 @@ TEST_F(DamagedInput, EachDamagedValueIsRefusedOrBoundedAndNothingNotFiniteIsWrit
        {"CAL_HKE.DAT", "地震時のα", 0, 0, "-2147483648"},
        true,
        {},
-       "(ERROR)-入力データファイル(CAL_HKE.DAT)の109行目の係数(-2147483648)"},
+       "(ERROR)-入力データファイル(CAL_HKE.DAT)の109行目の係数α(-2147483648)"},
       {"a triangle moment of the reaction loads at the end of int64",
        "NEIRE",
        {"GAIRYOK.DAT", "地盤反力計算用曲げモーメントデータ", 3, 5, "-9223372036854775808"},

@@ -757,6 +757,10 @@ void widest_group_pipes(app::ProjectData& p, double thickness) {
   }
 }
 
+// The widest width of ground or anchorage a design may give (its domain ends
+// open at 1000 m).
+constexpr double kWidestGivenWidth = 999.999;
+
 // The largest capacities the bearing chapter prints: pipes of the largest
 // diameter, every N at its bound, both tips 10 m above the bottom of a profile
 // as deep as the levels in use may lie apart, in the bearing sand, and both
@@ -853,9 +857,9 @@ const DesignVariant kDesignVariants[] = {
     {"clay whose cohesion grows at the largest gradient", "SAMPLE.zd2",
      [](app::ProjectData& p) { set_clay_strength(p, 2, formats::kCohesionGradientDomain.high); }},
     {"Chang's anchor piles over the widest given widths", "SAMPLE_CHANG.zd2",
-     [](app::ProjectData& p) { p.anchorage.effective_width = {formats::kGivenAnchorWidthDomain.high, formats::kGivenAnchorWidthDomain.high, 0.0}; }},
+     [](app::ProjectData& p) { p.anchorage.effective_width = {kWidestGivenWidth, kWidestGivenWidth, 0.0}; }},
     {"PHRI anchor piles over the widest given widths", "SAMPLE_PHRI.zd2",
-     [](app::ProjectData& p) { p.anchorage.effective_width = {formats::kGivenAnchorWidthDomain.high, formats::kGivenAnchorWidthDomain.high, 0.0}; }},
+     [](app::ProjectData& p) { p.anchorage.effective_width = {kWidestGivenWidth, kWidestGivenWidth, 0.0}; }},
     {"coupled pipe piles of the largest diameter, a thin wall", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) { widest_group_pipes(p, 12.0); }},
     {"coupled pipe piles of the largest diameter, a wall of nearly half of it", "SAMPLE_GROUP.zd2",

@@ -48,6 +48,11 @@ constexpr std::int16_t kRowesMethod = 2;
 constexpr std::int16_t kSTypeGround = 1;
 constexpr std::int16_t kLateralConstantGiven = 0;
 constexpr std::int16_t kLateralConstantFromNIncrease = 2;
+constexpr std::int16_t kSteelPipePile = 8;
+
+// The widest width of ground or anchorage a design may give (its domain ends
+// open at 1000 m).
+constexpr double kWidestGivenWidth = 999.999;
 
 void surcharge_behind_the_wall(app::ProjectData& p, double q) { p.basic_conditions.surcharge_active = {q, q, 0.0}; }
 
@@ -90,6 +95,8 @@ const BoundCase kCases[] = {
      [](app::ProjectData& p, double v) { p.anchorage.anchorage_embedment_rounding = v; }, 100.0, 100.1},
     {"the rounding of the distance between the walls", "SAMPLE_PLATE.zd2", formats::kRoundingUnitDomain,
      [](app::ProjectData& p, double v) { p.tie_and_wale.pile_distance_rounding = v; }, 100.0, 100.1},
+    {"the wale's divisor of M = TL/X", "SAMPLE.zd2", formats::kDivisorDomain,
+     [](app::ProjectData& p, double v) { p.tie_and_wale.wale_moment_divisor = v; }, 99999.9, 100000.0},
     {"the anchor pile's embedment factor", "SAMPLE_CHANG.zd2", formats::kEmbedmentFactorDomain,
      [](app::ProjectData& p, double v) { p.anchorage.anchorage_embedment_factor = v; }, 60.0, 60.01},
     {"the N value of an anchor pile's kh", "SAMPLE_CHANG.zd2", formats::kNValueDomain,
@@ -110,6 +117,15 @@ const BoundCase kCases[] = {
        p.anchor_pile_group.group_kh_n_road_bridge = v;
      },
      120.0, 120.1},
+    {"the road-bridge α of an anchor sheet pile's kh at N's bound over the narrowest loading width", "SAMPLE.zd2",
+     formats::kRoadBridgeAlphaDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.anchorage_kh_method = kKhFromNByTheRoadBridgeMethod;
+       p.anchorage.kh_n_road_bridge = formats::kNValueDomain.high;
+       p.anchorage.road_bridge_loading_width = 0.1;
+       p.anchorage.road_bridge_alpha = {v, v};
+     },
+     39.0, 40.0},
     {"an anchor pile's kh given", "SAMPLE_CHANG.zd2", formats::kSubgradeReactionDomain,
      [](app::ProjectData& p, double v) {
        p.anchorage.anchorage_kh_method = kKhGivenDirectly;
@@ -130,11 +146,18 @@ const BoundCase kCases[] = {
      99999.9, 100000.0},
     {"the PHRI constant given, over the widest given width", "SAMPLE_PHRI.zd2", formats::kLateralConstantDomain,
      [](app::ProjectData& p, double v) {
-       p.anchorage.effective_width = {formats::kGivenAnchorWidthDomain.high, formats::kGivenAnchorWidthDomain.high};
+       p.anchorage.effective_width = {kWidestGivenWidth, kWidestGivenWidth};
        p.anchorage.lateral_constant_method = kLateralConstantGiven;
        p.anchorage.lateral_constant = v;
      },
      1e9, 1000000000.1},
+    {"the given widths at the PHRI constant's bound", "SAMPLE_PHRI.zd2", formats::kGivenAnchorWidthDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.effective_width = {v, v};
+       p.anchorage.lateral_constant_method = kLateralConstantGiven;
+       p.anchorage.lateral_constant = formats::kLateralConstantDomain.high;
+     },
+     kWidestGivenWidth, 1000.0},
     {"the increase of N the PHRI method takes ks from", "SAMPLE_PHRI.zd2", formats::kNIncreaseDomain,
      [](app::ProjectData& p, double v) {
        p.anchorage.anchorage_embedment_method = kSTypeGround;
@@ -290,6 +313,20 @@ TEST_F(ValueBoundEdges, ADesignAtEachBoundRunsWithItsReportWholeAndJustBeyondIsR
     const std::string range = std::string(c.domain.what) + "の入力できる範囲(" + formats::domain_text(c.domain) + ")";
     EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
   }
+}
+
+// A PHRI anchor pipe of the largest diameter, 100 mm thick, has an EI of
+// 1.9e8 kN·m2, which ran beyond the slot of EI/10^4 in the formulas of the
+// moment, the first zero point and the displacement (HKKKNMO2, HKKKNLNA,
+// HKKKNY02); its report is whole.
+TEST_F(ValueBoundEdges, APhriAnchorPipeOfTheLargestDiameterRunsWithItsReportWhole) {
+  const std::string failure = failure_of_run("SAMPLE_PHRI.zd2", [](app::ProjectData& p) {
+    p.anchorage.anchorage_designation = kSteelPipePile;
+    p.anchorage.anchor_pipe_piles[0].outer_diameter = formats::kPipeDiameterDomain.high;
+    p.anchorage.anchor_pipe_piles[0].thickness = 100.0;
+  });
+  ASSERT_EQ(failure, "");
+  for (const auto& fault : cut_values("the largest anchor pipe")) ADD_FAILURE() << fault;
 }
 
 // The widest strip moment the free-earth chapter prints about the tie

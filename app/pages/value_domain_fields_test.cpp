@@ -33,6 +33,10 @@ constexpr int kSoilPage = 6;
 
 const std::string kKeptText = "入力前の値に戻します。";
 
+// How the coupled piles are installed.
+constexpr std::int16_t kDrivenPiles = 1;
+constexpr std::int16_t kEmbeddedPiles = 3;
+
 // The box that refuses `typed` in the field or cell named `caption`: it names
 // both, then says why.
 std::string refusal(const std::string& caption, const std::string& typed, const std::string& why) {
@@ -86,13 +90,13 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
                "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
       {"txt_gm8", 0, kTiePage, "1.8", "1.800", ""},
       {"txt_gm9", 5, kAnchoragePage, "-1.0", nullptr,
-       refusal("有効幅 Ｂ（m） 控え工", "-1.0", "範囲外です。有効幅の入力できる範囲は0以上478以下です。")},
+       refusal("有効幅 Ｂ（m） 控え工", "-1.0", "範囲外です。有効幅の入力できる範囲は0以上1000未満です。")},
       {"txt_gm9", 5, kAnchoragePage, "0", "0.000", ""},
-      {"txt_gm9", 5, kAnchoragePage, "500", nullptr,
-       refusal("有効幅 Ｂ（m） 控え工", "500", "範囲外です。有効幅の入力できる範囲は0以上478以下です。")},
-      {"txt_gm9", 4, kAnchoragePage, "478.001", nullptr,
-       refusal("有効幅 Ｂ（m） 地盤", "478.001", "範囲外です。有効幅の入力できる範囲は0以上478以下です。")},
-      {"txt_gm9", 4, kAnchoragePage, "478", "478.000", ""},
+      {"txt_gm9", 5, kAnchoragePage, "1500", nullptr,
+       refusal("有効幅 Ｂ（m） 控え工", "1500", "範囲外です。有効幅の入力できる範囲は0以上1000未満です。")},
+      {"txt_gm9", 4, kAnchoragePage, "1000", nullptr,
+       refusal("有効幅 Ｂ（m） 地盤", "1000", "範囲外です。有効幅の入力できる範囲は0以上1000未満です。")},
+      {"txt_gm9", 4, kAnchoragePage, "999.999", "999.999", ""},
       {"txt_gm14", 2, kCorrosionPage, "-0.03", nullptr,
        refusal("前面矢板 腐食速度（mm/年） 海側", "-0.03", "範囲外です。腐食速度の入力できる範囲は0以上10以下です。")},
       {"txt_gm14", 6, kCorrosionPage, "0", "0.000", ""},
@@ -113,7 +117,7 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm8", 2, kTiePage, "0", nullptr, refusal("前面矢板-控え工間距離丸め単位(ｍ)", "0", kRoundingUnit)},
       {"txt_gm8", 10, kTiePage, "0", nullptr,
        refusal("最大曲げﾓｰﾒﾝﾄ算出式(M=TL/X) 分母の値(X)", "0",
-               "範囲外です。分母の値の入力できる範囲は0を超え10000以下です。"),
+               "範囲外です。分母の値の入力できる範囲は0を超え100000未満です。"),
        1},
       {"txt_gm8", 10, kTiePage, "8", "8.0", "", 1},
       // No ground shakes a wall by more than gravity.
@@ -226,6 +230,42 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
   }
 }
 
+// The bearing boxes of the driven coupled piles take the N values a ground
+// has, as the soil layers' N values do.
+TEST(ValueDomainFields, TheCoupledPilesBearingBoxesRefuseAnNValueNoGroundHas) {
+  constexpr int kPileGroupPage = 10;
+  constexpr int kBearingTab = 2;
+  const struct {
+    int index;
+    const char* typed;
+    const char* shown;  // nullptr: as before
+    std::string box;
+  } cases[] = {
+      {0, "120.1", nullptr, refusal("打ち込み杭 Ｎ1：杭先端位置でのＮ値 押し込み杭", "120.1", kNValue)},
+      {1, "-5", nullptr, refusal("打ち込み杭 Ｎ2：杭先端から上方へ杭径の４倍までの       平均値", "-5", kNValue)},
+      {0, "120", "120.0", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("txt_gm22(") + std::to_string(c.index) + ") " + c.typed);
+    app::ProjectData project = testing::sample_project();
+    project.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+    project.anchor_pile_group.driving_method = kDrivenPiles;
+    PageWindow w(project);
+    w.load();
+    w.page(kAnchoragePage);
+    w.sub_tab(kPileGroupPage, kBearingTab);
+    const std::string before = w("txt_gm22", c.index).text();
+    w.type("txt_gm22", c.index, c.typed);
+    EXPECT_EQ(w("txt_gm22", c.index).text(), c.shown != nullptr ? std::string(c.shown) : before);
+    if (c.box.empty()) {
+      EXPECT_TRUE(w.desktop.boxes_shown.empty());
+    } else {
+      ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
+      EXPECT_EQ(w.desktop.boxes_shown.back().text, c.box);
+    }
+  }
+}
+
 TEST(ValueDomainFields, EveryFieldOfTheTableOfDomainsIsAControlOfThePages) {
   PageWindow w;
   for (const ui::DomainField& field : ui::domain_fields()) {
@@ -297,7 +337,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        std::nullopt},
       {"an anchorage width of -1 m", [](app::ProjectData& p) { p.anchorage.effective_width[1] = -1.0; },
        refused + "「控え工」ページ「条件１」の「有効幅 Ｂ（m） "
-                 "控え工」の値「-1.000」は、有効幅の入力できる範囲(0以上478以下)にありません。"},
+                 "控え工」の値「-1.000」は、有効幅の入力できる範囲(0以上1000未満)にありません。"},
       {"an embedment rounding unit of 0",
        [](app::ProjectData& p) { p.front_sheet_pile.front_embedment_rounding = 0.0; },
        refused +
@@ -311,7 +351,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        },
        refused +
            "「タイ材」ページ「腹おこし材」の「最大曲げﾓｰﾒﾝﾄ算出式(M=TL/X) 分母の値(X)」の値「0.0」は、分母の値の入力"
-           "できる範囲(0を超え10000以下)にありません。"},
+           "できる範囲(0を超え100000未満)にありません。"},
       // The engines read it however the apparent coefficient is found.
       {"an apparent seismic coefficient of 1.5 found by a formula",
        [](app::ProjectData& p) {
@@ -423,6 +463,45 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        },
        refused + "「控え工」ページ「杭条件」の「傾斜角 (度) 引き抜き杭」の値「69.1」は、傾斜角の入力できる範囲(-69以上69以下)"
                  "にありません。"},
+      // The anchorage engine reads α whichever kh is chosen.
+      {"a road-bridge α of 40 with kh from 1500N",
+       [](app::ProjectData& p) { p.anchorage.road_bridge_alpha[1] = 40.0; },
+       refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) 地盤反力係数の推定に用いる係数α "
+                 "地震時」の値「40」は、係数αの入力できる範囲(0以上39以下)にありません。"},
+      {"a coupled piles' road-bridge α of 40",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.group_alpha[0] = 40.0;
+       },
+       refused + "「控え工」ページ「条件」の「地盤反力係数(kh) 地盤反力係数の推定に用いる係数α "
+                 "常時」の値「40」は、係数αの入力できる範囲(0以上39以下)にありません。"},
+      {"a road-bridge α of 39", [](app::ProjectData& p) { p.anchorage.road_bridge_alpha = {39.0, 39.0}; },
+       std::nullopt},
+      {"a driven coupled pile's tip N of 120.1",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.driving_method = kDrivenPiles;
+         p.anchor_pile_group.bearing_n_values[0][0] = 120.1;
+       },
+       refused + "「控え工」ページ「支持力条件」の「打ち込み杭 Ｎ1：杭先端位置でのＮ値 "
+                 "押し込み杭」の値「120.1」は、Ｎ値の入力できる範囲(0以上120以下)にありません。"},
+      {"an embedded coupled pile's plugging ratio of -1",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.driving_method = kEmbeddedPiles;
+         p.anchor_pile_group.embedded_eta[0] = -1.0;
+       },
+       refused + "「控え工」ページ「支持力条件」の「埋込み杭 η：開端くいの閉塞効力                       "
+                 "(閉端くいでは η=1) 押し込み杭」の値「-1.00」は、地盤定数の入力できる範囲(0以上1000000000以下)"
+                 "にありません。"},
+      {"a driven coupled pile's tip N of 120 and an embedded pile's N of 500",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+         p.anchor_pile_group.driving_method = kDrivenPiles;
+         p.anchor_pile_group.bearing_n_values[0][0] = 120.0;
+         p.anchor_pile_group.bearing_n_values[5][0] = 500.0;
+       },
+       std::nullopt},
       {"a coefficient of subgrade reaction of -10 given directly",
        [](app::ProjectData& p) {
          p.anchorage.anchorage_kh_method = 0;

@@ -81,8 +81,9 @@ struct DomainRow {
 // whatever the page enables: the wale's divisor whether a wale is fitted, the
 // apparent seismic coefficient however it is found, the front wall's
 // constants whichever checks are asked for, the plate's safety factors
-// whichever cases are computed, the clay's Kc whichever pressure method is
-// chosen, the significant digits of the corroded sections, and the anchor
+// whichever cases are computed, the road-bridge α whichever kh is chosen,
+// the clay's Kc whichever pressure method is chosen, the significant digits
+// of the corroded sections, and the anchor
 // pile's tie level, which the anchorage engine's input and results carry in
 // every design.
 const std::vector<DomainRow>& domain_rows() {
@@ -124,6 +125,7 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm9", formats::kSubgradeReactionDomain, {7}},
       {"txt_gm9", formats::kGroundConstantDomain, {24, 25}},
       {"txt_gm9", formats::kLateralConstantDomain, {10}},
+      {"txt_gm9", formats::kRoadBridgeAlphaDomain, {29, 30}, true},
       {"txt_gm9", formats::kNIncreaseDomain, {12}},
       {"txt_gm9", formats::kJointEfficiencyDomain, {31, 32, 33}},
       {"txt_gm14", formats::kProtectionRateDomain, {0}},
@@ -136,10 +138,13 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm20", formats::kFactorDomain, {0, 1, 36}, true},
       {"txt_gm21", formats::kUnitWeightDomain, {0}},
       {"txt_gm21", formats::kFactorDomain, {9}},
+      {"txt_gm21", formats::kRoadBridgeAlphaDomain, {2, 12}, true},
       {"txt_gm21", formats::kYoungModulusDomain, {1}},
       {"txt_gm21", formats::kNValueDomain, {4, 5, 6, 13}},
       {"txt_gm21", formats::kSubgradeReactionDomain, {3}},
       {"txt_gm21", formats::kGroundConstantDomain, {7, 8}},
+      {"txt_gm22", formats::kNValueDomain, {0, 1, 3, 5, 6, 7, 10, 11, 13, 15, 16, 17}},
+      {"txt_gm22", formats::kGroundConstantDomain, {2, 12, 4, 14, 8, 18, 9}},
   };
   return rows;
 }
