@@ -142,6 +142,10 @@ const BoundCase kCases[] = {
        p.anchorage.lateral_n_increase = v;
      },
      1e6, 1000000.01},
+    // The piles' buoyancy and axial forces once ran into the text after their
+    // slots.
+    {"the water's unit weight of the coupled piles", "SAMPLE_GROUP.zd2", formats::kUnitWeightDomain,
+     [](app::ProjectData& p, double v) { p.basic_conditions.water_unit_weight = v; }, 222.0, 222.01},
     {"the coupled piles' Young's modulus", "SAMPLE_GROUP.zd2", formats::kYoungModulusDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
