@@ -295,9 +295,13 @@ inline constexpr ValueDomain kTieRodDiameterDomain{0, Bound::Open, 1128, Bound::
 
 // A corrosion loss or allowance (mm): none or more.
 inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "腐食しろ"};
-// A corrosion rate (mm a year): none or more, and no steel of a quay loses
-// more than a few tenths of a millimetre a year.
-inline constexpr ValueDomain kCorrosionRateDomain{0, Bound::Closed, 10, Bound::Closed, "腐食速度"};
+// A corrosion rate (mm a year): none or more. The anchorage chapters print it
+// in six columns before its unit (KU_FSK, TAIRODFS): the coupled piles'
+// sample with pipes 2000 mm wide and 990 mm thick, corroding for one year,
+// ran a rate of 100 mm a year into "mm/年", where 99.999 runs to the end with
+// its report whole. (A rate that eats through a wall over the service life
+// is refused as such, by Run or by the engine.)
+inline constexpr ValueDomain kCorrosionRateDomain{0, Bound::Closed, 100, Bound::Open, "腐食速度"};
 
 // The longest service life or protection life in years a file can hold: the
 // chapters print it in three columns, and no structure lasts longer.

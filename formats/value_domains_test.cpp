@@ -229,7 +229,7 @@ TEST(InputValueDomains, CalNirRefusesStressesAndPipesNoSteelHas) {
            "断面性能(-1)が範囲(0以上1000000000以下)を超えています"},
           // Corrosion: a rate below nothing, a protection that prevents more
           // than all of it; a rate of a wall without protection is not used.
-          value_line("$腐食速度[海側]", "-5.000", "腐食速度(-5)が範囲(0以上10以下)を超えています"),
+          value_line("$腐食速度[海側]", "-5.000", "腐食速度(-5)が範囲(0以上100未満)を超えています"),
           value_line("$腐食しろ[陸側]", "-2.0", "腐食しろ(-2)が範囲(0以上1000000以下)を超えています"),
           {"$電気防食SW", " 1 $電気防食SW\n50.00 $電気防食率", 1, "電気防食率(50)が範囲(0以上1以下)を超えています", 2},
           {"$電気防食SW", " 1 $電気防食SW\n0.90 $電気防食率", 1, "", 2},
@@ -283,7 +283,7 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
           value_line("$設計震度", "1.5", "震度(1.5)が範囲(0以上1以下)を超えています"),
           // A projection of 0 or less is none.
           value_line("$突出長(地震時)", "-1.500", ""),
-          value_line("$タイ材腐食速度", "-0.020", "腐食速度(-0.02)が範囲(0以上10以下)を超えています"),
+          value_line("$タイ材腐食速度", "-0.020", "腐食速度(-0.02)が範囲(0以上100未満)を超えています"),
           value_line("$腹おこし腐食しろ[控え工側]", "-1.0", "腐食しろ(-1)が範囲(0以上1000000以下)を超えています"),
           value_line("$タイ材負担幅", "-1.800", "長さ(-1.8)が範囲(0以上1000000以下)を超えています"),
           value_line("$基準粘着力", "2147483647", "粘着力(2147483647)が範囲(0以上37000以下)を超えています"),

@@ -97,8 +97,12 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
        refusal("有効幅 Ｂ（m） 地盤", "478.001", "範囲外です。有効幅の入力できる範囲は0以上478以下です。")},
       {"txt_gm9", 4, kAnchoragePage, "478", "478.000", ""},
       {"txt_gm14", 2, kCorrosionPage, "-0.03", nullptr,
-       refusal("前面矢板 腐食速度（mm/年） 海側", "-0.03", "範囲外です。腐食速度の入力できる範囲は0以上10以下です。")},
+       refusal("前面矢板 腐食速度（mm/年） 海側", "-0.03", "範囲外です。腐食速度の入力できる範囲は0以上100未満です。")},
       {"txt_gm14", 6, kCorrosionPage, "0", "0.000", ""},
+      // A rate of 100 mm a year ran into its unit in the anchorage chapters.
+      {"txt_gm14", 2, kCorrosionPage, "99.999", "99.999", ""},
+      {"txt_gm14", 3, kCorrosionPage, "100", nullptr,
+       refusal("前面矢板 腐食速度（mm/年） 陸側", "100", "範囲外です。腐食速度の入力できる範囲は0以上100未満です。")},
       {"txt_gm14", 4, kCorrosionPage, "1000", nullptr,
        refusal("前面矢板 耐用年数（年）", "1000", "範囲外です。耐用年数の入力できる範囲は0以上999以下です。")},
       // Stored as a whole number, 999.6 would be 1000 years.
