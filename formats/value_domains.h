@@ -226,12 +226,20 @@ inline constexpr ValueDomain kPileBatterDomain{-69, Bound::Closed, 69, Bound::Cl
 // piles' tips at the bottom included.
 inline constexpr double kLargestLevelSpan = 370;
 
-// Unit weights in kN/m3: water, soils and concrete lie far below steel's 77;
-// 0 stands for the default on the pages.
-inline constexpr ValueDomain kUnitWeightDomain{0, Bound::Closed, 100, Bound::Closed, "単位体積重量"};
-// A unit weight under water, less the water's: below 0 for a fill lighter
-// than water.
-inline constexpr ValueDomain kEffectiveUnitWeightDomain{-100, Bound::Closed, 100, Bound::Closed, "有効単位体積重量"};
+// Unit weights in kN/m3 of water, soils and concrete, none or more (0 stands
+// for the default on the pages): no matter weighs more than osmium, the
+// densest, 22.59 t/m3 or 221.5 kN/m3. The coupled piles' sample runs to the
+// end with its report whole at 222 for the water (the buoyancy of its piles
+// and their axial forces, CW_SIJ10, CW_SIJ50, CW_SIJ51, HKMORYK1), as every
+// sample does for the water, the coupled piles' for the concrete of their
+// cap and the sample quay for the top soil in front of its wall; a soil that
+// heavy behind the wall leaves the free-earth-support method no equilibrium
+// depth, which the embedment engine says.
+inline constexpr ValueDomain kUnitWeightDomain{0, Bound::Closed, 222, Bound::Closed, "単位体積重量"};
+// A unit weight under water, the saturated one less the water's: below 0
+// for a fill lighter than water, and within either unit weight's bound.
+inline constexpr ValueDomain kEffectiveUnitWeightDomain{-kUnitWeightDomain.high, Bound::Closed, kUnitWeightDomain.high,
+                                                        Bound::Closed, "有効単位体積重量"};
 
 // Allowable stresses and strengths of steel and concrete in N/mm2: the
 // strongest steels of a quay wall yield below 1000; 0 stands for the default.
@@ -301,9 +309,13 @@ inline constexpr ValueDomain kTieRodDiameterDomain{0, Bound::Open, 1128, Bound::
 
 // A corrosion loss or allowance (mm): none or more.
 inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "腐食しろ"};
-// A corrosion rate (mm a year): none or more, and no steel of a quay loses
-// more than a few tenths of a millimetre a year.
-inline constexpr ValueDomain kCorrosionRateDomain{0, Bound::Closed, 10, Bound::Closed, "腐食速度"};
+// A corrosion rate (mm a year): none or more. The anchorage chapters print it
+// in six columns before its unit (KU_FSK, TAIRODFS): the coupled piles'
+// sample with pipes 2000 mm wide and 990 mm thick, corroding for one year,
+// ran a rate of 100 mm a year into "mm/年", where 99.999 runs to the end with
+// its report whole. (A rate that eats through a wall over the service life
+// is refused as such, by Run or by the engine.)
+inline constexpr ValueDomain kCorrosionRateDomain{0, Bound::Closed, 100, Bound::Open, "腐食速度"};
 
 // The longest service life or protection life in years a file can hold: the
 // chapters print it in three columns, and no structure lasts longer.

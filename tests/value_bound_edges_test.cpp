@@ -53,6 +53,7 @@ constexpr std::int16_t kSteelPipePile = 8;
 // The widest width of ground or anchorage a design may give (its domain ends
 // open at 1000 m).
 constexpr double kWidestGivenWidth = 999.999;
+constexpr int kAnchorageMember = 1;  // the corrosion page's members: tie, anchorage, ...
 
 void surcharge_behind_the_wall(app::ProjectData& p, double q) { p.basic_conditions.surcharge_active = {q, q, 0.0}; }
 
@@ -65,6 +66,19 @@ void lateral_group(app::ProjectData& p) {
   p.anchor_pile_group.group_method = kLateralMethod;
   p.anchor_pile_group.group_kh_method = kKhGivenDirectly;
   p.anchor_pile_group.group_kh_direct = 30000.0;
+}
+
+// The coupled piles' pipes 2000 mm wide and 990 mm thick, corroding at
+// `rate` for one year without cathodic protection.
+void corroding_thick_pipes(app::ProjectData& p, double rate) {
+  p.corrosion.cathodic_protection = 0;
+  p.corrosion.cathodic_protection_years = 0;
+  p.corrosion.member_service_life[kAnchorageMember] = 1;
+  p.corrosion.member_corrosion_speed[kAnchorageMember] = rate;
+  for (const int pile : {0, 1}) {  // the pushed-in and the pulled-out pile
+    p.anchor_pile_group.group_pipe_diameter[pile] = 2000.0;
+    p.anchor_pile_group.group_pipe_thickness[pile] = 990.0;
+  }
 }
 
 struct BoundCase {
@@ -165,6 +179,12 @@ const BoundCase kCases[] = {
        p.anchorage.lateral_n_increase = v;
      },
      1e6, 1000000.01},
+    // The piles' buoyancy and axial forces once ran into the text after their
+    // slots.
+    {"the water's unit weight of the coupled piles", "SAMPLE_GROUP.zd2", formats::kUnitWeightDomain,
+     [](app::ProjectData& p, double v) { p.basic_conditions.water_unit_weight = v; }, 222.0, 222.01},
+    {"the corrosion rate of the coupled piles' thick pipes over a year", "SAMPLE_GROUP.zd2",
+     formats::kCorrosionRateDomain, corroding_thick_pipes, 99.999, 100.0},
     {"the coupled piles' Young's modulus", "SAMPLE_GROUP.zd2", formats::kYoungModulusDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);

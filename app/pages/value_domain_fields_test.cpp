@@ -43,7 +43,7 @@ std::string refusal(const std::string& caption, const std::string& typed, const 
   return "「" + caption + "」に入力された「" + typed + "」は" + why + kKeptText;
 }
 
-const std::string kUnitWeight = "範囲外です。単位体積重量の入力できる範囲は0以上100以下です。";
+const std::string kUnitWeight = "範囲外です。単位体積重量の入力できる範囲は0以上222以下です。";
 const std::string kStress = "範囲外です。応力度の入力できる範囲は0以上2000以下です。";
 const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え100以下です。";
 const std::string kSeismicCoefficient = "範囲外です。震度の入力できる範囲は0以上1以下です。";
@@ -68,6 +68,9 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
   } cases[] = {
       {"txt_gm1", 1, kBasicPage, "10.1", "10.10", ""},
       {"txt_gm1", 1, kBasicPage, "-10.1", nullptr, refusal("水の単位体積重量（kN/m3）", "-10.1", kUnitWeight)},
+      // No matter weighs more than osmium, 221.5 kN/m3.
+      {"txt_gm1", 1, kBasicPage, "222", "222.00", ""},
+      {"txt_gm1", 1, kBasicPage, "222.01", nullptr, refusal("水の単位体積重量（kN/m3）", "222.01", kUnitWeight)},
       {"txt_gm1", 8, kBasicPage, "-15", "-15.0", ""},
       {"txt_gm1", 8, kBasicPage, "-90", nullptr,
        refusal("δ：壁面摩擦角(度) 前面矢板側 地震時 受働側", "-90",
@@ -98,8 +101,12 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
        refusal("有効幅 Ｂ（m） 地盤", "1000", "範囲外です。有効幅の入力できる範囲は0以上1000未満です。")},
       {"txt_gm9", 4, kAnchoragePage, "999.999", "999.999", ""},
       {"txt_gm14", 2, kCorrosionPage, "-0.03", nullptr,
-       refusal("前面矢板 腐食速度（mm/年） 海側", "-0.03", "範囲外です。腐食速度の入力できる範囲は0以上10以下です。")},
+       refusal("前面矢板 腐食速度（mm/年） 海側", "-0.03", "範囲外です。腐食速度の入力できる範囲は0以上100未満です。")},
       {"txt_gm14", 6, kCorrosionPage, "0", "0.000", ""},
+      // A rate of 100 mm a year ran into its unit in the anchorage chapters.
+      {"txt_gm14", 2, kCorrosionPage, "99.999", "99.999", ""},
+      {"txt_gm14", 3, kCorrosionPage, "100", nullptr,
+       refusal("前面矢板 腐食速度（mm/年） 陸側", "100", "範囲外です。腐食速度の入力できる範囲は0以上100未満です。")},
       {"txt_gm14", 4, kCorrosionPage, "1000", nullptr,
        refusal("前面矢板 耐用年数（年）", "1000", "範囲外です。耐用年数の入力できる範囲は0以上999以下です。")},
       // Stored as a whole number, 999.6 would be 1000 years.
@@ -364,7 +371,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        [](app::ProjectData& p) { p.soil_layers.active_layers[1].unit_weight[0] = -18.0; },
        refused +
            "「土層」ページ「陸側」の「単位体積重量[湿潤](kN/m3) 2行目」の値「-18.000」は、単位体積重量の入力できる"
-           "範囲(0以上100以下)にありません。"},
+           "範囲(0以上222以下)にありません。"},
       {"a coefficient of subgrade reaction of 15000 kN/m3",
        [](app::ProjectData& p) { p.soil_layers.slip_circle_kh = 15000.0; }, std::nullopt},
       // The engine reads the plate's three factors whichever cases are
@@ -595,6 +602,8 @@ TEST(ValueDomainFields, TheSoilGridRefusesWeightsAnglesAndStrengthsNoSoilHas) {
       {kSandRow, kPhi, "-30", false, refusal("内部摩擦角(度) 1行目", "-30", kPhiDomain)},
       {kSandRow, kWet, "-18", false, refusal("単位体積重量[湿潤](kN/m3) 1行目", "-18", kUnitWeight)},
       {kSandRow, kSaturated, "2000", false, refusal("単位体積重量[飽和](kN/m3) 1行目", "2000", kUnitWeight)},
+      {kSandRow, kSaturated, "222", true, ""},
+      {kSandRow, kWet, "222.001", false, refusal("単位体積重量[湿潤](kN/m3) 1行目", "222.001", kUnitWeight)},
       {kSandRow, kSaturated, "", true, ""},
       {kClayRow, kC0, "37000", true, ""},
       {kClayRow, kC0, "37000.001", false,
