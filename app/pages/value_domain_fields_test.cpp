@@ -482,6 +482,11 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        },
        refused + "「控え工」ページ「条件」の「地盤反力係数(kh) 地盤反力係数の推定に用いる係数α "
                  "常時」の値「40」は、係数αの入力できる範囲(0以上39以下)にありません。"},
+      // The anchorage engine reads the loading width whichever kh is chosen.
+      {"a loading width BH of -1 with kh from 1500N",
+       [](app::ProjectData& p) { p.anchorage.road_bridge_loading_width = -1.0; },
+       refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) BH：矢板壁の場合の換算載荷幅(m)」の値「-1.0」は、長さの"
+                 "入力できる範囲(0以上1000000以下)にありません。"},
       {"a road-bridge α of 39", [](app::ProjectData& p) { p.anchorage.road_bridge_alpha = {39.0, 39.0}; },
        std::nullopt},
       {"a driven coupled pile's tip N of 120.1",

@@ -126,6 +126,7 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm9", formats::kGroundConstantDomain, {24, 25}},
       {"txt_gm9", formats::kLateralConstantDomain, {10}},
       {"txt_gm9", formats::kRoadBridgeAlphaDomain, {29, 30}, true},
+      {"txt_gm9", formats::kLengthDomain, {13}, true},
       {"txt_gm9", formats::kNIncreaseDomain, {12}},
       {"txt_gm9", formats::kJointEfficiencyDomain, {31, 32, 33}},
       {"txt_gm14", formats::kProtectionRateDomain, {0}},
