@@ -62,6 +62,20 @@ void lateral_group(app::ProjectData& p) {
   p.anchor_pile_group.group_kh_direct = 30000.0;
 }
 
+// The thickest wall that leaves a bore in a pipe of the diameter's bound:
+// the largest second moment a pipe of that diameter can have.
+constexpr double kThickestPipeWall = 3358.0;
+
+void thickest_front_pipe(app::ProjectData& p, double diameter) {
+  p.front_sheet_pile.pipe_sheet_piles[0].outer_diameter = diameter;
+  p.front_sheet_pile.pipe_sheet_piles[0].thickness = kThickestPipeWall;
+}
+
+void thickest_anchor_pipe(app::ProjectData& p, double diameter) {
+  p.anchorage.anchorage_designation = formats::kPipePiles - 1;
+  p.anchorage.anchor_pipe_piles[0] = {diameter, kThickestPipeWall, 0.0, 0.0, 0.0};
+}
+
 struct BoundCase {
   const char* what;
   const char* sample;
@@ -142,6 +156,15 @@ const BoundCase kCases[] = {
        p.anchorage.lateral_n_increase = v;
      },
      1e6, 1000000.01},
+    {"the front wall's steel pipe and an anchor pipe pile by Chang's method, both of the thickest wall",
+     "SAMPLE_CHANG.zd2", formats::kPipeDiameterDomain,
+     [](app::ProjectData& p, double v) {
+       thickest_front_pipe(p, v);
+       thickest_anchor_pipe(p, v);
+     },
+     6718.0, 6718.1},
+    {"an anchor pipe pile of the thickest wall by the PHRI method", "SAMPLE_PHRI.zd2", formats::kPipeDiameterDomain,
+     thickest_anchor_pipe, 6718.0, 6718.1},
     {"the coupled piles' Young's modulus", "SAMPLE_GROUP.zd2", formats::kYoungModulusDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
@@ -333,3 +356,4 @@ TEST_F(ValueBoundEdges, ADesignSpanningTheLevelsToTheirBoundRunsWithItsReportWho
 }
 
 }  // namespace
+
