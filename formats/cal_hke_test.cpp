@@ -458,17 +458,17 @@ TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
        [](CalHke& f) { f.values.anchorage_type = formats::kAnchorPlate, f.values.anchor_effective_width = 10001; }, "",
        0, ""},
       {"an anchor pipe of 999999 mm", [](CalHke& f) { f.pipe_piles[1].diameter = 999999; }, "$鋼管杭外形", 1,
-       "鋼管の外径(999999)が範囲(0を超え6718以下)を超えています."},
+       "鋼管の外径(999999)が範囲(0を超え3000以下)を超えています."},
       {"a group pipe of 999999 mm",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
          f.values.group_pipes[0].diameter = 999999;
        },
-       "$鋼管杭外形", 2, "鋼管の外径(999999)が範囲(0を超え6718以下)を超えています."},
-      {"a group pipe of 6718 mm",
+       "$鋼管杭外形", 2, "鋼管の外径(999999)が範囲(0を超え3000以下)を超えています."},
+      {"a group pipe of 3000 mm",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
-         f.values.group_pipes[0].diameter = 6718;
+         f.values.group_pipes[0].diameter = 3000;
        },
        "", 0, ""},
       {"a mean N of 1e6 under coupled piles",

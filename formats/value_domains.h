@@ -283,15 +283,13 @@ inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::C
 // and the constant's bound, 4.78e11 (HKEJYO1, HKKKNLNA, HKKKNMO2, HKKKNY02).
 inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 478, Bound::Closed, "有効幅"};
 
-// A steel pipe's outer diameter in mm, of a sheet pile or a pile. The
-// section of the pipe is carried on as its second moment I in cm4, which the
-// embedment engine's result file holds below 1e10 and the anchorage report
-// prints in ten columns: a pipe of 6719 mm with the thickest wall that leaves
-// a bore (3359 mm) has I = 10004340464, which stopped EMBREP (NEIRE.SIK), the
-// anchorage engine (an anchor pile by Chang's method) and filled the PHRI
-// method's slot (HKEJYO1), where 6718 mm with a wall of 3358 mm runs to the
-// end with its report whole.
-inline constexpr ValueDomain kPipeDiameterDomain{0, Bound::Open, 6718, Bound::Closed, "鋼管の外径"};
+// A steel pipe's outer diameter in mm, of a sheet pile or a pile. A pipe of
+// 3000 mm runs to the end with its report whole, the thickest wall that leaves
+// a bore (1499 mm) included. Coupled piles of 6718 mm, 360 m long in ground of
+// N 120, bore more than the trial file of their bearing carries, which
+// RQDX1TRL refused (HIKAE.TRL, HSIJ2); sheet piles and anchor piles of that
+// size run to the end.
+inline constexpr ValueDomain kPipeDiameterDomain{0, Bound::Open, 3000, Bound::Closed, "鋼管の外径"};
 
 // A tie rod's diameter in mm as its catalog lists it: the anchorage engine
 // hands on the rod's section in mm2, which the result files carry within

@@ -64,7 +64,7 @@ void lateral_group(app::ProjectData& p) {
 
 // The thickest wall that leaves a bore in a pipe of the diameter's bound:
 // the largest second moment a pipe of that diameter can have.
-constexpr double kThickestPipeWall = 3358.0;
+constexpr double kThickestPipeWall = 1499.0;
 
 void thickest_front_pipe(app::ProjectData& p, double diameter) {
   p.front_sheet_pile.pipe_sheet_piles[0].outer_diameter = diameter;
@@ -189,9 +189,9 @@ const BoundCase kCases[] = {
        thickest_front_pipe(p, v);
        thickest_anchor_pipe(p, v);
      },
-     6718.0, 6718.1},
+     3000.0, 3000.1},
     {"an anchor pipe pile of the thickest wall by the PHRI method", "SAMPLE_PHRI.zd2", formats::kPipeDiameterDomain,
-     thickest_anchor_pipe, 6718.0, 6718.1},
+     thickest_anchor_pipe, 3000.0, 3000.1},
     // Every level of four digits below the datum, and the profile's bottom
     // of five, once ran into the text after its slot.
     {"the sample quay at the lowest levels", "SAMPLE.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0, -9990.01},

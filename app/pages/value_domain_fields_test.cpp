@@ -600,7 +600,7 @@ TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
       {"qveflg_gm21", 0, group, kGroupPipeDiameterCol, kGroupPipeThicknessCol},
   };
   const std::string no_bore = "鋼管の内側が残らない寸法です。鋼管の厚さは外径の半分より小さい値を入力してください。";
-  const std::string outside = "範囲外です。鋼管の外径の入力できる範囲は0を超え6718以下です。";
+  const std::string outside = "範囲外です。鋼管の外径の入力できる範囲は0を超え3000以下です。";
   for (const auto& g : grids) {
     SCOPED_TRACE(g.grid);
     PageWindow w(g.project);
@@ -619,14 +619,14 @@ TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
     EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(thickness, "350", no_bore));
     EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "-700"));
     EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(diameter, "-700", outside));
-    // The second moment of a thicker pipe leaves the result files.
-    EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "10000"));
-    EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(diameter, "10000", outside));
-    EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "6718.1"));
+    // No pipe pile is made thicker than a few metres.
+    EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "5000"));
+    EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(diameter, "5000", outside));
+    EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "3000.1"));
     EXPECT_EQ(grid.cell_text(1, g.diameter_col), "700.0");
     EXPECT_EQ(grid.cell_text(1, g.thickness_col), "12.0");
     EXPECT_EQ(w.desktop.boxes_shown.size(), 5u);
-    EXPECT_TRUE(grid.user_edit(1, g.diameter_col, "6718"));
+    EXPECT_TRUE(grid.user_edit(1, g.diameter_col, "3000"));
   }
 }
 
