@@ -46,9 +46,19 @@ std::string outside_domain(const ValueDomain& domain, double value);
 // the files' units (m or mm) stays far below.
 inline constexpr double kLargestLength = 1e6;
 
-// A level in m: a quay wall and its ground lie within a few hundred metres
-// of the datum.
+// A level in m as the files carry it, given or computed.
 inline constexpr ValueDomain kLevelDomain{-1e4, Bound::Closed, 1e4, Bound::Closed, "標高"};
+
+// A level in m as a design gives it. The embedment engine starts its strips
+// of the loads at 999.9, a level its results also write for a value that
+// does not exist: a crown at 999.91 lay above that first strip and EMBREP
+// refused NEIRE.SIK (the order of the strips' levels), where 999.9 runs to
+// the end with its report whole. Below, the earth-pressure engine takes the
+// clay of a band 10 m below the sea bottom and writes the band's bottom into
+// DOATSU.SIK: a bed at -9990.01 put it at -10000.01, beyond what the files
+// carry, which PRESREP refused, where every level at -9990 runs to the end
+// with its report whole.
+inline constexpr ValueDomain kDesignLevelDomain{-9990, Bound::Closed, 999.9, Bound::Closed, "標高"};
 
 // The level that a clay's cohesion grows with depth from: a level like any
 // other, but one that a design whose clays keep their cohesion leaves unused
@@ -295,10 +305,12 @@ inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::C
 // runs to the end with its report whole.
 inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 1000, Bound::Open, "有効幅"};
 
-// A steel pipe's outer diameter in mm, of a sheet pile or a pile: the
-// largest pipes made for piles stay below 2600 mm, and a pipe of this
-// diameter, however thick, keeps its section modulus per metre of wall
-// within kLargestResultQuantity.
+// A steel pipe's outer diameter in mm, of a sheet pile or a pile. A pipe of
+// 3000 mm runs to the end with its report whole, the thickest wall that leaves
+// a bore (1499 mm) included. Coupled piles of 6718 mm, 360 m long in ground of
+// N 120, bore more than the trial file of their bearing carries, which
+// RQDX1TRL refused (HIKAE.TRL, HSIJ2); sheet piles and anchor piles of that
+// size run to the end.
 inline constexpr ValueDomain kPipeDiameterDomain{0, Bound::Open, 3000, Bound::Closed, "鋼管の外径"};
 
 // A tie rod's diameter in mm as its catalog lists it: the anchorage engine

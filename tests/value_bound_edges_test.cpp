@@ -81,6 +81,47 @@ void corroding_thick_pipes(app::ProjectData& p, double rate) {
   }
 }
 
+// The thickest wall that leaves a bore in a pipe of the diameter's bound:
+// the largest second moment a pipe of that diameter can have.
+constexpr double kThickestPipeWall = 1499.0;
+
+void thickest_front_pipe(app::ProjectData& p, double diameter) {
+  p.front_sheet_pile.pipe_sheet_piles[0].outer_diameter = diameter;
+  p.front_sheet_pile.pipe_sheet_piles[0].thickness = kThickestPipeWall;
+}
+
+void thickest_anchor_pipe(app::ProjectData& p, double diameter) {
+  p.anchorage.anchorage_designation = formats::kPipePiles - 1;
+  p.anchorage.anchor_pipe_piles[0] = {diameter, kThickestPipeWall, 0.0, 0.0, 0.0};
+}
+
+// Every level of the design moved by `rise` m: the water levels, the crown
+// and the tie, the sea bottom, the soil layers, the anchorage and the cap.
+void move_levels(app::ProjectData& p, double rise) {
+  auto& b = p.basic_conditions;
+  for (double* level : {&b.design_water_level[0], &b.design_water_level[1], &b.design_water_level[2],
+                        &b.superstructure_top_level, &b.sheet_pile_top_level, &b.tie_level, &b.design_seabed_level[0],
+                        &b.design_seabed_level[1], &b.cohesion_reference_level, &b.last_layer_bottom_level,
+                        &b.anchorage_tie_level, &p.anchor_plate.plate_top_level, &p.anchor_plate.plate_bottom_level,
+                        &p.anchor_plate.plate_tie_level, &p.anchor_pile_group.cap_top_level,
+                        &p.anchor_pile_group.cap_bottom_level, &p.anchor_pile_group.group_tie_level}) {
+    *level += rise;
+  }
+  for (double& bottom : p.anchor_pile_group.group_pipe_bottom_level) bottom += rise;
+  auto& soil = p.soil_layers;
+  for (int side = 0; side < 2; ++side) {
+    auto& layers = side == 0 ? soil.active_layers : soil.passive_layers;
+    for (int i = 0; i < soil.soil_layer_count[side]; ++i) layers[static_cast<std::size_t>(i)].top_level += rise;
+  }
+}
+
+// The design moved so that the bottom of its soil profile, its lowest level,
+// lies at `level`; so that its crown, its highest, lies there.
+void bottom_at(app::ProjectData& p, double level) {
+  move_levels(p, level - p.basic_conditions.last_layer_bottom_level);
+}
+void crown_at(app::ProjectData& p, double level) { move_levels(p, level - p.basic_conditions.superstructure_top_level); }
+
 struct BoundCase {
   const char* what;
   const char* sample;
@@ -185,6 +226,29 @@ const BoundCase kCases[] = {
      [](app::ProjectData& p, double v) { p.basic_conditions.water_unit_weight = v; }, 222.0, 222.01},
     {"the corrosion rate of the coupled piles' thick pipes over a year", "SAMPLE_GROUP.zd2",
      formats::kCorrosionRateDomain, corroding_thick_pipes, 99.999, 100.0},
+    {"the front wall's steel pipe and an anchor pipe pile by Chang's method, both of the thickest wall",
+     "SAMPLE_CHANG.zd2", formats::kPipeDiameterDomain,
+     [](app::ProjectData& p, double v) {
+       thickest_front_pipe(p, v);
+       thickest_anchor_pipe(p, v);
+     },
+     3000.0, 3000.1},
+    {"an anchor pipe pile of the thickest wall by the PHRI method", "SAMPLE_PHRI.zd2", formats::kPipeDiameterDomain,
+     thickest_anchor_pipe, 3000.0, 3000.1},
+    // Every level of four digits below the datum, and the profile's bottom
+    // of five, once ran into the text after its slot.
+    {"the sample quay at the lowest levels", "SAMPLE.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0, -9990.01},
+    {"Chang's anchor pile at the lowest levels", "SAMPLE_CHANG.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0,
+     -9990.01},
+    {"the PHRI anchor pile at the lowest levels", "SAMPLE_PHRI.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0,
+     -9990.01},
+    {"the anchor plate at the lowest levels", "SAMPLE_PLATE.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0,
+     -9990.01},
+    {"the coupled piles at the lowest levels", "SAMPLE_GROUP.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0,
+     -9990.01},
+    {"the sample quay at the highest levels", "SAMPLE.zd2", formats::kDesignLevelDomain, crown_at, 999.9, 999.91},
+    {"the coupled piles at the highest levels", "SAMPLE_GROUP.zd2", formats::kDesignLevelDomain, crown_at, 999.9,
+     999.91},
     {"the coupled piles' Young's modulus", "SAMPLE_GROUP.zd2", formats::kYoungModulusDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
@@ -387,6 +451,47 @@ TEST_F(ValueBoundEdges, ADesignSpanningTheLevelsToTheirBoundRunsWithItsReportWho
   const auto [exit_code, said] = run_in_window("SAMPLE.zd2", beyond);
   EXPECT_EQ(exit_code, 1) << said;
   EXPECT_NE(said.find(platform::cp932_to_utf8("m以内の値を入力してください")), std::string::npos) << said;
+}
+
+// The sample quay with its sea bottom at `bed` and its profile ending just
+// above the files' lowest level, its deepest layers dropped.
+void bed_above_the_files_lowest(app::ProjectData& p, double bed) {
+  move_levels(p, bed - p.basic_conditions.design_seabed_level[0]);
+  const double bottom = formats::kLevelDomain.low + 0.01;
+  auto& soil = p.soil_layers;
+  for (int side = 0; side < 2; ++side) {
+    auto& layers = side == 0 ? soil.active_layers : soil.passive_layers;
+    while (layers[static_cast<std::size_t>(soil.soil_layer_count[side] - 1)].top_level <= bottom) {
+      layers[static_cast<std::size_t>(--soil.soil_layer_count[side])] = {};
+    }
+  }
+  p.basic_conditions.last_layer_bottom_level = bottom;
+}
+
+// Just beyond the levels a design may give, the chain itself fails: a crown
+// at 999.91 lies above the embedment engine's first strip, whose levels
+// EMBREP then finds out of order, and a sea bottom at -9990.01 puts the clay band
+// 10 m below it beyond the levels the files carry. Run refuses both.
+TEST_F(ValueBoundEdges, JustBeyondTheLevelsADesignGivesAProgramRefusesAnothersFile) {
+  const struct {
+    const char* what;
+    std::function<void(app::ProjectData&)> change;
+    const char* refused_file;
+  } cases[] = {
+      {"a crown at 999.91", [](app::ProjectData& p) { crown_at(p, formats::kDesignLevelDomain.high + 0.01); },
+       "NEIRE.SIK"},
+      {"a sea bottom at -9990.01",
+       [](app::ProjectData& p) { bed_above_the_files_lowest(p, formats::kDesignLevelDomain.low - 0.01); }, "DOATSU.SIK"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string failure = failure_of_run("SAMPLE.zd2", c.change);
+    EXPECT_NE(failure.find(c.refused_file), std::string::npos) << failure;
+    const auto [exit_code, said] = run_in_window("SAMPLE.zd2", c.change);
+    EXPECT_EQ(exit_code, 1) << said;
+    const std::string range = std::string("標高の入力できる範囲(") + formats::domain_text(formats::kDesignLevelDomain) + ")";
+    EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
+  }
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ constexpr int kFirstValueCol = 3;
 std::vector<GridColumn> grid_columns(int kind) {
   std::vector<GridColumn> cols = {
       {"No", 500, nullptr},
-      {"層上限の標高(m)", kLevelWidth, kLevelPattern, &formats::kLevelDomain},
-      {"層下限の標高(m)", kLevelWidth, kLevelPattern, &formats::kLevelDomain},
+      {"層上限の標高(m)", kLevelWidth, kLevelPattern, &formats::kDesignLevelDomain},
+      {"層下限の標高(m)", kLevelWidth, kLevelPattern, &formats::kDesignLevelDomain},
   };
   for (const ValueColumn& c : value_columns(kind)) cols.push_back({c.header, c.width, c.pattern, domain_of(c.value)});
   return cols;

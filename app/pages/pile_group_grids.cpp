@@ -47,7 +47,7 @@ const PileGrid& pipe_pile_grid() {
   static const PileGrid grid{
       "KumiKui",
       {
-          {"下端高(m)", 900, "#0.00", &AnchorPileGroup::group_pipe_bottom_level, &formats::kLevelDomain},
+          {"下端高(m)", 900, "#0.00", &AnchorPileGroup::group_pipe_bottom_level, &formats::kDesignLevelDomain},
           {"外径(mm)", 900, "#0.0", &AnchorPileGroup::group_pipe_diameter},
           {"厚さ(mm)", 900, "#0.0", &AnchorPileGroup::group_pipe_thickness},
           {"断面二次ﾓｰﾒﾝﾄ I (cm4)", 1200, "#0", &AnchorPileGroup::group_pipe_second_moment,
@@ -67,7 +67,7 @@ const PileGrid& h_pile_grid() {
   static const PileGrid grid{
       "HKumiKui",
       {
-          {"下端高(m)", 900, "#0.00", &AnchorPileGroup::group_h_bottom_level, &formats::kLevelDomain},
+          {"下端高(m)", 900, "#0.00", &AnchorPileGroup::group_h_bottom_level, &formats::kDesignLevelDomain},
           {"高さＨ (mm)", 900, "#0.0", &AnchorPileGroup::group_h_height},
           {"幅Ｂ (mm)", 900, "#0.0", &AnchorPileGroup::group_h_width},
           {"ｳｴﾌﾞ長 t1 (mm)", 900, "#0.0", &AnchorPileGroup::group_h_web},

@@ -34,7 +34,7 @@ constexpr std::int16_t kBearingCode = 2;
 std::vector<GridColumn> columns(bool pile_columns) {
   std::vector<GridColumn> cols = {
       {"No", 500, nullptr},
-      {"層上限の標高(m)", 900, "#0.00", &formats::kLevelDomain},
+      {"層上限の標高(m)", 900, "#0.00", &formats::kDesignLevelDomain},
       {"土質", 700, ""},
       {"単位体積重量[湿潤](kN/m3)", 1200, "#0.000", &formats::kUnitWeightDomain},
       {"単位体積重量[飽和](kN/m3)", 1200, "#0.000", &formats::kUnitWeightDomain},

@@ -48,7 +48,7 @@ const std::string kStress = "範囲外です。応力度の入力できる範囲
 const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え100以下です。";
 const std::string kSeismicCoefficient = "範囲外です。震度の入力できる範囲は0以上1以下です。";
 const std::string kFactor = "範囲外です。係数の入力できる範囲は0以上10000以下です。";
-const std::string kLevel = "範囲外です。標高の入力できる範囲は-10000以上10000以下です。";
+const std::string kLevel = "範囲外です。標高の入力できる範囲は-9990以上999.9以下です。";
 const std::string kLength = "範囲外です。長さの入力できる範囲は0以上1000000以下です。";
 const std::string kAnchoragePart = "範囲外です。長さの入力できる範囲は0以上380以下です。";
 const std::string kCapWidth = "範囲外です。上部工幅の入力できる範囲は0以上90以下です。";
@@ -307,7 +307,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.other_forces.normal_forces[0] = {"係船柱", 0, 5.0, 20000.0};
        },
        refused + "「他外力」ページの「作用高さ(m) "
-                 "1行目」の値「20000.000」は、標高の入力できる範囲(-10000以上10000以下)にありません。"},
+                 "1行目」の値「20000.000」は、標高の入力できる範囲(-9990以上999.9以下)にありません。"},
       {"a replacement layer that the design does not have",
        [](app::ProjectData& p) {
          p.soil_layers.replacement_soil = 0;
@@ -399,7 +399,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_plate.plate_top_level = 2e4;
        },
        refused + "「基本条件」ページ「高さ条件2」の「控え工 "
-                 "ｄ：控え版天端高(m)」の値「20000.00」は、標高の入力できる範囲(-10000以上10000以下)にありません。"},
+                 "ｄ：控え版天端高(m)」の値「20000.00」は、標高の入力できる範囲(-9990以上999.9以下)にありません。"},
       {"a divisor of qu = N/X of -1 in a pile-group design",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
@@ -427,7 +427,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        },
        refused +
            "「基本条件」ページ「高さ条件2」の「控え工 f：タイ材取り付け高(m)」の値「20000.00」は、標高の入力できる"
-           "範囲(-10000以上10000以下)にありません。"},
+           "範囲(-9990以上999.9以下)にありません。"},
       {"a joint efficiency of 1.5", [](app::ProjectData& p) { p.anchorage.joint_efficiency_embedment = 1.5; },
        refused + "「控え工」ページ「条件２」の「矢板の継ぎ手効率（α） 根入れ長計算時（ Ｉ "
                  "）」の値「1.50」は、矢板の継ぎ手効率の"

@@ -160,6 +160,7 @@ FaceLoss anchorage_loss(const app::ProjectData& p) {
 
 // A steel pipe of the design's input, named as its grid names it.
 struct Pipe {
+  double diameter;   // mm
   double thickness;  // mm
   std::string name;
 };
@@ -174,7 +175,7 @@ std::vector<Pipe> front_wall_pipes(const app::ProjectData& p) {
     for (std::size_t r = 0; r < app::kPileRowsStored; ++r) {
       const auto& row = p.front_sheet_pile.pipe_sheet_piles[r];
       if (row.outer_diameter > 0.0 && row.thickness > 0.0)
-        pipes.push_back({row.thickness, row_name("前面矢板の鋼管矢板", r)});
+        pipes.push_back({row.outer_diameter, row.thickness, row_name("前面矢板の鋼管矢板", r)});
     }
   }
   return pipes;
@@ -187,13 +188,13 @@ std::vector<Pipe> anchorage_pipes(const app::ProjectData& p) {
     for (std::size_t r = 0; r < app::kPileRowsStored; ++r) {
       const auto& row = p.anchorage.anchor_pipe_piles[r];
       if (row.outer_diameter > 0.0 || row.thickness > 0.0)
-        pipes.push_back({row.thickness, row_name("控え工の鋼管杭", r)});
+        pipes.push_back({row.outer_diameter, row.thickness, row_name("控え工の鋼管杭", r)});
     }
   }
   const auto& group = p.anchor_pile_group;
   if (type == formats::kAnchorPileGroup && group.group_pile_kind == formats::kGroupPipePiles) {
-    pipes.push_back({group.group_pipe_thickness[0], "控え組杭の押し込み杭"});
-    pipes.push_back({group.group_pipe_thickness[1], "控え組杭の引き抜き杭"});
+    pipes.push_back({group.group_pipe_diameter[0], group.group_pipe_thickness[0], "控え組杭の押し込み杭"});
+    pipes.push_back({group.group_pipe_diameter[1], group.group_pipe_thickness[1], "控え組杭の引き抜き杭"});
   }
   return pipes;
 }
@@ -208,6 +209,24 @@ std::optional<std::string> check_walls(const std::vector<FaceLoss>& losses, cons
     }
   }
   return std::nullopt;
+}
+
+// A pipe's diameter as its grid takes it when typed: the grids keep a file's
+// value as it stands, which the engines would refuse.
+std::optional<std::string> check_diameters(const std::vector<Pipe>& pipes) {
+  const formats::ValueDomain& domain = formats::kPipeDiameterDomain;
+  for (const Pipe& pipe : pipes) {
+    // A pipe without a diameter is refused by the engine's reader itself.
+    if (!(pipe.diameter > 0.0) || formats::holds(domain, pipe.diameter)) continue;
+    return "計算を実行できません。\r\n" + pipe.name + "の外径の値「" + decimal(pipe.diameter, 1) + "」は、" +
+           domain.what + "の入力できる範囲(" + formats::domain_text(domain) + ")にありません。";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> check_pipe_diameters(const app::ProjectData& p) {
+  if (auto m = check_diameters(front_wall_pipes(p))) return m;
+  return check_diameters(anchorage_pipes(p));
 }
 
 // A corrosion loss that eats a steel pipe's whole wall.
@@ -357,6 +376,7 @@ std::optional<std::string> check_engine_inputs(const app::ProjectData& project, 
   if (auto m = check_added_pile_rates(project)) return m;
   if (auto m = check_cohesion_reference(project)) return m;
   if (auto m = check_tip_resistance(project)) return m;
+  if (auto m = check_pipe_diameters(project)) return m;
   return check_corrosion_losses(project);
 }
 

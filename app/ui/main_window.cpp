@@ -552,7 +552,7 @@ std::optional<std::string> MainWindow::value_outside_domain() const {
     const bool read = field.read_when_disabled ? designs_page(place) : in_use(place);
     const std::string& text = control->text();
     const std::string where = page_name(form_, place) + "の「" + field_caption(*control) + "」";
-    if (&field.domain == &formats::kLevelDomain && in_use(place) && !is_blank_entry(text)) {
+    if (&field.domain == &formats::kDesignLevelDomain && in_use(place) && !is_blank_entry(text)) {
       levels.push_back({val(text), text, where});
     }
     if (!read || !outside_domain(field.domain, text)) continue;

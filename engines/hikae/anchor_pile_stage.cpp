@@ -52,11 +52,11 @@ std::array<double, kCaseCount> anchor_forces(const hikae_input& in, const neire_
 }
 
 // The report prints the anchor pile's lengths (the top to the tie point, the
-// required lengths below it, their sum and the pile's length) and its tip
-// levels with three decimals in slots of eight and nine columns: a pile of
-// 1154.346 m ran up against its unit (HKKKNLN5, CYANLEN) and a tip at
-// -1198.000 m against the text after it (HKKKNLN6, the summary's YKEKKA11).
-// A value prints whole while it prints as 999.999 or less either way.
+// required lengths below it, their sum and the pile's length) with three
+// decimals in slots of eight columns: a pile of 1154.346 m ran up against its
+// unit (HKKKNLN5, CYANLEN). A length prints whole while it prints as 999.999
+// or less. (Its tip, at least this far below the lowest level a design
+// gives, prints whole in the wider slots of the levels.)
 constexpr double kPrintedLimit = 999.9995;  // m
 constexpr const char* kPrintedLimitText = "999.999";
 
@@ -152,21 +152,6 @@ void set_levels(const hikae_input& in, double top_depth, Record& r) {
   r.pile_length_field = r.top_level - tip;
 }
 
-// The report prints the pile's tip and the tip each case requires: a tip
-// lower than it can print stops the run, naming the levels it comes from.
-template <typename Record>
-void stop_if_too_deep_to_print(const Record& r) {
-  const double length = std::max(r.pile_length_field, r.pile_length);
-  const double lowest_tip = r.top_level - length;
-  if (prints_whole(lowest_tip)) return;
-  char text[512];
-  std::snprintf(text, sizeof text,
-                "(ERROR)-控え工の先端高 %1.3fm (頭部天端高 %1.3fm － 長さ %1.3fm) が、計算書に書ける標高 -%sm "
-                "より低くなっています.",
-                lowest_tip, r.top_level, length, kPrintedLimitText);
-  platform::fatal_error(text);
-}
-
 template <typename Record>
 void write_length_line(std::FILE* trials, const hikae_input& in, const Record& r) {
   double tips[kCaseCount] = {};
@@ -185,10 +170,8 @@ void set_anchor_pile_levels(const hikae_input& in, double tie_length, anchor_pil
           : in.tie_level + tie_length * std::tan(radians(in.tie_angle_section)) - in.anchorage_top_offset;
   if (stage.chang) {
     set_levels(in, top_depth, stage.chang_result);
-    stop_if_too_deep_to_print(stage.chang_result);
   } else {
     set_levels(in, top_depth, stage.phri_result);
-    stop_if_too_deep_to_print(stage.phri_result);
   }
 }
 

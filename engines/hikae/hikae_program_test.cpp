@@ -589,9 +589,8 @@ TEST_F(HikaeProgram, AnAnchorPileTooLongForTheReportToPrintStopsNamingItsLength)
       {"59.95", "1.50",
        "控え工の長さ L=1000.000m (控え工天端からタイ材取付点まで 0.500m ＋ タイ材取付点以下の所要長 "
        "999.167m、丸め単位 0.5m に切り上げ) が、計算書に書ける長さ 999.999m を超えています."},
-      {"59.94", "-1.00",
-       "控え工の先端高 -1000.000m (頭部天端高 -0.500m － 長さ 999.500m) が、計算書に書ける標高 -999.999m "
-       "より低くなっています."},
+      // The tip below the lowest level a design gives prints whole.
+      {"59.94", "-1.00", ""},
   };
   std::string yes;
   for (int i = 0; i < 200; ++i) yes += "yes\n";
