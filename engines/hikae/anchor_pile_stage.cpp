@@ -1,6 +1,5 @@
 #include "engines/hikae/anchor_pile_stage.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
