@@ -12,6 +12,7 @@
 
 #include "app/run/engine_values.h"
 #include "formats/anchorage_types.h"
+#include "formats/cal_hke.h"
 #include "formats/value_domains.h"
 #include "platform/text.h"
 
@@ -299,10 +300,10 @@ struct TipValue {
 std::vector<TipValue> tip_values_in_use(const app::AnchorPileGroup& g) {
   constexpr std::size_t kPushIn = 0;
   const auto n = [&g](std::size_t item) { return g.bearing_n_values[item][kPushIn]; };
-  if (g.driving_method == 3) {
+  if (g.driving_method == formats::kHkeEmbeddedPile) {
     return {{g.embedded_eta[kPushIn], "η：開端くいの閉塞効力", 2}, {n(5), "Ｎ：先端抵抗Ｎ値", 1}};
   }
-  if (g.driving_method != 2) return {};
+  if (g.driving_method != formats::kHkeInnerExcavationPile) return {};
   switch (g.bored_tip_method) {
     case 1: return {{g.bored_ratio[kPushIn], "ａ：支持層への換算根入れ／杭径", 2}, {n(2), "Ｎ：先端地盤平均Ｎ値", 1}};
     case 2: return {{n(3), "Ｎ：杭先端位置のＮ値", 1}};
