@@ -539,6 +539,19 @@ TEST_F(ValueBoundEdges, APhriAnchorPipeOfTheLargestDiameterRunsWithItsReportWhol
   for (const auto& fault : cut_values("the largest anchor pipe")) ADD_FAILURE() << fault;
 }
 
+// The deflection-curve method with a safety factor of 10 takes the sample
+// wall's required tip down to -149.220, a level of three digits below the
+// datum, which ran into its unit (TYM_NEI5); its report is whole.
+TEST_F(ValueBoundEdges, ADeflectionCurveWallWithItsRequiredTipFarDownRunsWithItsReportWhole) {
+  constexpr std::int16_t kDeflectionCurveMethod = 1;
+  const std::string failure = failure_of_run("SAMPLE_CHANG.zd2", [](app::ProjectData& p) {
+    p.basic_conditions.embedment_method = kDeflectionCurveMethod;
+    p.front_sheet_pile.deflection_safety_factor = {10.0, 10.0, 10.0};
+  });
+  ASSERT_EQ(failure, "");
+  for (const auto& fault : cut_values("the deflection curve's required tip far down")) ADD_FAILURE() << fault;
+}
+
 // The widest strip moment the free-earth chapter prints about the tie
 // (FRE_TMO2, field 16, the slot before the side's running total).
 std::size_t widest_strip_moment(const fs::path& folder) {
