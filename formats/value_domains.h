@@ -132,9 +132,48 @@ inline constexpr ValueDomain kSeismicCoefficientDomain{0, Bound::Closed, 1, Boun
 inline constexpr ValueDomain kCohesionDomain{0, Bound::Closed, 37000, Bound::Closed, "粘着力"};
 inline constexpr ValueDomain kCohesionGradientDomain{-8300, Bound::Closed, 8300, Bound::Closed, "粘着勾配"};
 
-// A constant of the ground, none or more: an N value, a coefficient of
-// subgrade reaction, a modulus E0, an unconfined strength, a plugging ratio.
+// A constant of the ground as the engines' input files carry it, none or
+// more: an N value, a coefficient of subgrade reaction, a modulus E0, a
+// cohesion, a plugging efficiency or a ratio of the bearing. The values a
+// design gives each of them have their own domains below, within this one.
 inline constexpr ValueDomain kGroundConstantDomain{0, Bound::Closed, 1e9, Bound::Closed, "地盤定数"};
+
+// The modulus E0 in kN/m2 that the road-bridge kh is found from, none or
+// more: kh = α·E0/0.3·(BH/0.3)^(-3/4). The anchorage chapter prints kh in a
+// slot of ten columns before its unit: at α's bound over the narrowest
+// loading width the page shows (0.1 m), an anchor sheet pile's E0 of
+// 337454.9 gave a kh of "100000007.4", up against its unit (CYANKH9), where
+// 337454.8 runs to the end with its report whole.
+inline constexpr ValueDomain kModulusE0Domain{0, Bound::Closed, 337454.8, Bound::Closed, "変形係数"};
+
+// The cohesion c in kN/m2 that the road-earthwork rule finds kh from, none
+// or more: E0 = 210·c/α, rounded to a tenth, so that kh is some
+// 700·c·(BH/0.3)^(-3/4) for every α. Over the narrowest loading width the
+// page shows (0.1 m), an anchor sheet pile's c of 62670.185 by an α of 34
+// gave a kh of "100000002.1", up against its unit (CYANKH8), where 62670.184
+// runs to the end with its report whole by every α of its domain.
+inline constexpr ValueDomain kKhCohesionDomain{0, Bound::Closed, 62670.184, Bound::Closed, "粘着力"};
+
+// The plugging efficiency η of an embedded open-ended pile, the share of its
+// tip area that bears: none to the whole of a closed-ended pile's (η = 1).
+inline constexpr ValueDomain kPluggingEfficiencyDomain{0, Bound::Closed, 1, Bound::Closed, "閉塞効力"};
+
+// The ratio a of an inner-excavation pile's embedment in the bearing layer
+// to its diameter, none or more; the engine takes at most 5 of it. The
+// listing of the design conditions reads every real of the design within
+// 1e9: 1000000000.1 stopped it (CAL_PMV.DAT), where 1e9 runs to the end with
+// its report whole.
+inline constexpr ValueDomain kTipEmbedmentRatioDomain{0, Bound::Closed, 1e9, Bound::Closed, "換算根入れ比"};
+
+// The unconfined compressive strength qu in kN/m2 of the hard clay under an
+// inner-excavation pile's concrete tip, none or more: qd = 3·qu bears on the
+// pile's whole tip. The trial file of the coupled piles' bearing carries the
+// capacity within kLargestResultQuantity: pipes of the largest diameter, as
+// long and as battered as they may be, in ground whose skin friction reaches
+// its cap everywhere, bore more than that at a qu of 36064.5 and RQDX1TRL
+// refused HIKAE.TRL (HSIJ2), where 36064.4 runs to the end with its report
+// whole.
+inline constexpr ValueDomain kUnconfinedStrengthDomain{0, Bound::Closed, 36064.4, Bound::Closed, "一軸圧縮強度"};
 
 // The PHRI method's lateral constant kc or ks as a design gives it, none or
 // more. The listing of the design conditions reads every real of the design
@@ -148,13 +187,17 @@ inline constexpr ValueDomain kLateralConstantDomain{0, Bound::Closed, 1e9, Bound
 // (HIKAE.SIK line 3), where 1e6 runs to the end with its report whole.
 inline constexpr ValueDomain kNIncreaseDomain{0, Bound::Closed, 1e6, Bound::Closed, "Ｎ値の増加率"};
 
-// An N value of the standard penetration test: none or more. The report
-// prints what the N values give in slots of seven or eight columns: a
-// coupled pile's mean N of 150 gave a skin friction of "11814.3" kN, up
-// against the text after it (CW_SIJ07), and an anchor pile's N of 500 a kh of
-// "1000000.0" kN/m3 in a slot of eight (CYAN2), where 120 runs to the end
-// with its report whole.
-inline constexpr ValueDomain kNValueDomain{0, Bound::Closed, 120, Bound::Closed, "Ｎ値"};
+// An N value of the standard penetration test: none or more. The anchorage
+// chapter prints the road-bridge kh = α·2800·N/0.3·(BH/0.3)^(-3/4) in a slot
+// of ten columns: at α's bound over the narrowest loading width the page
+// shows (0.1 m), an anchor sheet pile's N of 120.6 gave "100066712.6", up
+// against its unit (CYANKH8), where 120.5 runs to the end with its report
+// whole, as it does for every other use of N: an anchor pile's and the
+// coupled piles' kh by each chart, the coupled piles' layers and bearing
+// (the largest pipes at their longest, whose capacity of "1021889.6" kN
+// ran into the text after its slot at an N of 125, CW_SIJ07) and the PHRI
+// method's mean N.
+inline constexpr ValueDomain kNValueDomain{0, Bound::Closed, 120.5, Bound::Closed, "Ｎ値"};
 
 // A coefficient of subgrade reaction kh as a design gives it (kN/m3, and
 // Rowe's k in MN/m3), none or more. The report prints it in slots of eight:

@@ -18,6 +18,7 @@
 
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
+#include "formats/cal_hke.h"
 #include "formats/value_domains.h"
 #include "outside/viewer_template_check.h"
 #include "platform/text.h"
@@ -44,11 +45,23 @@ constexpr std::int16_t kLateralMethod = 1;
 constexpr std::int16_t kKhGivenDirectly = 0;
 constexpr std::int16_t kKhFromNByYokoyama = 1;
 constexpr std::int16_t kKhFromNByTheRoadBridgeMethod = 3;
+constexpr std::int16_t kKhFromCohesion = 4;
+constexpr std::int16_t kKhFromE0 = 5;
 constexpr std::int16_t kRowesMethod = 2;
+constexpr std::int16_t kCTypeGround = 0;
 constexpr std::int16_t kSTypeGround = 1;
 constexpr std::int16_t kLateralConstantGiven = 0;
+constexpr std::int16_t kLateralConstantFromMeanN = 1;
 constexpr std::int16_t kLateralConstantFromNIncrease = 2;
 constexpr std::int16_t kSteelPipePile = 8;
+
+// The narrowest loading width BH the anchorage page shows (m), over which
+// an anchor sheet pile's road-bridge kh is the largest.
+constexpr double kNarrowestLoadingWidth = 0.1;
+// The inner-excavation pile's tip treatments.
+constexpr std::int16_t kFinalBlowTip = 1;
+constexpr std::int16_t kConcreteTipOnHardClay = 5;
+constexpr std::int16_t kSkinFrictionOfTheLaterRule = 1;  // sand 2N, clay 0.8c, both at most 100
 
 // The widest width of ground or anchorage a design may give (its domain ends
 // open at 1000 m).
@@ -93,6 +106,47 @@ void thickest_front_pipe(app::ProjectData& p, double diameter) {
 void thickest_anchor_pipe(app::ProjectData& p, double diameter) {
   p.anchorage.anchorage_designation = formats::kPipePiles - 1;
   p.anchorage.anchor_pipe_piles[0] = {diameter, kThickestPipeWall, 0.0, 0.0, 0.0};
+}
+
+// An anchor sheet pile's kh by the road-bridge rule from `method`'s value,
+// over the narrowest loading width, by the α `alpha` in both cases.
+void road_bridge_sheet_pile(app::ProjectData& p, std::int16_t method, double alpha) {
+  p.anchorage.anchorage_kh_method = method;
+  p.anchorage.road_bridge_loading_width = kNarrowestLoadingWidth;
+  p.anchorage.road_bridge_alpha = {alpha, alpha};
+}
+
+// The coupled piles as inner-excavation piles whose concrete tips bear on a
+// hard clay of strength `qu`.
+void concrete_tips_on_hard_clay(app::ProjectData& p, double qu) {
+  auto& g = p.anchor_pile_group;
+  g.driving_method = formats::kHkeInnerExcavationPile;
+  g.bored_tip_method = kConcreteTipOnHardClay;
+  g.bearing_qu[0] = {qu, qu, 0.0};
+}
+
+// The same piles bearing the most they can: pipes of the largest diameter,
+// battered as far as they may lean, their tips 10 m above the bottom of a
+// profile as deep as the levels in use may lie apart, and every layer's
+// skin friction at its cap (N and the clays' cohesion at their bounds).
+void largest_bearing_on_hard_clay(app::ProjectData& p, double qu) {
+  concrete_tips_on_hard_clay(p, qu);
+  auto& g = p.anchor_pile_group;
+  g.skin_friction_code = kSkinFrictionOfTheLaterRule;
+  for (const int pile : {0, 1}) {
+    g.group_pipe_diameter[pile] = formats::kPipeDiameterDomain.high;
+    g.group_pipe_thickness[pile] = 12.0;
+  }
+  g.group_pipe_batter = {formats::kPileBatterDomain.high, formats::kPileBatterDomain.high, 0.0};
+  const double bottom = p.basic_conditions.superstructure_top_level - formats::kLargestLevelSpan;
+  p.basic_conditions.last_layer_bottom_level = bottom;
+  g.group_pipe_bottom_level = {bottom + 10.0, bottom + 10.0, 0.0};
+  for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = formats::kNValueDomain.high;
+  for (auto* layers : {&p.soil_layers.active_layers, &p.soil_layers.passive_layers}) {
+    for (app::SoilLayerRow& row : *layers) {
+      if (row.kind() == formats::kCohesiveSoil) row.strength[1] = formats::kCohesionDomain.high;
+    }
+  }
 }
 
 // Every level of the design moved by `rise` m: the water levels, the crown
@@ -154,24 +208,96 @@ const BoundCase kCases[] = {
      [](app::ProjectData& p, double v) { p.tie_and_wale.wale_moment_divisor = v; }, 99999.9, 100000.0},
     {"the anchor pile's embedment factor", "SAMPLE_CHANG.zd2", formats::kEmbedmentFactorDomain,
      [](app::ProjectData& p, double v) { p.anchorage.anchorage_embedment_factor = v; }, 60.0, 60.01},
+    // The road-bridge kh of 100066712.6 kN/m3 ran into its unit.
+    {"the N of an anchor sheet pile's kh by the road-bridge method at α's bound over the narrowest loading width",
+     "SAMPLE.zd2", formats::kNValueDomain,
+     [](app::ProjectData& p, double v) {
+       road_bridge_sheet_pile(p, kKhFromNByTheRoadBridgeMethod, formats::kRoadBridgeAlphaDomain.high);
+       p.anchorage.kh_n_road_bridge = v;
+     },
+     120.5, 120.6},
     {"the N value of an anchor pile's kh", "SAMPLE_CHANG.zd2", formats::kNValueDomain,
      [](app::ProjectData& p, double v) {
        p.anchorage.anchorage_kh_method = kKhFromNByYokoyama;
        p.anchorage.kh_n_yokoyama = v;
      },
-     120.0, 120.1},
+     120.5, 120.6},
     {"the mean N of every coupled pile's layer", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
      [](app::ProjectData& p, double v) {
        for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = v;
      },
-     120.0, 120.1},
+     120.5, 120.6},
     {"the N of the coupled piles' kh by the road-bridge method", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
        p.anchor_pile_group.group_kh_method = kKhFromNByTheRoadBridgeMethod;
        p.anchor_pile_group.group_kh_n_road_bridge = v;
      },
-     120.0, 120.1},
+     120.5, 120.6},
+    {"the PHRI method's mean N", "SAMPLE_PHRI.zd2", formats::kNValueDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.anchorage_embedment_method = kCTypeGround;
+       p.anchorage.lateral_constant_method = kLateralConstantFromMeanN;
+       p.anchorage.lateral_mean_n = v;
+     },
+     120.5, 120.6},
+    // The kh of 100000007.4 and 100000002.1 kN/m3 ran into their unit.
+    {"an anchor sheet pile's E0 by α's bound over the narrowest loading width", "SAMPLE.zd2",
+     formats::kModulusE0Domain,
+     [](app::ProjectData& p, double v) {
+       road_bridge_sheet_pile(p, kKhFromE0, formats::kRoadBridgeAlphaDomain.high);
+       p.anchorage.kh_e0 = v;
+     },
+     337454.8, 337454.9},
+    {"an anchor sheet pile's cohesion for kh by an α of 34 over the narrowest loading width", "SAMPLE.zd2",
+     formats::kKhCohesionDomain,
+     [](app::ProjectData& p, double v) {
+       road_bridge_sheet_pile(p, kKhFromCohesion, 34.0);
+       p.anchorage.kh_cohesion = v;
+     },
+     62670.184, 62670.185},
+    {"the coupled piles' E0 by α's bound", "SAMPLE_GROUP.zd2", formats::kModulusE0Domain,
+     [](app::ProjectData& p, double v) {
+       lateral_group(p);
+       p.anchor_pile_group.group_kh_method = kKhFromE0;
+       p.anchor_pile_group.group_kh_e0 = v;
+       p.anchor_pile_group.group_alpha = {formats::kRoadBridgeAlphaDomain.high, formats::kRoadBridgeAlphaDomain.high, 0.0};
+     },
+     337454.8, 337454.9},
+    {"the coupled piles' cohesion for kh by an α of 1", "SAMPLE_GROUP.zd2", formats::kKhCohesionDomain,
+     [](app::ProjectData& p, double v) {
+       lateral_group(p);
+       p.anchor_pile_group.group_kh_method = kKhFromCohesion;
+       p.anchor_pile_group.group_kh_cohesion = v;
+       p.anchor_pile_group.group_alpha = {1.0, 1.0, 0.0};
+     },
+     62670.184, 62670.185},
+    // A closed-ended pile's tip bears whole.
+    {"the plugging efficiency of embedded coupled piles in ground of N's bound", "SAMPLE_GROUP.zd2",
+     formats::kPluggingEfficiencyDomain,
+     [](app::ProjectData& p, double v) {
+       auto& g = p.anchor_pile_group;
+       g.driving_method = formats::kHkeEmbeddedPile;
+       g.embedded_eta = {v, v, 0.0};
+       g.bearing_n_values[5] = {formats::kNValueDomain.high, formats::kNValueDomain.high, 0.0};
+     },
+     1.0, 1.01},
+    // The listing of the design conditions could not read CAL_PMV.DAT.
+    {"the embedment ratio a of inner-excavation coupled piles", "SAMPLE_GROUP.zd2", formats::kTipEmbedmentRatioDomain,
+     [](app::ProjectData& p, double v) {
+       auto& g = p.anchor_pile_group;
+       g.driving_method = formats::kHkeInnerExcavationPile;
+       g.bored_tip_method = kFinalBlowTip;
+       g.bored_ratio = {v, v, 0.0};
+       g.bearing_n_values[2] = {formats::kNValueDomain.high, formats::kNValueDomain.high, 0.0};
+     },
+     1e9, 1000000000.1},
+    // qu and qd = 3·qu ran into their units (CW_SIJ17) until their slots
+    // were widened; the largest bearing ran beyond what RQDX1TRL reads.
+    {"the hard clay's qu under the coupled piles' concrete tips", "SAMPLE_GROUP.zd2",
+     formats::kUnconfinedStrengthDomain, concrete_tips_on_hard_clay, 36064.4, 36064.5},
+    {"the hard clay's qu under the largest coupled piles' concrete tips", "SAMPLE_GROUP.zd2",
+     formats::kUnconfinedStrengthDomain, largest_bearing_on_hard_clay, 36064.4, 36064.5},
     {"the road-bridge α of an anchor sheet pile's kh at N's bound over the narrowest loading width", "SAMPLE.zd2",
      formats::kRoadBridgeAlphaDomain,
      [](app::ProjectData& p, double v) {
@@ -413,6 +539,19 @@ TEST_F(ValueBoundEdges, APhriAnchorPipeOfTheLargestDiameterRunsWithItsReportWhol
   for (const auto& fault : cut_values("the largest anchor pipe")) ADD_FAILURE() << fault;
 }
 
+// The deflection-curve method with a safety factor of 10 takes the sample
+// wall's required tip down to -149.220, a level of three digits below the
+// datum, which ran into its unit (TYM_NEI5); its report is whole.
+TEST_F(ValueBoundEdges, ADeflectionCurveWallWithItsRequiredTipFarDownRunsWithItsReportWhole) {
+  constexpr std::int16_t kDeflectionCurveMethod = 1;
+  const std::string failure = failure_of_run("SAMPLE_CHANG.zd2", [](app::ProjectData& p) {
+    p.basic_conditions.embedment_method = kDeflectionCurveMethod;
+    p.front_sheet_pile.deflection_safety_factor = {10.0, 10.0, 10.0};
+  });
+  ASSERT_EQ(failure, "");
+  for (const auto& fault : cut_values("the deflection curve's required tip far down")) ADD_FAILURE() << fault;
+}
+
 // The widest strip moment the free-earth chapter prints about the tie
 // (FRE_TMO2, field 16, the slot before the side's running total).
 std::size_t widest_strip_moment(const fs::path& folder) {
@@ -495,3 +634,4 @@ TEST_F(ValueBoundEdges, JustBeyondTheLevelsADesignGivesAProgramRefusesAnothersFi
 }
 
 }  // namespace
+

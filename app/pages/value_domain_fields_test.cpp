@@ -35,7 +35,9 @@ const std::string kKeptText = "入力前の値に戻します。";
 
 // How the coupled piles are installed.
 constexpr std::int16_t kDrivenPiles = 1;
+constexpr std::int16_t kInnerExcavationPiles = 2;
 constexpr std::int16_t kEmbeddedPiles = 3;
+constexpr std::int16_t kConcreteTipOnHardClay = 5;
 
 // The box that refuses `typed` in the field or cell named `caption`: it names
 // both, then says why.
@@ -53,7 +55,7 @@ const std::string kLength = "範囲外です。長さの入力できる範囲は
 const std::string kAnchoragePart = "範囲外です。長さの入力できる範囲は0以上380以下です。";
 const std::string kCapWidth = "範囲外です。上部工幅の入力できる範囲は0以上90以下です。";
 const std::string kSurcharge = "範囲外です。上載荷重の入力できる範囲は0以上500以下です。";
-const std::string kNValue = "範囲外です。Ｎ値の入力できる範囲は0以上120以下です。";
+const std::string kNValue = "範囲外です。Ｎ値の入力できる範囲は0以上120.5以下です。";
 
 TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
   const struct {
@@ -237,26 +239,38 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
   }
 }
 
-// The bearing boxes of the driven coupled piles take the N values a ground
-// has, as the soil layers' N values do.
-TEST(ValueDomainFields, TheCoupledPilesBearingBoxesRefuseAnNValueNoGroundHas) {
+// The bearing boxes of the coupled piles take the N values a ground has, as
+// the soil layers' N values do, a plugging efficiency up to a closed-ended
+// pile's and a hard clay's qu up to what the bearing's trial file carries.
+TEST(ValueDomainFields, TheCoupledPilesBearingBoxesRefuseAValueNoGroundHas) {
   constexpr int kPileGroupPage = 10;
   constexpr int kBearingTab = 2;
   const struct {
+    std::int16_t method;
     int index;
     const char* typed;
     const char* shown;  // nullptr: as before
     std::string box;
   } cases[] = {
-      {0, "120.1", nullptr, refusal("打ち込み杭 Ｎ1：杭先端位置でのＮ値 押し込み杭", "120.1", kNValue)},
-      {1, "-5", nullptr, refusal("打ち込み杭 Ｎ2：杭先端から上方へ杭径の４倍までの       平均値", "-5", kNValue)},
-      {0, "120", "120.0", ""},
+      {kDrivenPiles, 0, "120.6", nullptr, refusal("打ち込み杭 Ｎ1：杭先端位置でのＮ値 押し込み杭", "120.6", kNValue)},
+      {kDrivenPiles, 1, "-5", nullptr,
+       refusal("打ち込み杭 Ｎ2：杭先端から上方へ杭径の４倍までの       平均値", "-5", kNValue)},
+      {kDrivenPiles, 0, "120.5", "120.5", ""},
+      {kEmbeddedPiles, 2, "1.01", nullptr,
+       refusal("埋込み杭 η：開端くいの閉塞効力                       (閉端くいでは η=1) 押し込み杭", "1.01",
+               "範囲外です。閉塞効力の入力できる範囲は0以上1以下です。")},
+      {kEmbeddedPiles, 2, "1", "1.00", ""},
+      {kInnerExcavationPiles, 8, "36064.5", nullptr,
+       refusal("中掘り杭：道路橋示方書 qu：一軸圧縮強度(kN/m2)", "36064.5",
+               "範囲外です。一軸圧縮強度の入力できる範囲は0以上36064.4以下です。")},
+      {kInnerExcavationPiles, 8, "36064.4", "36064.4", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("txt_gm22(") + std::to_string(c.index) + ") " + c.typed);
     app::ProjectData project = testing::sample_project();
     project.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
-    project.anchor_pile_group.driving_method = kDrivenPiles;
+    project.anchor_pile_group.driving_method = c.method;
+    project.anchor_pile_group.bored_tip_method = kConcreteTipOnHardClay;
     PageWindow w(project);
     w.load();
     w.page(kAnchoragePage);
@@ -264,6 +278,48 @@ TEST(ValueDomainFields, TheCoupledPilesBearingBoxesRefuseAnNValueNoGroundHas) {
     const std::string before = w("txt_gm22", c.index).text();
     w.type("txt_gm22", c.index, c.typed);
     EXPECT_EQ(w("txt_gm22", c.index).text(), c.shown != nullptr ? std::string(c.shown) : before);
+    if (c.box.empty()) {
+      EXPECT_TRUE(w.desktop.boxes_shown.empty());
+    } else {
+      ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
+      EXPECT_EQ(w.desktop.boxes_shown.back().text, c.box);
+    }
+  }
+}
+
+// The boxes of E0 and of the cohesion that the road-bridge kh is found from
+// take what the anchorage chapter prints kh from, at α's bound over the
+// narrowest loading width.
+TEST(ValueDomainFields, TheKhBoxesRefuseAModulusOrCohesionBeyondWhatKhIsPrintedFrom) {
+  constexpr std::int16_t kKhFromCohesion = 4;
+  constexpr std::int16_t kKhFromE0 = 5;
+  const std::string modulus = "範囲外です。変形係数の入力できる範囲は0以上337454.8以下です。";
+  const std::string cohesion = "範囲外です。粘着力の入力できる範囲は0以上62670.184以下です。";
+  const struct {
+    std::int16_t method;
+    int index;
+    const char* typed;
+    const char* shown;  // nullptr: as before
+    std::string box;
+  } cases[] = {
+      {kKhFromE0, 25, "337454.9", nullptr, refusal("地盤反力係数(kh) Ｅ0(kN/m2)より計算", "337454.9", modulus)},
+      {kKhFromE0, 25, "1e9", nullptr, refusal("地盤反力係数(kh) Ｅ0(kN/m2)より計算", "1e9", modulus)},
+      {kKhFromE0, 25, "337454.8", "337454.8", ""},
+      {kKhFromCohesion, 24, "62670.185", nullptr,
+       refusal("地盤反力係数(kh) C(kN/m2)より計算（道路土工[仮設]）", "62670.185", cohesion)},
+      {kKhFromCohesion, 24, "62670.184", "62670.184", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("txt_gm9(") + std::to_string(c.index) + ") " + c.typed);
+    app::ProjectData project = testing::sample_project();
+    project.anchorage.anchorage_kh_method = c.method;
+    PageWindow w(project);
+    w.load();
+    w.page(kAnchoragePage);
+    w.sub_tab(kAnchoragePage, 1);
+    const std::string before = w("txt_gm9", c.index).text();
+    w.type("txt_gm9", c.index, c.typed);
+    EXPECT_EQ(w("txt_gm9", c.index).text(), c.shown != nullptr ? std::string(c.shown) : before);
     if (c.box.empty()) {
       EXPECT_TRUE(w.desktop.boxes_shown.empty());
     } else {
@@ -489,14 +545,14 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
                  "入力できる範囲(0以上1000000以下)にありません。"},
       {"a road-bridge α of 39", [](app::ProjectData& p) { p.anchorage.road_bridge_alpha = {39.0, 39.0}; },
        std::nullopt},
-      {"a driven coupled pile's tip N of 120.1",
+      {"a driven coupled pile's tip N of 120.6",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
          p.anchor_pile_group.driving_method = kDrivenPiles;
-         p.anchor_pile_group.bearing_n_values[0][0] = 120.1;
+         p.anchor_pile_group.bearing_n_values[0][0] = 120.6;
        },
        refused + "「控え工」ページ「支持力条件」の「打ち込み杭 Ｎ1：杭先端位置でのＮ値 "
-                 "押し込み杭」の値「120.1」は、Ｎ値の入力できる範囲(0以上120以下)にありません。"},
+                 "押し込み杭」の値「120.6」は、Ｎ値の入力できる範囲(0以上120.5以下)にありません。"},
       {"an embedded coupled pile's plugging ratio of -1",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
@@ -504,7 +560,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_pile_group.embedded_eta[0] = -1.0;
        },
        refused + "「控え工」ページ「支持力条件」の「埋込み杭 η：開端くいの閉塞効力                       "
-                 "(閉端くいでは η=1) 押し込み杭」の値「-1.00」は、地盤定数の入力できる範囲(0以上1000000000以下)"
+                 "(閉端くいでは η=1) 押し込み杭」の値「-1.00」は、閉塞効力の入力できる範囲(0以上1以下)"
                  "にありません。"},
       {"a driven coupled pile's tip N of 120 and an embedded pile's N of 500",
        [](app::ProjectData& p) {
@@ -644,7 +700,7 @@ TEST(ValueDomainFields, TheSoilGridTakesEveryNValueOfItsDomain) {
   const struct {
     const char* typed;
     const char* shown;  // nullptr: refused
-  } cases[] = {{"120", "120.0"}, {"0", "0.0"}, {"120.1", nullptr}, {"10000", nullptr}, {"-1", nullptr}};
+  } cases[] = {{"120.5", "120.5"}, {"0", "0.0"}, {"120.6", nullptr}, {"10000", nullptr}, {"-1", nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     app::ProjectData project = testing::sample_project();

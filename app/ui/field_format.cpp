@@ -123,7 +123,8 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm9", formats::kLengthDomain, {22}},
       {"txt_gm9", formats::kNValueDomain, {8, 9, 23, 34, 11}},
       {"txt_gm9", formats::kSubgradeReactionDomain, {7}},
-      {"txt_gm9", formats::kGroundConstantDomain, {24, 25}},
+      {"txt_gm9", formats::kKhCohesionDomain, {24}},
+      {"txt_gm9", formats::kModulusE0Domain, {25}},
       {"txt_gm9", formats::kLateralConstantDomain, {10}},
       {"txt_gm9", formats::kRoadBridgeAlphaDomain, {29, 30}, true},
       {"txt_gm9", formats::kLengthDomain, {13}, true},
@@ -143,9 +144,12 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm21", formats::kYoungModulusDomain, {1}},
       {"txt_gm21", formats::kNValueDomain, {4, 5, 6, 13}},
       {"txt_gm21", formats::kSubgradeReactionDomain, {3}},
-      {"txt_gm21", formats::kGroundConstantDomain, {7, 8}},
+      {"txt_gm21", formats::kKhCohesionDomain, {7}},
+      {"txt_gm21", formats::kModulusE0Domain, {8}},
       {"txt_gm22", formats::kNValueDomain, {0, 1, 3, 5, 6, 7, 10, 11, 13, 15, 16, 17}},
-      {"txt_gm22", formats::kGroundConstantDomain, {2, 12, 4, 14, 8, 18, 9}},
+      {"txt_gm22", formats::kPluggingEfficiencyDomain, {2, 12}},
+      {"txt_gm22", formats::kTipEmbedmentRatioDomain, {4, 14}},
+      {"txt_gm22", formats::kUnconfinedStrengthDomain, {8, 18, 9}},
   };
   return rows;
 }

@@ -85,7 +85,7 @@ TEST_F(FieldFormatTest, LeavingAFieldRewritesItInItsPattern) {
       {"txt_gm1", 12, " 0.25", " 0.25"},
       {"txt_gm22", 0, "", ""},
       {"txt_gm22", 0, "3", "3.0"},
-      {"txt_gm22", 2, "3", "3.00"},
+      {"txt_gm22", 2, "0.5", "0.50"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(type_and_leave(c.name, c.index, c.typed, "7"), c.expected) << c.name << "(" << c.index << ") " << c.typed;
