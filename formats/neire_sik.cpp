@@ -45,7 +45,8 @@ constexpr int kLastStripKind = 2;
 // The strips run down to the bottom of the soil profile: the passive
 // pressure of a deep profile, the force of its lowest strip and that force's
 // moment grow with the depth (its square, its cube), beyond the loads of the
-// wall above it, and are read as any number of the results.
+// wall above it. The pressure is read as any number of the results, the
+// force and the moment within what the free-earth chapter prints.
 void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, double tie_level) {
   ResultLine strip = file.line();
   t.kind[k] = file.within_range(strip.integer(), kFirstStripKind, kLastStripKind, "荷重分割の種類");
@@ -54,9 +55,9 @@ void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, do
   ResultLine top = file.line();
   t.top[k] = depth(tie_level, top.drawn());
   t.intensity_top[k] = top.real();
-  t.force_top[k] = top.real();
+  t.force_top[k] = top.real(formats::kStripForceDomain);
   t.lever_top[k] = top.drawn();
-  t.moment_top[k] = top.real();
+  t.moment_top[k] = top.real(formats::kStripMomentDomain);
   if (!with_bottom) return;  // the extra row, at a level of its own
   // The strips run down from the top of the loads, each from its top to its
   // bottom, as the engine writes them.
@@ -64,9 +65,9 @@ void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, do
   ResultLine bottom = file.line();
   t.bottom[k] = depth(tie_level, bottom.drawn());
   t.intensity_bottom[k] = bottom.real();
-  t.force_bottom[k] = bottom.real();
+  t.force_bottom[k] = bottom.real(formats::kStripForceDomain);
   t.lever_bottom[k] = bottom.drawn();
-  t.moment_bottom[k] = bottom.real();
+  t.moment_bottom[k] = bottom.real(formats::kStripMomentDomain);
   if (t.bottom[k] < t.top[k]) bottom.refuse("荷重分割の標高の順序が正しくありません");
 }
 

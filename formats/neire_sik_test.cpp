@@ -339,6 +339,14 @@ const DamagedCase kDamaged[] = {
      "2 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 5\n0 2 3 4 5\n0 0 0\n2 2 3 4 5\n"
      "-1 2 3 4 5\n",
      read_strips, "7行目の荷重分割の標高の順序"},
+    // A triangle's force and moment about the tie within what the
+    // free-earth chapter prints before the values after them.
+    {"a strip force of 1e9", "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 1e9 4 5\n0 2 3 4 5\n", read_strips,
+     "4行目の荷重(1000000000)"},
+    {"a strip moment of 1e11", "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 5\n0 2 3 4 1e11\n", read_strips,
+     "5行目のモーメント(100000000000)"},
+    {"a strip moment of -1e10", "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 -1e10\n0 2 3 4 5\n", read_strips,
+     "4行目のモーメント(-10000000000)"},
     // A section property is none or more, and within the ten digits the
     // chapters print it in.
     {"a negative moment of inertia", kSectionHead + "100 -1e12 1500 20000 1500 18000 1300 1310.5\n", read_properties,

@@ -81,6 +81,18 @@ inline constexpr ValueDomain kForceDomain{-1e6, Bound::Closed, 1e6, Bound::Close
 inline constexpr ValueDomain kMomentDomain{-1e12, Bound::Closed, 1e12, Bound::Closed, "モーメント"};
 inline constexpr ValueDomain kLeverArmDomain{-1e4, Bound::Closed, 1e4, Bound::Closed, "腕の長さ"};
 
+// The force in kN/m of a load triangle of the embedment engine's strips, and
+// its moment in kN·m/m about the tie, as its result file carries them. Below
+// the tie the pressures press, so the forces and moments of the deep strips
+// are positive; those of the strips above the tie and of a clay's tension
+// are far smaller. The free-earth chapter prints them before the lever arm
+// and before the side's running total (FRE_TMO2, FRE_TMG2): a force of
+// 1000000000.000 and a moment of 100000000000.000 would run into the value
+// after them, where the heaviest sand whose passive pressure the result
+// files carry, over the span of levels, gives some 1.7e8 and 4.4e10.
+inline constexpr ValueDomain kStripForceDomain{-1e8, Bound::Open, 1e9, Bound::Open, "荷重"};
+inline constexpr ValueDomain kStripMomentDomain{-1e10, Bound::Open, 1e11, Bound::Open, "モーメント"};
+
 // A length in m that is none or more: a distance, a width, a projection, a
 // given depth (0 stands for the default on the pages).
 inline constexpr ValueDomain kLengthDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "長さ"};
@@ -270,13 +282,20 @@ inline constexpr ValueDomain kPileBatterDomain{-69, Bound::Closed, 69, Bound::Cl
 // a cohesion's reference level, where a clay's cohesion grows with depth,
 // from the crown). The engines compute the pressures, their strips and the
 // balance of the wall down to the bottom of the soil profile, and the
-// moments of those strips about the tie grow with the cube of the depth: the
-// free-earth chapter prints each strip's moment in a slot that ends where the
-// side's running total begins (FRE_TMO2). The sample quay's soil taken down to
-// 371 m below its crown gave a strip moment of "1001912479.035" kN·m/m, run
-// together with the total after it, where 370 m runs to the end with its
-// report whole, the front wall's tip, an anchor pile's tip and the coupled
-// piles' tips at the bottom included.
+// moments of those strips about the tie grow with the cube of the depth. At
+// 370 m the front wall's tip, an anchor pile's tip and the coupled piles'
+// tips at the bottom run to the end with their report whole, and so does the
+// heaviest sand whose passive pressure the result files carry there (phi 46
+// at 222 kN/m3 under 500 kN/m2 on both sides, 994405.225 kN/m2 at the
+// bottom), by free earth support with the tip computed or given and by
+// Rowe's method: its strip force of 173523711.762 kN/m and moment of
+// 43756953823.888 kN·m/m about the tie print whole in the free-earth
+// chapter's slots (FRE_TMO2), which hold what the embedment results carry
+// (kStripForceDomain, kStripMomentDomain). A stronger sand stops the
+// earth-pressure engine naming the layer and its pressure. The span stood
+// where the sample quay's soil 371 m down ran its strip moment into the
+// running total of a slot since widened; the coupled piles' batter, the
+// pipes' diameter and an anchor pile's length were proven at it.
 inline constexpr double kLargestLevelSpan = 370;
 
 // Unit weights in kN/m3 of water, soils and concrete, none or more (0 stands

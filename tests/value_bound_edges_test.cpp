@@ -19,6 +19,7 @@
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
 #include "formats/cal_hke.h"
+#include "formats/soil_kinds.h"
 #include "formats/value_domains.h"
 #include "outside/viewer_template_check.h"
 #include "platform/text.h"
@@ -395,6 +396,37 @@ void front_tip_at_the_bottom(app::ProjectData& p) {
       p.basic_conditions.design_seabed_level[0] - (p.basic_conditions.last_layer_bottom_level + 1.0);
 }
 
+// Every layer behind and in front of the wall a sand of the heaviest unit
+// weight, wet and saturated, and of friction angle `phi`, under the largest
+// surcharges on both sides.
+void heaviest_sand(app::ProjectData& p, double phi) {
+  constexpr double weight = formats::kUnitWeightDomain.high;
+  auto& soil = p.soil_layers;
+  for (int side = 0; side < 2; ++side) {
+    auto& layers = side == 0 ? soil.active_layers : soil.passive_layers;
+    for (int i = 0; i < soil.soil_layer_count[side]; ++i) {
+      app::SoilLayerRow& row = layers[static_cast<std::size_t>(i)];
+      row.soil_kind = static_cast<std::int16_t>(app::kProjectSoilKinds.code(formats::kSandySoil));
+      row.unit_weight = {weight, weight, 0.0};
+      row.strength = {phi, 0.0, 0.0, 0.0};
+    }
+  }
+  surcharge_everywhere(p, formats::kSurchargeDomain.high);
+}
+
+// The strongest sand, in whole degrees, whose passive pressure the result
+// files carry at the bottom of the sample quay's profile taken down the span
+// of levels: 994405.225 kN/m2 at phi 46 (47 passes 1e6). It gives the
+// largest strip forces and moments about the tie a design reaches.
+constexpr double kStrongestCarriedSand = 46.0;
+
+void heaviest_carried_sand(app::ProjectData& p) { heaviest_sand(p, kStrongestCarriedSand); }
+
+void rowes_method(app::ProjectData& p) {
+  p.basic_conditions.embedment_method = kRowesMethod;
+  p.front_sheet_pile.rowe_subgrade_coefficient = 50.0;
+}
+
 // Designs whose levels span kLargestLevelSpan, with their tips far down.
 struct DeepDesign {
   const char* what;
@@ -406,9 +438,19 @@ const DeepDesign kDeepDesigns[] = {
     {"the front wall's tip given at the bottom", "SAMPLE.zd2", front_tip_at_the_bottom},
     {"Rowe's method with the tip given at the bottom", "SAMPLE.zd2",
      [](app::ProjectData& p) {
-       p.basic_conditions.embedment_method = kRowesMethod;
-       p.front_sheet_pile.rowe_subgrade_coefficient = 50.0;
+       rowes_method(p);
        front_tip_at_the_bottom(p);
+     }},
+    {"the heaviest sand by the free-earth-support method", "SAMPLE.zd2", heaviest_carried_sand},
+    {"the heaviest sand with the front wall's tip given at the bottom", "SAMPLE.zd2",
+     [](app::ProjectData& p) {
+       heaviest_carried_sand(p);
+       front_tip_at_the_bottom(p);
+     }},
+    {"the heaviest sand by Rowe's method", "SAMPLE.zd2",
+     [](app::ProjectData& p) {
+       heaviest_carried_sand(p);
+       rowes_method(p);
      }},
     {"an anchor pile's embedment given to the bottom", "SAMPLE_CHANG.zd2",
      [](app::ProjectData& p) {
@@ -569,11 +611,13 @@ std::size_t widest_strip_moment(const fs::path& folder) {
 // A soil profile reaching kLargestLevelSpan below the crown, the tips of the
 // front wall, an anchor pile and the coupled piles at its bottom, runs with
 // its report whole (the tip levels of three digits left their slots a blank
-// before the unit). A metre deeper the sample's strip moment about the tie
-// fills its slot of 14 columns up to the running total after it, and Run
-// refuses such a profile.
+// before the unit), and so does the heaviest sand whose passive pressure the
+// result files carry there by each method of the embedment (its strip force
+// of 173523711.762 kN/m and moment of 43756953823.888 kN·m/m about the tie
+// once ran beyond their slots, the moment into the running total after it).
+// A metre deeper Run refuses the profile.
 TEST_F(ValueBoundEdges, ADesignSpanningTheLevelsToTheirBoundRunsWithItsReportWholeAndJustBeyondIsRefusedByRun) {
-  constexpr std::size_t kStripMomentSlot = 14;
+  constexpr std::size_t kStripMomentSlot = 16;
   for (const DeepDesign& d : kDeepDesigns) {
     SCOPED_TRACE(d.what);
     const std::string failure = failure_of_run(d.sample, [&](app::ProjectData& p) {
@@ -585,11 +629,49 @@ TEST_F(ValueBoundEdges, ADesignSpanningTheLevelsToTheirBoundRunsWithItsReportWho
     EXPECT_LT(widest_strip_moment(folder_), kStripMomentSlot);
   }
   const auto beyond = [](app::ProjectData& p) { profile_down(p, formats::kLargestLevelSpan + 1.0); };
-  ASSERT_EQ(failure_of_run("SAMPLE.zd2", beyond), "");
-  EXPECT_EQ(widest_strip_moment(folder_), kStripMomentSlot);
   const auto [exit_code, said] = run_in_window("SAMPLE.zd2", beyond);
   EXPECT_EQ(exit_code, 1) << said;
   EXPECT_NE(said.find(platform::cp932_to_utf8("m以内の値を入力してください")), std::string::npos) << said;
+}
+
+// A sand in front of the wall beyond what the result files carry stops the
+// earth-pressure engine naming the layer, in the words of what is beyond: a
+// sand of phi 50 in the heaviest soil down the span of levels has a passive
+// coefficient of 17.8361, but 1.36e6 kN/m2 of pressure at the bottom (it
+// was said to have no coefficient), and a sand of phi 89.9 before a wall
+// friction of -15 degrees has no passive wedge at all.
+TEST_F(ValueBoundEdges, ASandInFrontBeyondWhatTheResultFilesCarryStopsTheEarthPressureEngineNamingTheLayer) {
+  const struct {
+    const char* what;
+    std::function<void(app::ProjectData&)> change;
+    std::vector<const char*> words;
+  } cases[] = {
+      {"the heaviest sand of phi 50 down the span of levels",
+       [](app::ProjectData& p) {
+         profile_down(p, formats::kLargestLevelSpan);
+         heaviest_sand(p, 50.0);
+       },
+       {"【受働側 土層 -18.000m～-367.000m】", "標高 -367.000m の受働土圧強度",
+        "計算結果に書ける土圧強度 1000000kN/m2 を超えています"}},
+      {"the sample's sand in front of phi 89.9",
+       [](app::ProjectData& p) {
+         auto& soil = p.soil_layers;
+         for (int i = 0; i < soil.soil_layer_count[1]; ++i) {
+           app::SoilLayerRow& row = soil.passive_layers[static_cast<std::size_t>(i)];
+           row.soil_kind = static_cast<std::int16_t>(app::kProjectSoilKinds.code(formats::kSandySoil));
+           row.strength = {89.9, 0.0, 0.0, 0.0};
+         }
+       },
+       {"【受働側 土層 -7.500m～-12.000m】", "内部摩擦角 φ=89.9度、壁面摩擦角 δ=-15.0度", "受働土圧係数が計算できません"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string failure = failure_of_run("SAMPLE.zd2", c.change);
+    EXPECT_NE(failure.find("EPRESS"), std::string::npos) << failure;
+    for (const char* words : c.words) {
+      EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
+    }
+  }
 }
 
 // The sample quay with its sea bottom at `bed` and its profile ending just

@@ -284,12 +284,27 @@ namespace {
   platform::fatal_error(text);
 }
 
-// Whether a sandy passive point's coefficient and intensity are values of a
-// wedge of soil that the result files carry.
-bool passive_point_bounded(const passive_layer_row& row, double delta, int p, const passive_strength_row& strength) {
+// Ends the program where a sandy passive layer's coefficient has a value but
+// its pressure at a depth of the layer passes what the result files carry
+// (a heavy, strong sand far down), naming the layer, the level and the
+// pressure there.
+[[noreturn]] void stop_beyond_carried_pressure(const passive_layer_row& row, int p, double pressure) {
+  char text[640];
+  std::snprintf(text, sizeof text,
+                "【受働側 土層 %.3lfm～%.3lfm】\n\n"
+                "標高 %.3lfm の受働土圧強度 %.3lfkN/m2 が、計算結果に書ける土圧強度 %.0lfkN/m2 を超えています．\n\n"
+                "単位体積重量、内部摩擦角、上載荷重または土層の下限を見直してください．",
+                row.top_level, row.top_level - row.thickness, row.top_level - (p == 0 ? 0.0 : row.thickness), pressure,
+                formats::kLargestResultQuantity);
+  platform::fatal_error(text);
+}
+
+// Whether a sandy passive point's coefficient is a value of a wedge of soil
+// that the result files carry.
+bool passive_coefficient_carried(const passive_layer_row& row, double delta, int p,
+                                 const passive_strength_row& strength) {
   return passive_coefficient_bounded(row.beta, row.phi, delta, row.psi, row.theta[p]) &&
-         std::fabs(strength.kp[p]) <= formats::kLargestResultQuantity &&
-         std::fabs(strength.pressure[p]) <= formats::kLargestResultQuantity;
+         std::fabs(strength.kp[p]) <= formats::kLargestResultQuantity;
 }
 
 }  // namespace
@@ -308,7 +323,12 @@ int compute_passive_pressures(Rounding rounding, double default_ordinary_angle_d
         strength.kp[p] = passive_pressure_coefficient(rounding, row.beta, row.phi, delta, row.psi, row.theta[p]);
         strength.pressure[p] = sand_pressure_intensity(rounding, strength.kp[p], row.overburden[p], row.surcharge[p],
                                                        delta, row.psi, row.beta);
-        if (!passive_point_bounded(row, delta, p, strength)) stop_without_passive_coefficient(row, delta, table.slope);
+        if (!passive_coefficient_carried(row, delta, p, strength)) {
+          stop_without_passive_coefficient(row, delta, table.slope);
+        }
+        if (std::fabs(strength.pressure[p]) > formats::kLargestResultQuantity) {
+          stop_beyond_carried_pressure(row, p, strength.pressure[p]);
+        }
       }
       continue;
     }

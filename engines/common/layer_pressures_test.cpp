@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/common/failang_exchange.h"
@@ -304,6 +305,43 @@ TEST_F(LayerTables, APassiveSandWithoutABoundedCoefficientStopsNamingTheLayer) {
     EXPECT_NE(text.find("【受働側 土層 -10.000m～-15.000m】"), std::string::npos) << text;
     EXPECT_NE(text.find(named), std::string::npos) << text;
     EXPECT_NE(text.find("受働土圧係数が計算できません．"), std::string::npos) << text;
+  }
+}
+
+// A sand of phi 50 in front of the wall (delta -15, a level bed) has a
+// coefficient of 17.8361, but under the overburden of some 350 m of the
+// heaviest soil its pressure passes the 1e6 kN/m2 the result files carry.
+// The layer ends the program naming the layer, the level and the pressure,
+// not the coefficient; a lighter overburden computes.
+TEST_F(LayerTables, APassiveSandWhosePressurePassesWhatTheFilesCarryStopsNamingTheLevel) {
+  for (const auto& [overburden, stops] : {std::pair{76000.0, true}, std::pair{50000.0, false}}) {
+    SCOPED_TRACE("overburden " + std::to_string(overburden));
+    std::vector<passive_layer_row> rows(2);
+    rows[0].top_level = -18;
+    rows[0].thickness = 349;
+    rows[0].phi = rad(50);
+    rows[0].delta_ordinary = rad(-15);
+    rows[0].overburden[1] = overburden;
+    rows[1].top_level = -367;
+    std::vector<passive_strength_row> out(2);
+    boxes_.shown.clear();
+    const int code = exit_code_of([&] {
+      compute_passive_pressures(kHalfAwayFromZero, 0, 0, 1, 0, formats::kFrontWallPassiveSide,
+                                {rows, out, 0, 2, SlopeAsTyped{"海底面傾斜角", -1}});
+    });
+    if (!stops) {
+      EXPECT_EQ(code, 0);
+      EXPECT_DOUBLE_EQ(out[0].pressure[1], 891805.0);
+      continue;
+    }
+    EXPECT_EQ(code, 1);
+    ASSERT_FALSE(boxes_.shown.empty());
+    const std::string& text = boxes_.shown.back().text;
+    EXPECT_NE(text.find("【受働側 土層 -18.000m～-367.000m】"), std::string::npos) << text;
+    EXPECT_NE(text.find("標高 -367.000m の受働土圧強度 1355543.600kN/m2 が、計算結果に書ける土圧強度 1000000kN/m2 を超えています．"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("受働土圧係数が計算できません"), std::string::npos) << text;
   }
 }
 
