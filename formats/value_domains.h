@@ -292,12 +292,13 @@ inline constexpr ValueDomain kSectionPropertyDomain{0, Bound::Closed, 1e9, Bound
 inline constexpr ValueDomain kTieTensionDomain{0, Bound::Open, 1e6, Bound::Closed, "許容引張荷重"};
 
 // The width in m that one tie serves along the wall: more than 0. The tie's
-// force grows with the width and the wale's moment with its square: the
+// force grows with the width, and so do the forces of the anchorage: the
 // coupled piles' sample with a width of 177.77 m printed an axial force of
-// "100002.770" kN up against its unit (CW_SIJ10, HKMORYK1), and a width of
-// 180 m gave the wale of the other anchorage samples a moment of 1005372
-// kN·m, beyond what ANCREP reads (HIKAE.SIK); 177 m runs to the end with its
-// report whole in every sample, under each kind of tie.
+// "100002.770" kN up against its unit (CW_SIJ10, HKMORYK1), where 177 m runs
+// to the end with its report whole in every sample, under each kind of tie
+// but the cable (whose wale chapter's caption of T is wider than the page at
+// any width). The wale's moment, which grows with the width's square, is
+// read as the moment it is (a width of 1000 m once made ANCREP refuse it).
 inline constexpr ValueDomain kTieSpacingDomain{0, Bound::Open, 177, Bound::Closed, "タイ材負担幅"};
 // The widths of ground and anchorage that an anchor pile or a pile of a
 // group works over, and a pile's width, as the anchorage engine writes them:

@@ -453,6 +453,41 @@ TEST_F(ValueBoundEdges, APhriAnchorPipeOfTheLargestDiameterRunsWithItsReportWhol
   for (const auto& fault : cut_values("the largest anchor pipe")) ADD_FAILURE() << fault;
 }
 
+// The wale's moment M = T·l/X grows with the square of the tie's width and
+// with the tie's force: at the width's bound, with the smallest divisor the
+// page keeps (0.1) and the largest surcharges, it passed 1e6, where ANCREP
+// and RQDX1TRL read the results no further (HIKAE.SIK, TAIHARA.TRL), and its
+// slot (HROKS4); the report now holds it whole.
+TEST_F(ValueBoundEdges, TheWalesMomentAtTheTiesWidestRunsWithItsReportWhole) {
+  constexpr double kSmallestDivisor = 0.1;
+  const auto smallest_divisor = [](app::ProjectData& p) { p.tie_and_wale.wale_moment_divisor = kSmallestDivisor; };
+  const auto largest_surcharges = [](app::ProjectData& p) {
+    surcharge_everywhere(p, formats::kSurchargeDomain.high);
+  };
+  const struct {
+    const char* what;
+    std::function<void(app::ProjectData&)> change;
+  } cases[] = {
+      {"the smallest divisor", smallest_divisor},
+      {"the largest surcharges", largest_surcharges},
+      {"both",
+       [&](app::ProjectData& p) {
+         smallest_divisor(p);
+         largest_surcharges(p);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(failure_of_run("SAMPLE.zd2",
+                             [&](app::ProjectData& p) {
+                               tie_width(p, formats::kTieSpacingDomain.high);
+                               c.change(p);
+                             }),
+              "");
+    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+  }
+}
+
 // A tie bar whose allowable tension is the bound of its catalog, the only
 // bar of TIBL.DAT, runs with its report whole (the summary's slot of the
 // allowable tension held 99999.999 before); a tension beyond it is refused
