@@ -401,7 +401,7 @@ TEST(CalHke, ValuesTheRunDividesByAreRefusedNamingTheirLine) {
        "分担本数(0)が範囲(1～32767)を超えています."},
       {"no towing", [](CalHkeValues& v) { v.towing_flag = 0, v.towing_tie_count = 0; }, "", ""},
       {"a tie width of 0", [](CalHkeValues& v) { v.tie_spacing_flag = 0, v.tie_spacing = 0; }, "$タイ材負担幅",
-       "タイ材負担幅(0)が範囲(0を超え1000000以下)を超えています."},
+       "タイ材負担幅(0)が範囲(0を超え177以下)を超えています."},
       {"a tie width of 0 not used", [](CalHkeValues& v) { v.tie_spacing = 0; }, "", ""},
       {"no sheet pile for a tie", [](CalHkeValues& v) { v.tie_spacing_piles = 0; }, "$タイ材負担幅矢板枚数",
        "タイ材負担幅矢板枚数(0)が範囲(1～32767)を超えています."},

@@ -566,9 +566,11 @@ void read_wale_section(ResultFile& file, WaleSection& r) {
   read_towing(file, l2, r.loads);
   read_quantities(l2, r.loads.tie_force);
 
+  // M = T·l/X grows with the square of the tie's width and with the tie's
+  // force: it is a moment like any other the files carry.
   ResultLine l3 = file.line();
-  read_quantities(l3, r.moment);
-  r.governing_moment = l3.drawn();
+  read_values(l3, r.moment, formats::kMomentDomain);
+  r.governing_moment = l3.real(formats::kMomentDomain);
 
   ResultLine l4 = file.line();
   read_values(l4, r.allowable_stress, formats::kAllowableValueDomain);

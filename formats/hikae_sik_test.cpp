@@ -1124,6 +1124,7 @@ TEST(HikaeSikDamaged, RefusesHeaderValuesNoDesignHolds) {
 TEST(HikaeSikDamaged, RefusesWidthsAndPipesNoDesignLeaves) {
   const std::string prefix = "(ERROR)-結果ファイル(HIKAE.SIK)の";
   const std::string outside = "が範囲(0を超え1000000以下)を超えています.";
+  const std::string tie_outside = "が範囲(0を超え177以下)を超えています.";
   Values v;
   ChangSection pipe_pile{};
   fill_anchor_pile(pipe_pile, v);
@@ -1162,9 +1163,9 @@ TEST(HikaeSikDamaged, RefusesWidthsAndPipesNoDesignLeaves) {
          r.tie_spacing = 0;
          write_wale_section(f, r, wale_heading(kFrontWallSide));
        },
-       reading(read_wale_section), prefix + "2行目のタイ材負担幅(0)" + outside},
+       reading(read_wale_section), prefix + "2行目のタイ材負担幅(0)" + tie_outside},
       {"anchor pile of a negative tie spacing", chang([](ChangSection& r) { r.anchor_spacing = -1.6; }), read_chang,
-       prefix + "7行目のタイ材負担幅(-1.6)" + outside},
+       prefix + "7行目のタイ材負担幅(-1.6)" + tie_outside},
       {"anchor pile of no ground width", chang([](ChangSection& r) { r.ground_width[1] = 0; }), read_chang,
        prefix + "20行目の有効幅(0)" + outside},
       {"anchor pile of a negative anchorage width", chang([](ChangSection& r) { r.anchor_width[0] = -1; }), read_chang,

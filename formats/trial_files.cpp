@@ -135,6 +135,13 @@ public:
     if (!(std::fabs(value) <= formats::kLargestResultQuantity)) beyond_range_ = true;
     return value;
   }
+  // A moment that grows beyond the other quantities: within
+  // formats::kMomentDomain.
+  double moment() {
+    const double value = finite();
+    if (!formats::holds(formats::kMomentDomain, value)) beyond_range_ = true;
+    return value;
+  }
   // A section property of a trial section (Z, or the area of a group pile):
   // within formats::kResultSectionPropertyDomain, as a user-added section
   // may reach.
@@ -356,10 +363,21 @@ private:
   }
 
   // The values of a case row at their trial_value places: the stress is only
-  // to be finite, the others lie within kLargestResultQuantity.
+  // to be finite, a wale's moment M = T·l/X, which grows with the square of
+  // the tie's width, lies within kMomentDomain, the others within
+  // kLargestResultQuantity.
+  enum class Load { Quantity, Moment };
   template <std::size_t N>
-  static void read_case_values(RowValues& v, std::array<double, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) values[i] = i == trial_value::kStress ? v.finite() : v.real();
+  static void read_case_values(RowValues& v, std::array<double, N>& values, Load load = Load::Quantity) {
+    for (std::size_t i = 0; i < N; ++i) {
+      if (i == trial_value::kStress) {
+        values[i] = v.finite();
+      } else if (i == trial_value::kMoment && load == Load::Moment) {
+        values[i] = v.moment();
+      } else {
+        values[i] = v.real();
+      }
+    }
   }
 
   // A case row's stress that no engine writes: below 0, or other than
@@ -472,12 +490,13 @@ private:
 
   template <class Trial>
   std::optional<RowFault> case_row(std::vector<Trial>& trials, std::vector<TrialSource>& sources,
-                                   std::string_view opening_key, std::string_view key, RowValues& v) {
+                                   std::string_view opening_key, std::string_view key, RowValues& v,
+                                   Load load = Load::Quantity) {
     if (trials.empty()) return no_trial(opening_key);
     const int k = case_of(key);
     if (auto fault = case_seen_again(sources.back(), key)) return fault;
     auto& values = trials.back().cases[static_cast<std::size_t>(k)];
-    read_case_values(v, values);
+    read_case_values(v, values, load);
     sources.back().saw_case(k, row_number_);
     return limit_outside_domain(values);
   }
@@ -585,7 +604,7 @@ private:
       const int side = v.integer();
       if (auto fault = bad_side(side)) return fault;
       const auto s = static_cast<std::size_t>(side);
-      return case_row(r_.wale_sides[s].trials, wale_sources_[s], "HROKS", key, v);
+      return case_row(r_.wale_sides[s].trials, wale_sources_[s], "HROKS", key, v, Load::Moment);
     };
     return {
         {"TIZAI",

@@ -206,7 +206,8 @@ enum class TrialReading {
   // beyond formats::kLargestResultQuantity (a stress of a case row is only
   // to be finite: a trial section far too weak for its moment or force
   // fails with a stress of any size; a trial section's Z or area lies within
-  // formats::kResultSectionPropertyDomain), a value more than its key has,
+  // formats::kResultSectionPropertyDomain, and a wale's moment within
+  // formats::kMomentDomain), a value more than its key has,
   // text beside the quotes of a name, a stress below 0 or other than |M|/Z
   // (|N|/A) of its row's moment (force) and its trial's Z (area) within the
   // decimals they are printed with (a wale's Z that of one channel of a

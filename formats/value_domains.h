@@ -346,18 +346,38 @@ inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLen
 // or a kind of section has none). The largest sections of a quay wall stay
 // below 1e7 in every unit.
 inline constexpr ValueDomain kSectionPropertyDomain{0, Bound::Closed, 1e9, Bound::Closed, "断面性能"};
-// The allowable tension of a tie member in kN: more than 0.
+// The allowable tension of a tie member in kN as its catalog lists it: more
+// than 0. The anchorage engine hands it on in its result and trial files,
+// whose readers take an allowable value within kLargestResultQuantity; a tie
+// bar of 1e6 kN runs to the end with its report whole, the summary's slot
+// of the allowable tension included (TKEKKA21).
 inline constexpr ValueDomain kTieTensionDomain{0, Bound::Open, 1e6, Bound::Closed, "許容引張荷重"};
 
-// The width in m that one tie serves along the wall, and the widths of
-// ground and anchorage that an anchor pile or a pile of a group works over:
-// more than 0. Where the design gives no width of its own, the engine writes
-// the tie's width or 1 m in its place.
-inline constexpr ValueDomain kTieSpacingDomain{0, Bound::Open, kLargestLength, Bound::Closed, "タイ材負担幅"};
+// The width in m that one tie serves along the wall: more than 0. The tie's
+// force grows with the width, and so do the forces of the anchorage: the
+// coupled piles' sample with a width of 177.77 m printed an axial force of
+// "100002.770" kN up against its unit (CW_SIJ10, HKMORYK1), where 177 m runs
+// to the end with its report whole in every sample, under each kind of tie
+// but the cable (whose wale chapter's caption of T is wider than the page at
+// any width). The wale's moment, which grows with the width's square, is
+// read as the moment it is (a width of 1000 m once made ANCREP refuse it).
+inline constexpr ValueDomain kTieSpacingDomain{0, Bound::Open, 177, Bound::Closed, "タイ材負担幅"};
+// The widths of ground and anchorage that an anchor pile or a pile of a
+// group works over, and a pile's width, as the anchorage engine writes them:
+// more than 0. Where the design gives no width of its own the engine writes
+// the tie's width or 1 m in its place, so the readers hold every width a
+// design gives, and far more.
 inline constexpr ValueDomain kEffectiveWidthDomain{0, Bound::Open, kLargestLength, Bound::Closed, "有効幅"};
 
-// The number of sheet piles whose width one tie serves: one or more.
-inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::Closed, "タイ材負担幅矢板枚数"};
+// The number of sheet piles whose width one tie serves: one or more, and no
+// more than the tie's width takes of the widest wall the catalogs and the
+// pipe grid's joints give, a pipe of 3000 mm with P-P joints 247.8 mm apart:
+// 55 of them, 178.629 m, gave the coupled piles' sample an axial force of
+// "100485.991" kN up against its unit (CW_SIJ10), where 54 runs to the end
+// with its report whole in every sample. (A wall made wider by a given joint
+// spacing or a user-added pile's width stops the anchorage engine, which
+// names the width it finds.)
+inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 54, Bound::Closed, "タイ材負担幅矢板枚数"};
 
 // The widths of ground and anchorage that a design gives an anchor pile in m
 // (0 leaves the engine the tie's width). The PHRI method hands on the

@@ -571,8 +571,13 @@ TEST(ResultValueDomains, ComputedValuesBeyondAnyDesignAreRefused) {
        "許容値(-100000000000)が範囲(0以上1000000以下)を超えています"},
       {rod_text, read_rod, "200.250000", "2147483648.0", "値(2147483648.0)が範囲(±1000000)を超えています"},
       {wale_text, read_wale, "140.500000", "-0.5", "許容値(-0.5)が範囲(0以上1000000以下)を超えています"},
-      {wale_text, read_wale, "44.125000", "1e11", "値(1e11)が範囲(±1000000)を超えています"},
+      // The wale's moment grows with the square of the tie's width: a moment
+      // of 1e11 is read, one beyond the values of the files is not.
+      {wale_text, read_wale, "44.125000", "1e13", "値(1e13)が範囲(±1000000000000)を超えています"},
   };
+  std::string wale_of_1e11 = wale_text;
+  wale_of_1e11.replace(wale_of_1e11.find("44.125000"), std::string("44.125000").size(), "1e11");
+  EXPECT_EQ(refusal_of_result(wale_of_1e11, kHikaeSikFileName, read_wale), "");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
     EXPECT_EQ(refusal_of_result(c.sound, kHikaeSikFileName, c.read), "");

@@ -177,6 +177,25 @@ void bottom_at(app::ProjectData& p, double level) {
 }
 void crown_at(app::ProjectData& p, double level) { move_levels(p, level - p.basic_conditions.superstructure_top_level); }
 
+constexpr std::int16_t kTieBar = 1;
+constexpr std::int16_t kTieRope = 3;
+constexpr std::int16_t kPipeSheetPileDesignation = 3;
+constexpr std::int16_t kPipeToPipeJoint = 3;  // the widest joint of the pipe grid, 247.8 mm
+
+void tie_width(app::ProjectData& p, double width) {
+  p.tie_and_wale.tie_load_width_mode = 0;
+  p.tie_and_wale.tie_load_width = width;
+}
+
+// The tie's width given as `piles` sheet piles of the widest wall the
+// catalogs and the pipe grid give: pipes of 3000 mm with pipe-to-pipe joints.
+void piles_of_the_widest_wall(app::ProjectData& p, double piles) {
+  p.front_sheet_pile.front_pile_designation = kPipeSheetPileDesignation;
+  p.front_sheet_pile.pipe_sheet_piles[0] = {formats::kPipeDiameterDomain.high, kThickestPipeWall, kPipeToPipeJoint};
+  p.tie_and_wale.tie_load_width_mode = 1;
+  p.tie_and_wale.tie_load_width_piles = static_cast<std::int16_t>(piles);
+}
+
 struct BoundCase {
   const char* what;
   const char* sample;
@@ -376,6 +395,27 @@ const BoundCase kCases[] = {
     {"the sample quay at the highest levels", "SAMPLE.zd2", formats::kDesignLevelDomain, crown_at, 999.9, 999.91},
     {"the coupled piles at the highest levels", "SAMPLE_GROUP.zd2", formats::kDesignLevelDomain, crown_at, 999.9,
      999.91},
+    // The tie's force and the wale's moment once ran beyond their slots and
+    // beyond what ANCREP reads.
+    {"the sample quay's tie width", "SAMPLE.zd2", formats::kTieSpacingDomain, tie_width, 177.0, 177.001},
+    {"Chang's anchor pile's tie width", "SAMPLE_CHANG.zd2", formats::kTieSpacingDomain, tie_width, 177.0, 177.001},
+    {"the PHRI anchor pile's tie width", "SAMPLE_PHRI.zd2", formats::kTieSpacingDomain, tie_width, 177.0, 177.001},
+    {"the anchor plate's tie width", "SAMPLE_PLATE.zd2", formats::kTieSpacingDomain, tie_width, 177.0, 177.001},
+    {"the coupled piles' tie width", "SAMPLE_GROUP.zd2", formats::kTieSpacingDomain, tie_width, 177.0, 177.001},
+    {"the width of a tie bar", "SAMPLE_CHANG.zd2", formats::kTieSpacingDomain,
+     [](app::ProjectData& p, double v) {
+       p.tie_and_wale.tie_kind = kTieBar;
+       tie_width(p, v);
+     },
+     177.0, 177.001},
+    {"the width of a tie rope", "SAMPLE_CHANG.zd2", formats::kTieSpacingDomain,
+     [](app::ProjectData& p, double v) {
+       p.tie_and_wale.tie_kind = kTieRope;
+       tie_width(p, v);
+     },
+     177.0, 177.001},
+    {"the coupled piles' tie width in sheet piles of the widest wall", "SAMPLE_GROUP.zd2",
+     formats::kTiePileCountDomain, piles_of_the_widest_wall, 54.0, 55.0},
     {"the coupled piles' Young's modulus", "SAMPLE_GROUP.zd2", formats::kYoungModulusDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
@@ -592,6 +632,65 @@ TEST_F(ValueBoundEdges, ADeflectionCurveWallWithItsRequiredTipFarDownRunsWithIts
   });
   ASSERT_EQ(failure, "");
   for (const auto& fault : cut_values("the deflection curve's required tip far down")) ADD_FAILURE() << fault;
+}
+
+// The wale's moment M = T·l/X grows with the square of the tie's width and
+// with the tie's force: at the width's bound, with the smallest divisor the
+// page keeps (0.1) and the largest surcharges, it passed 1e6, where ANCREP
+// and RQDX1TRL read the results no further (HIKAE.SIK, TAIHARA.TRL), and its
+// slot (HROKS4); the report now holds it whole.
+TEST_F(ValueBoundEdges, TheWalesMomentAtTheTiesWidestRunsWithItsReportWhole) {
+  constexpr double kSmallestDivisor = 0.1;
+  const auto smallest_divisor = [](app::ProjectData& p) { p.tie_and_wale.wale_moment_divisor = kSmallestDivisor; };
+  const auto largest_surcharges = [](app::ProjectData& p) {
+    surcharge_everywhere(p, formats::kSurchargeDomain.high);
+  };
+  const struct {
+    const char* what;
+    std::function<void(app::ProjectData&)> change;
+  } cases[] = {
+      {"the smallest divisor", smallest_divisor},
+      {"the largest surcharges", largest_surcharges},
+      {"both",
+       [&](app::ProjectData& p) {
+         smallest_divisor(p);
+         largest_surcharges(p);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(failure_of_run("SAMPLE.zd2",
+                             [&](app::ProjectData& p) {
+                               tie_width(p, formats::kTieSpacingDomain.high);
+                               c.change(p);
+                             }),
+              "");
+    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+  }
+}
+
+// A tie bar whose allowable tension is the bound of its catalog, the only
+// bar of TIBL.DAT, runs with its report whole (the summary's slot of the
+// allowable tension held 99999.999 before); a tension beyond it is refused
+// by the catalog's reader when the design is opened.
+TEST_F(ValueBoundEdges, ATieBarOfTheLargestAllowableTensionRunsWithItsReportWhole) {
+  const auto bar_of = [this](const std::string& tension) {
+    test_support::write_file(folder_ / "TIBL.DAT", "$\r\n1\r\n$\r\nTBX " + tension + " " + tension + "\r\n");
+  };
+  const auto tie_bar = [](app::ProjectData& p) { p.tie_and_wale.tie_kind = kTieBar; };
+  bar_of("1000000.0");
+  ASSERT_EQ(formats::kTieTensionDomain.high, 1e6);
+  ASSERT_EQ(failure_of_run("SAMPLE_CHANG.zd2", tie_bar), "");
+  for (const auto& fault : cut_values("the largest tie bar")) ADD_FAILURE() << fault;
+
+  bar_of("1000000.1");
+  commands::ConsoleSession session;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(session.open(folder_, folder_ / "SAMPLE_CHANG.zd2"));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("TIBL.DAT"), std::string::npos) << said;
+  const std::string refusal = formats::outside_domain(formats::kTieTensionDomain, 1000000.1);
+  EXPECT_NE(said.find(platform::cp932_to_utf8(refusal)), std::string::npos) << said;
 }
 
 // The widest strip moment the free-earth chapter prints about the tie

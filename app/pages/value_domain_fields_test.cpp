@@ -89,11 +89,17 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm4", 1, kFrontWallPage, "-270", nullptr, refusal("矢板の許容応力度（N/mm2） 地震時", "-270", kStress)},
       {"txt_gm8", 0, kTiePage, "-1.8", nullptr,
        refusal("タイ材の負担幅 負担幅を指定", "-1.8",
-               "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
+               "範囲外です。タイ材負担幅の入力できる範囲は0を超え177以下です。")},
       {"txt_gm8", 0, kTiePage, "0", nullptr,
        refusal("タイ材の負担幅 負担幅を指定", "0",
-               "範囲外です。タイ材負担幅の入力できる範囲は0を超え1000000以下です。")},
+               "範囲外です。タイ材負担幅の入力できる範囲は0を超え177以下です。")},
       {"txt_gm8", 0, kTiePage, "1.8", "1.800", ""},
+      // Beyond 177 m the tie's force and the wale's moment leave their slots
+      // and what ANCREP reads.
+      {"txt_gm8", 0, kTiePage, "177", "177.000", ""},
+      {"txt_gm8", 0, kTiePage, "177.001", nullptr,
+       refusal("タイ材の負担幅 負担幅を指定", "177.001",
+               "範囲外です。タイ材負担幅の入力できる範囲は0を超え177以下です。")},
       {"txt_gm9", 5, kAnchoragePage, "-1.0", nullptr,
        refusal("有効幅 Ｂ（m） 控え工", "-1.0", "範囲外です。有効幅の入力できる範囲は0以上1000未満です。")},
       {"txt_gm9", 5, kAnchoragePage, "0", "0.000", ""},
@@ -230,6 +236,38 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
     const std::string before = w(c.name, c.index).text();
     w.type(c.name, c.index, c.typed);
     EXPECT_EQ(w(c.name, c.index).text(), c.shown != nullptr ? std::string(c.shown) : before);
+    if (c.box.empty()) {
+      EXPECT_TRUE(w.desktop.boxes_shown.empty());
+    } else {
+      ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
+      EXPECT_EQ(w.desktop.boxes_shown.back().text, c.box);
+    }
+  }
+}
+
+// The count of sheet piles the tie serves, enabled while it gives the tie's
+// width: 55 piles of the widest wall pass the width's bound.
+TEST(ValueDomainFields, TheTiesCountOfSheetPilesStaysWithinTheTiesWidth) {
+  const struct {
+    const char* typed;
+    const char* shown;  // nullptr: as before
+    std::string box;    // "" for none
+  } cases[] = {
+      {"54", "54", ""},
+      {"55", nullptr,
+       refusal("タイ材の負担幅 前面矢板の幅から計算", "55",
+               "範囲外です。タイ材負担幅矢板枚数の入力できる範囲は0を超え54以下です。")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app::ProjectData project = testing::sample_project();
+    project.tie_and_wale.tie_load_width_mode = 1;
+    PageWindow w(project);
+    w.load();
+    w.page(kTiePage);
+    const std::string before = w("txt_gm8", 11).text();
+    w.type("txt_gm8", 11, c.typed);
+    EXPECT_EQ(w("txt_gm8", 11).text(), c.shown != nullptr ? std::string(c.shown) : before);
     if (c.box.empty()) {
       EXPECT_TRUE(w.desktop.boxes_shown.empty());
     } else {
@@ -390,7 +428,14 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.tie_and_wale.tie_load_width = -1.8;
        },
        refused + "「タイ材」ページ「タイ材」の「タイ材の負担幅 "
-                 "負担幅を指定」の値「-1.800」は、タイ材負担幅の入力できる範囲(0を超え1000000以下)にありません。"},
+                 "負担幅を指定」の値「-1.800」は、タイ材負担幅の入力できる範囲(0を超え177以下)にありません。"},
+      {"a tie width of 55 sheet piles",
+       [](app::ProjectData& p) {
+         p.tie_and_wale.tie_load_width_mode = 1;
+         p.tie_and_wale.tie_load_width_piles = 55;
+       },
+       refused + "「タイ材」ページ「タイ材」の「タイ材の負担幅 "
+                 "前面矢板の幅から計算」の値「55」は、タイ材負担幅矢板枚数の入力できる範囲(0を超え54以下)にありません。"},
       {"no tie width while the sheet piles give it",
        [](app::ProjectData& p) {
          p.tie_and_wale.tie_load_width_mode = 1;

@@ -4,6 +4,8 @@
 #include "engines/common/shell.h"
 #include "formats/cal_nir.h"
 #include "formats/neire_dat.h"
+#include "formats/printed_numbers.h"
+#include "formats/value_domains.h"
 #include "formats/value_lines.h"
 #include "platform/text.h"
 
@@ -34,6 +36,13 @@ void read_wall_width(formats::ValueReader& in, hikae_input& input, neire_results
   if (!(input.tie_spacing > 0.0)) {
     platform::fatal_error(std::string("(ERROR)-根入れデータファイル(") + formats::kNeireDatFileName + ")の決定矢板幅(" +
                           std::to_string(results.wall_width()) + ")からタイ材負担幅が計算できません.");
+  }
+  // A wall wider than any the count's bound was set by (a given joint
+  // spacing, a user-added pile) gives the tie a width beyond its domain.
+  if (!formats::holds(formats::kTieSpacingDomain, input.tie_spacing)) {
+    platform::fatal_error("(ERROR)-決定矢板幅(" + formats::number_text(results.wall_width()) + " mm)の矢板" +
+                          std::to_string(input.tie_spacing_piles) + "枚分の" +
+                          formats::outside_domain(formats::kTieSpacingDomain, input.tie_spacing) + ".");
   }
 }
 

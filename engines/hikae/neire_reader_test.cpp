@@ -6,6 +6,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/hikae/test_support.h"
+#include "formats/value_domains.h"
 
 namespace hikae {
 namespace {
@@ -270,6 +271,19 @@ TEST(NeireReader, ATieSpacingFromAWidthOf0IsRefused) {
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] { read_neire(with_line(free_earth_file(), 1, "0.000000"), run); }), 1);
   EXPECT_NE(boxes.last_text().find("タイ材負担幅が計算できません"), std::string::npos);
+}
+
+// The count's bound keeps the widest wall of the catalogs and the pipe grid's
+// joints within the tie's width; a wall of 4000 mm is wider.
+TEST(NeireReader, ATieSpacingFromPilesBeyondTheTiesWidthIsRefused) {
+  ScratchFolder folder;
+  NeireRun run{two_case_input()};
+  run.input.tie_spacing_flag = 1;
+  run.input.tie_spacing_piles = static_cast<int>(formats::kTiePileCountDomain.high);
+  BoxRecorder boxes;
+  EXPECT_EQ(exit_code_of([&] { read_neire(with_line(free_earth_file(), 1, "4000.000000"), run); }), 1);
+  EXPECT_EQ(boxes.last_text(),
+            "(ERROR)-決定矢板幅(4000 mm)の矢板54枚分のタイ材負担幅(216)が範囲(0を超え177以下)を超えています.");
 }
 
 }  // namespace
