@@ -369,15 +369,15 @@ inline constexpr ValueDomain kTieSpacingDomain{0, Bound::Open, 177, Bound::Close
 // design gives, and far more.
 inline constexpr ValueDomain kEffectiveWidthDomain{0, Bound::Open, kLargestLength, Bound::Closed, "有効幅"};
 
-// The number of sheet piles whose width one tie serves: one or more, and no
-// more than the tie's width takes of the widest wall the catalogs and the
-// pipe grid's joints give, a pipe of 3000 mm with P-P joints 247.8 mm apart:
-// 55 of them, 178.629 m, gave the coupled piles' sample an axial force of
-// "100485.991" kN up against its unit (CW_SIJ10), where 54 runs to the end
-// with its report whole in every sample. (A wall made wider by a given joint
-// spacing or a user-added pile's width stops the anchorage engine, which
-// names the width it finds.)
-inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 54, Bound::Closed, "タイ材負担幅矢板枚数"};
+// The number of sheet piles whose width one tie serves: one or more, as
+// many as the count's field holds. The width they give, the count times the
+// width of the wall the embedment engine decides, is bounded as the tie's
+// width is, and the anchorage engine, the first program that knows it, stops
+// naming the wall's width and the count where it passes: 55 pipes of 3000 mm
+// with pipe-to-pipe joints 247.8 mm apart (178.629 m) stop it, where 54 run
+// to the end with their report whole. A bound on the count alone would
+// refuse many narrow piles whose width lies well within the tie's.
+inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::Closed, "タイ材負担幅矢板枚数"};
 
 // The widths of ground and anchorage that a design gives an anchor pile in m
 // (0 leaves the engine the tie's width). The PHRI method hands on the

@@ -414,8 +414,6 @@ const BoundCase kCases[] = {
        tie_width(p, v);
      },
      177.0, 177.001},
-    {"the coupled piles' tie width in sheet piles of the widest wall", "SAMPLE_GROUP.zd2",
-     formats::kTiePileCountDomain, piles_of_the_widest_wall, 54.0, 55.0},
     {"the coupled piles' Young's modulus", "SAMPLE_GROUP.zd2", formats::kYoungModulusDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
@@ -691,6 +689,21 @@ TEST_F(ValueBoundEdges, ATieBarOfTheLargestAllowableTensionRunsWithItsReportWhol
   EXPECT_NE(said.find("TIBL.DAT"), std::string::npos) << said;
   const std::string refusal = formats::outside_domain(formats::kTieTensionDomain, 1000000.1);
   EXPECT_NE(said.find(platform::cp932_to_utf8(refusal)), std::string::npos) << said;
+}
+
+// The tie's width given as a count of sheet piles is known only once the
+// embedment engine has decided the wall: 54 pipes of the widest wall run
+// with the report whole, and 55 pass the tie's width, which the anchorage
+// engine says naming the wall's width and the count.
+TEST_F(ValueBoundEdges, SheetPilesOfTheWidestWallBeyondTheTiesWidthStopTheAnchorageEngineNamingTheWidth) {
+  ASSERT_EQ(failure_of_run("SAMPLE_GROUP.zd2", [](app::ProjectData& p) { piles_of_the_widest_wall(p, 54); }), "");
+  for (const auto& fault : cut_values("54 sheet piles of the widest wall")) ADD_FAILURE() << fault;
+
+  const std::string failure =
+      failure_of_run("SAMPLE_GROUP.zd2", [](app::ProjectData& p) { piles_of_the_widest_wall(p, 55); });
+  EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
+  const std::string width = "の矢板55枚分の" + formats::outside_domain(formats::kTieSpacingDomain, 178.629);
+  EXPECT_NE(failure.find(platform::cp932_to_utf8(width)), std::string::npos) << failure;
 }
 
 // The widest strip moment the free-earth chapter prints about the tie

@@ -245,38 +245,6 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
   }
 }
 
-// The count of sheet piles the tie serves, enabled while it gives the tie's
-// width: 55 piles of the widest wall pass the width's bound.
-TEST(ValueDomainFields, TheTiesCountOfSheetPilesStaysWithinTheTiesWidth) {
-  const struct {
-    const char* typed;
-    const char* shown;  // nullptr: as before
-    std::string box;    // "" for none
-  } cases[] = {
-      {"54", "54", ""},
-      {"55", nullptr,
-       refusal("タイ材の負担幅 前面矢板の幅から計算", "55",
-               "範囲外です。タイ材負担幅矢板枚数の入力できる範囲は0を超え54以下です。")},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    app::ProjectData project = testing::sample_project();
-    project.tie_and_wale.tie_load_width_mode = 1;
-    PageWindow w(project);
-    w.load();
-    w.page(kTiePage);
-    const std::string before = w("txt_gm8", 11).text();
-    w.type("txt_gm8", 11, c.typed);
-    EXPECT_EQ(w("txt_gm8", 11).text(), c.shown != nullptr ? std::string(c.shown) : before);
-    if (c.box.empty()) {
-      EXPECT_TRUE(w.desktop.boxes_shown.empty());
-    } else {
-      ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
-      EXPECT_EQ(w.desktop.boxes_shown.back().text, c.box);
-    }
-  }
-}
-
 // The bearing boxes of the coupled piles take the N values a ground has, as
 // the soil layers' N values do, a plugging efficiency up to a closed-ended
 // pile's and a hard clay's qu up to what the bearing's trial file carries.

@@ -6,7 +6,6 @@
 
 #include "engines/common/rounding.h"
 #include "engines/hikae/test_support.h"
-#include "formats/value_domains.h"
 
 namespace hikae {
 namespace {
@@ -273,13 +272,12 @@ TEST(NeireReader, ATieSpacingFromAWidthOf0IsRefused) {
   EXPECT_NE(boxes.last_text().find("タイ材負担幅が計算できません"), std::string::npos);
 }
 
-// The count's bound keeps the widest wall of the catalogs and the pipe grid's
-// joints within the tie's width; a wall of 4000 mm is wider.
+// 54 sheet piles of a wall 4000 mm wide serve 216 m, beyond the tie's width.
 TEST(NeireReader, ATieSpacingFromPilesBeyondTheTiesWidthIsRefused) {
   ScratchFolder folder;
   NeireRun run{two_case_input()};
   run.input.tie_spacing_flag = 1;
-  run.input.tie_spacing_piles = static_cast<int>(formats::kTiePileCountDomain.high);
+  run.input.tie_spacing_piles = 54;
   BoxRecorder boxes;
   EXPECT_EQ(exit_code_of([&] { read_neire(with_line(free_earth_file(), 1, "4000.000000"), run); }), 1);
   EXPECT_EQ(boxes.last_text(),
