@@ -66,8 +66,20 @@ inline constexpr ValueDomain kDesignLevelDomain{-9990, Bound::Closed, 999.9, Bou
 inline constexpr ValueDomain kReferenceLevelDomain{kLevelDomain.low, Bound::Closed, kLevelDomain.high, Bound::Closed,
                                                    "標高"};
 
-// A load's or an earth pressure's intensity in kN/m2, of either sign.
+// A load's or an earth pressure's intensity in kN/m2, of either sign, as the
+// files carry it: the earth-pressure engine stops, naming the layer, where a
+// pressure it computes passes kLargestResultQuantity, within which the result
+// readers take every pressure; no page gives one beyond kGivenPressureDomain.
 inline constexpr ValueDomain kIntensityDomain{-1e6, Bound::Closed, 1e6, Bound::Closed, "荷重強度"};
+
+// An earth pressure in kN/m2 that the design gives in place of the computed
+// one, of either sign. The wall and its anchorage carry the given pressures
+// as they carry a surcharge: the coupled piles' sample with 600 given behind
+// the wall over its whole height and in front rising to 1800 at the bottom
+// of the soil put a force of "10164.460" kN into a slot of eight (HKMH2),
+// where 500 behind and 1500 in front run to the end with their reports whole
+// on every sample.
+inline constexpr ValueDomain kGivenPressureDomain{-1500, Bound::Closed, 1500, Bound::Closed, "荷重強度"};
 
 // A force in kN/m or kN (a load, a resultant, a towing force), a moment in
 // kN·m/m about any level of the wall, and the lever arm in m between a force
@@ -82,8 +94,20 @@ inline constexpr ValueDomain kMomentDomain{-1e12, Bound::Closed, 1e12, Bound::Cl
 inline constexpr ValueDomain kLeverArmDomain{-1e4, Bound::Closed, 1e4, Bound::Closed, "腕の長さ"};
 
 // A length in m that is none or more: a distance, a width, a projection, a
-// given depth (0 stands for the default on the pages).
+// given depth (0 stands for the default on the pages). The anchorage engine
+// hands on the converted loading width BH of an anchor sheet pile in its
+// result file, which the report reads within kLargestResultQuantity: a BH of
+// 1e6 runs to the end with its report whole (CYANKH2 prints it in ten
+// columns before its unit).
 inline constexpr ValueDomain kLengthDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "長さ"};
+
+// The embedment depth in m that a design gives the front wall (below the sea
+// bottom) or an anchor pile (below its top), none or more. The anchorage
+// chapter prints the anchor pile's length in a slot of eight columns: a depth
+// of 1000 printed "1000.000" up against the text after it (HKKKNLN5,
+// HKKKNLN6), where 999.99 runs to the end with its report whole for either
+// wall, at the lowest levels too.
+inline constexpr ValueDomain kGivenDepthDomain{0, Bound::Closed, 1000, Bound::Open, "根入れ深度"};
 
 // A pile's virtual projection in m: 0 or less stands for none.
 inline constexpr ValueDomain kProjectionDomain{-kLargestLength, Bound::Closed, kLargestLength, Bound::Closed, "突出長"};
@@ -197,8 +221,10 @@ inline constexpr ValueDomain kDivisorDomain{0, Bound::Open, 1e5, Bound::Open, "�
 inline constexpr ValueDomain kReductionPercentDomain{0, Bound::Closed, 100, Bound::Closed, "低減率"};
 inline constexpr ValueDomain kJointEfficiencyDomain{0, Bound::Open, 1, Bound::Closed, "矢板の継ぎ手効率"};
 
-// An allowable displacement in cm: none or more.
-inline constexpr ValueDomain kDisplacementDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "許容変位量"};
+// An allowable displacement in cm: none or more. The result summary prints
+// it in a slot of ten columns (YKEKKA31): an anchor pile's 1e6 took eleven,
+// "1000000.000", where 999999.99 runs to the end with its report whole.
+inline constexpr ValueDomain kDisplacementDomain{0, Bound::Closed, 1e6, Bound::Open, "許容変位量"};
 
 // Angles in degrees. A soil's friction angle and a collapse angle lie below
 // a right angle (0 is a clay, or on the pages the default); a wall friction

@@ -54,6 +54,9 @@ constexpr std::int16_t kSteelPipePile = 8;
 // open at 1000 m).
 constexpr double kWidestGivenWidth = 999.999;
 constexpr int kAnchorageMember = 1;  // the corrosion page's members: tie, anchorage, ...
+// The collapse angles of a land-side table of given pressures (degrees).
+constexpr double kGivenActiveAngle = 55.0;
+constexpr double kGivenPassiveAngle = 30.0;
 
 void surcharge_behind_the_wall(app::ProjectData& p, double q) { p.basic_conditions.surcharge_active = {q, q, 0.0}; }
 
@@ -121,6 +124,47 @@ void bottom_at(app::ProjectData& p, double level) {
   move_levels(p, level - p.basic_conditions.last_layer_bottom_level);
 }
 void crown_at(app::ProjectData& p, double level) { move_levels(p, level - p.basic_conditions.superstructure_top_level); }
+
+// The earth pressures given on every table the design's pages offer (the
+// land side, the sea side and, for the anchor plate, its two sides): behind
+// the wall a third of `most` over its whole height, in front rising from 0 at
+// the top of the soil to `most` at the bottom of the profile.
+void given_pressures_rising_to(app::ProjectData& p, double most) {
+  p.basic_conditions.arbitrary_pressure_flag = 1;
+  const auto& soil = p.soil_layers;
+  const double bottom = p.basic_conditions.last_layer_bottom_level;
+  const auto given = [bottom](app::ArbitraryPressureTable& table, const std::array<app::SoilLayerRow, 16>& layers,
+                              int count, const std::function<double(double)>& pressure_at) {
+    table = {};
+    table.row_count = static_cast<std::int16_t>(count);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(count); ++r) {
+      const double top = layers[r].top_level;
+      const double low = r + 1 < static_cast<std::size_t>(count) ? layers[r + 1].top_level : bottom;
+      table.levels[r] = {top, low, 0.0};
+      table.pressures[r] = {pressure_at(top), pressure_at(low), 0.0};
+      table.active_angles[r] = kGivenActiveAngle;
+      table.passive_angles[r] = kGivenPassiveAngle;
+    }
+  };
+  const auto behind = [most](double) { return most / 3.0; };
+  const auto in_front = [most, bottom](double top) {
+    return [most, bottom, top](double level) { return most * (top - level) / (top - bottom); };
+  };
+  const bool plate = app::anchorage_type_of(p.basic_conditions) == formats::kAnchorPlate;
+  for (auto& table : p.arbitrary_pressure.arbitrary_tables[0]) {
+    given(table, soil.active_layers, soil.soil_layer_count[0], behind);
+  }
+  for (auto& table : p.arbitrary_pressure.arbitrary_tables[1]) {
+    given(table, soil.passive_layers, soil.soil_layer_count[1], in_front(soil.passive_layers[0].top_level));
+  }
+  if (!plate) return;
+  for (auto& table : p.arbitrary_pressure.arbitrary_tables[3]) {
+    given(table, soil.active_layers, soil.soil_layer_count[0], behind);
+  }
+  for (auto& table : p.arbitrary_pressure.arbitrary_tables[4]) {
+    given(table, soil.active_layers, soil.soil_layer_count[0], in_front(soil.active_layers[0].top_level));
+  }
+}
 
 struct BoundCase {
   const char* what;
@@ -249,6 +293,42 @@ const BoundCase kCases[] = {
     {"the sample quay at the highest levels", "SAMPLE.zd2", formats::kDesignLevelDomain, crown_at, 999.9, 999.91},
     {"the coupled piles at the highest levels", "SAMPLE_GROUP.zd2", formats::kDesignLevelDomain, crown_at, 999.9,
      999.91},
+    // BH and a given depth once ran into the text after their slots (a front
+    // wall's length and levels, its tip given, at four digits), and given
+    // pressures of three digits ran the virtual sea bottom's formula past the
+    // page's width.
+    {"the allowable displacements of an anchor pile", "SAMPLE_CHANG.zd2", formats::kDisplacementDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.displacement_check = 1;
+       p.anchorage.allowable_displacement = {v, v, v, 0.0};
+     },
+     999999.99, 1e6},
+    {"BH of an anchor sheet pile's kh by the road-bridge method", "SAMPLE_CHANG.zd2", formats::kLengthDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.anchorage_kh_method = kKhFromNByTheRoadBridgeMethod;
+       p.anchorage.kh_n_road_bridge = 10.0;
+       p.anchorage.road_bridge_loading_width = v;
+     },
+     1e6, 1000000.1},
+    {"an anchor pile's embedment depth given", "SAMPLE_CHANG.zd2", formats::kGivenDepthDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.anchorage_embedment_input = 1;
+       p.anchorage.anchorage_embedment_depth = v;
+     },
+     999.99, 1000.0},
+    {"the front wall's embedment depth given at the lowest levels", "SAMPLE.zd2", formats::kGivenDepthDomain,
+     [](app::ProjectData& p, double v) {
+       bottom_at(p, formats::kDesignLevelDomain.low);
+       p.front_sheet_pile.front_embedment_input = 1;
+       p.front_sheet_pile.front_embedment_depth = v;
+     },
+     999.99, 1000.0},
+    {"the sample quay's given earth pressures", "SAMPLE.zd2", formats::kGivenPressureDomain, given_pressures_rising_to,
+     1500.0, 1500.01},
+    {"the anchor plate's given earth pressures", "SAMPLE_PLATE.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to, 1500.0, 1500.01},
+    {"the coupled piles' given earth pressures", "SAMPLE_GROUP.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to, 1500.0, 1500.01},
     {"the coupled piles' Young's modulus", "SAMPLE_GROUP.zd2", formats::kYoungModulusDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
