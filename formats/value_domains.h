@@ -109,7 +109,10 @@ inline constexpr ValueDomain kLengthDomain{0, Bound::Closed, kLargestLength, Bou
 // wall, at the lowest levels too.
 inline constexpr ValueDomain kGivenDepthDomain{0, Bound::Closed, 1000, Bound::Open, "根入れ深度"};
 
-// A pile's virtual projection in m: 0 or less stands for none.
+// A pile's virtual projection in m: 0 or less stands for none. The
+// anchorage engine hands it on in its result file, which the report reads
+// within kLargestResultQuantity: a PHRI anchor pile with its projections at
+// either bound runs to the end with its report whole.
 inline constexpr ValueDomain kProjectionDomain{-kLargestLength, Bound::Closed, kLargestLength, Bound::Closed, "突出長"};
 
 // The unit in m that an embedment length or a distance between the walls is
@@ -139,6 +142,13 @@ inline constexpr ValueDomain kCapWidthDomain{0, Bound::Closed, 90, Bound::Closed
 // (CW_SIJ24), where 600 there and 500 on either side of every sample run to
 // the end with their reports whole.
 inline constexpr ValueDomain kSurchargeDomain{0, Bound::Closed, 500, Bound::Closed, "上載荷重"};
+
+// The towing force in kN that a ship puts on one bollard, none or more. The
+// coupled piles share it as they share the tie's force, and the report
+// prints the share in a slot of eight columns: 9800 on the coupled piles'
+// sample printed "10083.905" kN up against the text after it (HKMH4), where
+// 9700 runs to the end with its report whole on every sample.
+inline constexpr ValueDomain kTowingForceDomain{0, Bound::Closed, 9700, Bound::Closed, "けん引力"};
 
 // A horizontal seismic coefficient: none or more, and no ground accelerates
 // a wall by more than gravity.

@@ -166,6 +166,13 @@ void given_pressures_rising_to(app::ProjectData& p, double most) {
   }
 }
 
+void towing_force(app::ProjectData& p, double force) {
+  p.basic_conditions.case_towing = 1;
+  p.basic_conditions.towing_force = force;
+}
+
+void projections(app::ProjectData& p, double length) { p.anchorage.virtual_projection = {length, length, length, 0.0}; }
+
 struct BoundCase {
   const char* what;
   const char* sample;
@@ -329,6 +336,17 @@ const BoundCase kCases[] = {
      given_pressures_rising_to, 1500.0, 1500.01},
     {"the coupled piles' given earth pressures", "SAMPLE_GROUP.zd2", formats::kGivenPressureDomain,
      given_pressures_rising_to, 1500.0, 1500.01},
+    // The coupled piles' share of the towing force once ran into the text
+    // after its slot, and the PHRI pile's caption of the towing case past its
+    // slot.
+    {"the towing force on the coupled piles", "SAMPLE_GROUP.zd2", formats::kTowingForceDomain, towing_force, 9700.0,
+     9700.01},
+    {"the towing force on a PHRI anchor pile", "SAMPLE_PHRI.zd2", formats::kTowingForceDomain, towing_force, 9700.0,
+     9700.01},
+    {"the PHRI anchor pile's projections", "SAMPLE_PHRI.zd2", formats::kProjectionDomain, projections, 1e6,
+     1000000.1},
+    {"the PHRI anchor pile's projections below its head", "SAMPLE_PHRI.zd2", formats::kProjectionDomain, projections,
+     -1e6, -1000000.1},
     {"the coupled piles' Young's modulus", "SAMPLE_GROUP.zd2", formats::kYoungModulusDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
