@@ -397,15 +397,21 @@ std::string loss_through_wall(double thickness, double loss);
 
 // The values the engines compute and hand on in their result files and
 // trial-result files. A result takes values no input does (moments, forces
-// and displacements of either sign), so these domains bound what any design
-// can give, far beyond it.
+// and displacements of either sign), so these domains bound what a design
+// within the input domains gives.
 
 // The largest magnitude of a level, a length, a load, a pressure, a force, a
 // moment, a stress, a displacement, a coefficient or a ratio of the results
-// (m, mm, kN/m2, kN, kN.m, N/mm2, cm): those of a quay wall lie far within
-// it. Only section properties, moduli and ground constants go beyond it, and
-// the stress of a section under its check, which no wall bounds: a section
-// far too weak for its moment fails with a stress of any size.
+// (m, mm, kN/m2, kN, kN.m, N/mm2, cm). The result readers refuse a value
+// beyond it, and the input domains end where it or a report's slot first
+// stops a design: given pressures of 1e6 kN/m2 had the embedment engine write
+// 1348650 into NEIRE.SIK and a towing force of 1e6 kN had the anchorage
+// engine write 1000283.905 into HIKAE.SIK, which EMBREP and ANCREP refused,
+// where the designs at the bounds of the domains above run whole (the tests
+// of the bounds run them). Only section properties, moduli and ground
+// constants go beyond it, and the stress of a section under its check, which
+// no wall bounds: a section far too weak for its moment fails with a stress
+// of any size.
 inline constexpr double kLargestResultQuantity = 1e6;
 
 // An angle in degrees that an engine computes (a collapse angle, a seismic
@@ -428,7 +434,10 @@ inline constexpr ValueDomain kLayerCollapseAngleDomain{-90, Bound::Closed, 90, B
 inline constexpr ValueDomain kResultSectionPropertyDomain{0, Bound::Closed, 1e10, Bound::Open, "断面性能"};
 
 // An allowable stress, moment or tension as the engines use it, and a
-// bearing capacity: none or more.
+// bearing capacity: none or more, within kLargestResultQuantity. The bearing
+// capacity of the coupled piles grows with their pipes' diameter: pipes of
+// 6718 mm bore more than the trial file carries, which RQDX1TRL refused,
+// where kPipeDiameterDomain's pipes run whole.
 inline constexpr ValueDomain kAllowableValueDomain{0, Bound::Closed, kLargestResultQuantity, Bound::Closed, "許容値"};
 
 }  // namespace formats
