@@ -143,6 +143,15 @@ inline constexpr ValueDomain kCapWidthDomain{0, Bound::Closed, 90, Bound::Closed
 // the end with their reports whole.
 inline constexpr ValueDomain kSurchargeDomain{0, Bound::Closed, 500, Bound::Closed, "上載荷重"};
 
+// A horizontal force in kN/m that acts on the wall at a level of its own (an
+// other force); a negative one stays on the page, and the calculation leaves
+// it out. Its moment about the tie, which the result files carry within
+// kLargestResultQuantity, grows with its distance from the tie, no more than
+// kLargestLevelSpan: 2800 acting at the bottom of the sample quay's soil
+// taken 370 m down made PRESREP refuse DOATSU.SIK (a moment of 1031800),
+// where 2700 there leaves the run to the engines' own words.
+inline constexpr ValueDomain kOtherForceDomain{-2700, Bound::Closed, 2700, Bound::Closed, "外力"};
+
 // The towing force in kN that a ship puts on one bollard, none or more. The
 // coupled piles share it as they share the tie's force, and the report
 // prints the share in a slot of eight columns: 9800 on the coupled piles'

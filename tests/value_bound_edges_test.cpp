@@ -592,4 +592,38 @@ TEST_F(ValueBoundEdges, JustBeyondTheLevelsADesignGivesAProgramRefusesAnothersFi
   }
 }
 
+// The sample quay with its soil taken kLargestLevelSpan down and an other
+// force of `force` kN/m acting `below` m under the crown.
+void force_far_below_the_tie(app::ProjectData& p, double force, double below) {
+  profile_down(p, formats::kLargestLevelSpan);
+  p.other_forces.normal_forces[0] = {"F", 0, force, p.basic_conditions.superstructure_top_level - below};
+}
+
+// An other force's moment about the tie grows with its distance from it: at
+// the bound of the force, acting at the bottom of a profile that spans the
+// levels to their bound, the run ends in the engines' own words with every
+// file read, where a stronger force there makes PRESREP refuse DOATSU.SIK.
+// Run refuses that force, and a force acting further below the crown than
+// the levels of a wall may lie apart.
+TEST_F(ValueBoundEdges, AnOtherForceAtItsBoundLeavesEveryFileReadAndJustBeyondIsRefusedByRun) {
+  const double deepest = formats::kLargestLevelSpan;
+  const auto at_bound = [&](app::ProjectData& p) {
+    force_far_below_the_tie(p, formats::kOtherForceDomain.high, deepest);
+  };
+  const auto stronger = [&](app::ProjectData& p) { force_far_below_the_tie(p, 2800.0, deepest); };
+  EXPECT_EQ(failure_of_run("SAMPLE.zd2", at_bound).find("DOATSU.SIK"), std::string::npos);
+  EXPECT_NE(failure_of_run("SAMPLE.zd2", stronger).find("DOATSU.SIK"), std::string::npos);
+
+  const auto [exit_code, said] = run_in_window("SAMPLE.zd2", stronger);
+  EXPECT_EQ(exit_code, 1) << said;
+  const std::string range = std::string(formats::kOtherForceDomain.what) + "の入力できる範囲(" +
+                            formats::domain_text(formats::kOtherForceDomain) + ")";
+  EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
+
+  const auto [span_exit_code, span_said] = run_in_window(
+      "SAMPLE.zd2", [&](app::ProjectData& p) { force_far_below_the_tie(p, 100.0, deepest + 1.0); });
+  EXPECT_EQ(span_exit_code, 1) << span_said;
+  EXPECT_NE(span_said.find(platform::cp932_to_utf8("m以内の値を入力してください")), std::string::npos) << span_said;
+}
+
 }  // namespace
