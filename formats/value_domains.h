@@ -67,9 +67,9 @@ inline constexpr ValueDomain kReferenceLevelDomain{kLevelDomain.low, Bound::Clos
                                                    "標高"};
 
 // A load's or an earth pressure's intensity in kN/m2, of either sign, as the
-// files carry it: the earth-pressure engine stops, naming the layer, where a
-// pressure it computes passes kLargestResultQuantity, within which the result
-// readers take every pressure; no page gives one beyond kGivenPressureDomain.
+// engines' files carry it: they hand it on in their result files, which the
+// reports read within kLargestResultQuantity (given pressures of 1e6 stopped
+// EMBREP at NEIRE.SIK); no page gives one beyond kGivenPressureDomain.
 inline constexpr ValueDomain kIntensityDomain{-1e6, Bound::Closed, 1e6, Bound::Closed, "荷重強度"};
 
 // An earth pressure in kN/m2 that the design gives in place of the computed
