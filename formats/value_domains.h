@@ -66,8 +66,20 @@ inline constexpr ValueDomain kDesignLevelDomain{-9990, Bound::Closed, 999.9, Bou
 inline constexpr ValueDomain kReferenceLevelDomain{kLevelDomain.low, Bound::Closed, kLevelDomain.high, Bound::Closed,
                                                    "標高"};
 
-// A load's or an earth pressure's intensity in kN/m2, of either sign.
+// A load's or an earth pressure's intensity in kN/m2, of either sign, as the
+// engines' files carry it: they hand it on in their result files, which the
+// reports read within kLargestResultQuantity (given pressures of 1e6 stopped
+// EMBREP at NEIRE.SIK); no page gives one beyond kGivenPressureDomain.
 inline constexpr ValueDomain kIntensityDomain{-1e6, Bound::Closed, 1e6, Bound::Closed, "荷重強度"};
+
+// An earth pressure in kN/m2 that the design gives in place of the computed
+// one, of either sign. The wall and its anchorage carry the given pressures
+// as they carry a surcharge: the coupled piles' sample with 600 given behind
+// the wall over its whole height and in front rising to 1800 at the bottom
+// of the soil put a force of "10164.460" kN into a slot of eight (HKMH2),
+// where 500 behind and 1500 in front run to the end with their reports whole
+// on every sample.
+inline constexpr ValueDomain kGivenPressureDomain{-1500, Bound::Closed, 1500, Bound::Closed, "荷重強度"};
 
 // A force in kN/m or kN (a load, a resultant, a towing force), a moment in
 // kN·m/m about any level of the wall, and the lever arm in m between a force
@@ -94,10 +106,25 @@ inline constexpr ValueDomain kStripForceDomain{-1e8, Bound::Open, 1e9, Bound::Op
 inline constexpr ValueDomain kStripMomentDomain{-1e10, Bound::Open, 1e11, Bound::Open, "モーメント"};
 
 // A length in m that is none or more: a distance, a width, a projection, a
-// given depth (0 stands for the default on the pages).
+// given depth (0 stands for the default on the pages). The anchorage engine
+// hands on the converted loading width BH of an anchor sheet pile in its
+// result file, which the report reads within kLargestResultQuantity: a BH of
+// 1e6 runs to the end with its report whole (CYANKH2 prints it in ten
+// columns before its unit).
 inline constexpr ValueDomain kLengthDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "長さ"};
 
-// A pile's virtual projection in m: 0 or less stands for none.
+// The embedment depth in m that a design gives the front wall (below the sea
+// bottom) or an anchor pile (below its top), none or more. The anchorage
+// chapter prints the anchor pile's length in a slot of eight columns: a depth
+// of 1000 printed "1000.000" up against the text after it (HKKKNLN5,
+// HKKKNLN6), where 999.99 runs to the end with its report whole for either
+// wall, at the lowest levels too.
+inline constexpr ValueDomain kGivenDepthDomain{0, Bound::Closed, 1000, Bound::Open, "根入れ深度"};
+
+// A pile's virtual projection in m: 0 or less stands for none. The
+// anchorage engine hands it on in its result file, which the report reads
+// within kLargestResultQuantity: a PHRI anchor pile with its projections at
+// either bound runs to the end with its report whole.
 inline constexpr ValueDomain kProjectionDomain{-kLargestLength, Bound::Closed, kLargestLength, Bound::Closed, "突出長"};
 
 // The unit in m that an embedment length or a distance between the walls is
@@ -127,6 +154,22 @@ inline constexpr ValueDomain kCapWidthDomain{0, Bound::Closed, 90, Bound::Closed
 // (CW_SIJ24), where 600 there and 500 on either side of every sample run to
 // the end with their reports whole.
 inline constexpr ValueDomain kSurchargeDomain{0, Bound::Closed, 500, Bound::Closed, "上載荷重"};
+
+// A horizontal force in kN/m that acts on the wall at a level of its own (an
+// other force); a negative one stays on the page, and the calculation leaves
+// it out. Its moment about the tie, which the result files carry within
+// kLargestResultQuantity, grows with its distance from the tie, no more than
+// kLargestLevelSpan: 2800 acting at the bottom of the sample quay's soil
+// taken 370 m down made PRESREP refuse DOATSU.SIK (a moment of 1031800),
+// where 2700 there leaves the run to the engines' own words.
+inline constexpr ValueDomain kOtherForceDomain{-2700, Bound::Closed, 2700, Bound::Closed, "外力"};
+
+// The towing force in kN that a ship puts on one bollard, none or more. The
+// coupled piles share it as they share the tie's force, and the report
+// prints the share in a slot of eight columns: 9800 on the coupled piles'
+// sample printed "10083.905" kN up against the text after it (HKMH4), where
+// 9700 runs to the end with its report whole on every sample.
+inline constexpr ValueDomain kTowingForceDomain{0, Bound::Closed, 9700, Bound::Closed, "けん引力"};
 
 // A horizontal seismic coefficient: none or more, and no ground accelerates
 // a wall by more than gravity.
@@ -252,8 +295,10 @@ inline constexpr ValueDomain kDivisorDomain{0, Bound::Open, 1e5, Bound::Open, "�
 inline constexpr ValueDomain kReductionPercentDomain{0, Bound::Closed, 100, Bound::Closed, "低減率"};
 inline constexpr ValueDomain kJointEfficiencyDomain{0, Bound::Open, 1, Bound::Closed, "矢板の継ぎ手効率"};
 
-// An allowable displacement in cm: none or more.
-inline constexpr ValueDomain kDisplacementDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "許容変位量"};
+// An allowable displacement in cm: none or more. The result summary prints
+// it in a slot of ten columns (YKEKKA31): an anchor pile's 1e6 took eleven,
+// "1000000.000", where 999999.99 runs to the end with its report whole.
+inline constexpr ValueDomain kDisplacementDomain{0, Bound::Closed, 1e6, Bound::Open, "許容変位量"};
 
 // Angles in degrees. A soil's friction angle and a collapse angle lie below
 // a right angle (0 is a clay, or on the pages the default); a wall friction
@@ -443,15 +488,21 @@ std::string loss_through_wall(double thickness, double loss);
 
 // The values the engines compute and hand on in their result files and
 // trial-result files. A result takes values no input does (moments, forces
-// and displacements of either sign), so these domains bound what any design
-// can give, far beyond it.
+// and displacements of either sign), so these domains bound what a design
+// within the input domains gives.
 
 // The largest magnitude of a level, a length, a load, a pressure, a force, a
 // moment, a stress, a displacement, a coefficient or a ratio of the results
-// (m, mm, kN/m2, kN, kN.m, N/mm2, cm): those of a quay wall lie far within
-// it. Only section properties, moduli and ground constants go beyond it, and
-// the stress of a section under its check, which no wall bounds: a section
-// far too weak for its moment fails with a stress of any size.
+// (m, mm, kN/m2, kN, kN.m, N/mm2, cm). The result readers refuse a value
+// beyond it, and the input domains end where it or a report's slot first
+// stops a design: given pressures of 1e6 kN/m2 had the embedment engine write
+// 1348650 into NEIRE.SIK and a towing force of 1e6 kN had the anchorage
+// engine write 1000283.905 into HIKAE.SIK, which EMBREP and ANCREP refused,
+// where the designs at the bounds of the domains above run whole (the tests
+// of the bounds run them). Only section properties, moduli and ground
+// constants go beyond it, and the stress of a section under its check, which
+// no wall bounds: a section far too weak for its moment fails with a stress
+// of any size.
 inline constexpr double kLargestResultQuantity = 1e6;
 
 // An angle in degrees that an engine computes (a collapse angle, a seismic
@@ -474,7 +525,10 @@ inline constexpr ValueDomain kLayerCollapseAngleDomain{-90, Bound::Closed, 90, B
 inline constexpr ValueDomain kResultSectionPropertyDomain{0, Bound::Closed, 1e10, Bound::Open, "断面性能"};
 
 // An allowable stress, moment or tension as the engines use it, and a
-// bearing capacity: none or more.
+// bearing capacity: none or more, within kLargestResultQuantity. The bearing
+// capacity of the coupled piles grows with their pipes' diameter: pipes of
+// 6718 mm bore more than the trial file carries, which RQDX1TRL refused,
+// where kPipeDiameterDomain's pipes run whole.
 inline constexpr ValueDomain kAllowableValueDomain{0, Bound::Closed, kLargestResultQuantity, Bound::Closed, "許容値"};
 
 }  // namespace formats

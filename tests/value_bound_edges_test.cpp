@@ -68,6 +68,9 @@ constexpr std::int16_t kSkinFrictionOfTheLaterRule = 1;  // sand 2N, clay 0.8c, 
 // open at 1000 m).
 constexpr double kWidestGivenWidth = 999.999;
 constexpr int kAnchorageMember = 1;  // the corrosion page's members: tie, anchorage, ...
+// The collapse angles of a land-side table of given pressures (degrees).
+constexpr double kGivenActiveAngle = 55.0;
+constexpr double kGivenPassiveAngle = 30.0;
 
 void surcharge_behind_the_wall(app::ProjectData& p, double q) { p.basic_conditions.surcharge_active = {q, q, 0.0}; }
 
@@ -195,6 +198,54 @@ void piles_of_the_widest_wall(app::ProjectData& p, double piles) {
   p.tie_and_wale.tie_load_width_mode = 1;
   p.tie_and_wale.tie_load_width_piles = static_cast<std::int16_t>(piles);
 }
+
+// The earth pressures given on every table the design's pages offer (the
+// land side, the sea side and, for the anchor plate, its two sides): behind
+// the wall a third of `most` over its whole height, in front rising from 0 at
+// the top of the soil to `most` at the bottom of the profile.
+void given_pressures_rising_to(app::ProjectData& p, double most) {
+  p.basic_conditions.arbitrary_pressure_flag = 1;
+  const auto& soil = p.soil_layers;
+  const double bottom = p.basic_conditions.last_layer_bottom_level;
+  const auto given = [bottom](app::ArbitraryPressureTable& table, const std::array<app::SoilLayerRow, 16>& layers,
+                              int count, const std::function<double(double)>& pressure_at) {
+    table = {};
+    table.row_count = static_cast<std::int16_t>(count);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(count); ++r) {
+      const double top = layers[r].top_level;
+      const double low = r + 1 < static_cast<std::size_t>(count) ? layers[r + 1].top_level : bottom;
+      table.levels[r] = {top, low, 0.0};
+      table.pressures[r] = {pressure_at(top), pressure_at(low), 0.0};
+      table.active_angles[r] = kGivenActiveAngle;
+      table.passive_angles[r] = kGivenPassiveAngle;
+    }
+  };
+  const auto behind = [most](double) { return most / 3.0; };
+  const auto in_front = [most, bottom](double top) {
+    return [most, bottom, top](double level) { return most * (top - level) / (top - bottom); };
+  };
+  const bool plate = app::anchorage_type_of(p.basic_conditions) == formats::kAnchorPlate;
+  for (auto& table : p.arbitrary_pressure.arbitrary_tables[0]) {
+    given(table, soil.active_layers, soil.soil_layer_count[0], behind);
+  }
+  for (auto& table : p.arbitrary_pressure.arbitrary_tables[1]) {
+    given(table, soil.passive_layers, soil.soil_layer_count[1], in_front(soil.passive_layers[0].top_level));
+  }
+  if (!plate) return;
+  for (auto& table : p.arbitrary_pressure.arbitrary_tables[3]) {
+    given(table, soil.active_layers, soil.soil_layer_count[0], behind);
+  }
+  for (auto& table : p.arbitrary_pressure.arbitrary_tables[4]) {
+    given(table, soil.active_layers, soil.soil_layer_count[0], in_front(soil.active_layers[0].top_level));
+  }
+}
+
+void towing_force(app::ProjectData& p, double force) {
+  p.basic_conditions.case_towing = 1;
+  p.basic_conditions.towing_force = force;
+}
+
+void projections(app::ProjectData& p, double length) { p.anchorage.virtual_projection = {length, length, length, 0.0}; }
 
 struct BoundCase {
   const char* what;
@@ -414,6 +465,53 @@ const BoundCase kCases[] = {
        tie_width(p, v);
      },
      177.0, 177.001},
+    // BH and a given depth once ran into the text after their slots (a front
+    // wall's length and levels, its tip given, at four digits), and given
+    // pressures of three digits ran the virtual sea bottom's formula past the
+    // page's width.
+    {"the allowable displacements of an anchor pile", "SAMPLE_CHANG.zd2", formats::kDisplacementDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.displacement_check = 1;
+       p.anchorage.allowable_displacement = {v, v, v, 0.0};
+     },
+     999999.99, 1e6},
+    {"BH of an anchor sheet pile's kh by the road-bridge method", "SAMPLE_CHANG.zd2", formats::kLengthDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.anchorage_kh_method = kKhFromNByTheRoadBridgeMethod;
+       p.anchorage.kh_n_road_bridge = 10.0;
+       p.anchorage.road_bridge_loading_width = v;
+     },
+     1e6, 1000000.1},
+    {"an anchor pile's embedment depth given", "SAMPLE_CHANG.zd2", formats::kGivenDepthDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchorage.anchorage_embedment_input = 1;
+       p.anchorage.anchorage_embedment_depth = v;
+     },
+     999.99, 1000.0},
+    {"the front wall's embedment depth given at the lowest levels", "SAMPLE.zd2", formats::kGivenDepthDomain,
+     [](app::ProjectData& p, double v) {
+       bottom_at(p, formats::kDesignLevelDomain.low);
+       p.front_sheet_pile.front_embedment_input = 1;
+       p.front_sheet_pile.front_embedment_depth = v;
+     },
+     999.99, 1000.0},
+    {"the sample quay's given earth pressures", "SAMPLE.zd2", formats::kGivenPressureDomain, given_pressures_rising_to,
+     1500.0, 1500.01},
+    {"the anchor plate's given earth pressures", "SAMPLE_PLATE.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to, 1500.0, 1500.01},
+    {"the coupled piles' given earth pressures", "SAMPLE_GROUP.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to, 1500.0, 1500.01},
+    // The coupled piles' share of the towing force once ran into the text
+    // after its slot, and the PHRI pile's caption of the towing case past its
+    // slot.
+    {"the towing force on the coupled piles", "SAMPLE_GROUP.zd2", formats::kTowingForceDomain, towing_force, 9700.0,
+     9700.01},
+    {"the towing force on a PHRI anchor pile", "SAMPLE_PHRI.zd2", formats::kTowingForceDomain, towing_force, 9700.0,
+     9700.01},
+    {"the PHRI anchor pile's projections", "SAMPLE_PHRI.zd2", formats::kProjectionDomain, projections, 1e6,
+     1000000.1},
+    {"the PHRI anchor pile's projections below its head", "SAMPLE_PHRI.zd2", formats::kProjectionDomain, projections,
+     -1e6, -1000000.1},
     {"the coupled piles' Young's modulus", "SAMPLE_GROUP.zd2", formats::kYoungModulusDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
@@ -825,6 +923,40 @@ TEST_F(ValueBoundEdges, JustBeyondTheLevelsADesignGivesAProgramRefusesAnothersFi
     const std::string range = std::string("標高の入力できる範囲(") + formats::domain_text(formats::kDesignLevelDomain) + ")";
     EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
   }
+}
+
+// The sample quay with its soil taken kLargestLevelSpan down and an other
+// force of `force` kN/m acting `below` m under the crown.
+void force_far_below_the_tie(app::ProjectData& p, double force, double below) {
+  profile_down(p, formats::kLargestLevelSpan);
+  p.other_forces.normal_forces[0] = {"F", 0, force, p.basic_conditions.superstructure_top_level - below};
+}
+
+// An other force's moment about the tie grows with its distance from it: at
+// the bound of the force, acting at the bottom of a profile that spans the
+// levels to their bound, the run ends in the engines' own words with every
+// file read, where a stronger force there makes PRESREP refuse DOATSU.SIK.
+// Run refuses that force, and a force acting further below the crown than
+// the levels of a wall may lie apart.
+TEST_F(ValueBoundEdges, AnOtherForceAtItsBoundLeavesEveryFileReadAndJustBeyondIsRefusedByRun) {
+  const double deepest = formats::kLargestLevelSpan;
+  const auto at_bound = [&](app::ProjectData& p) {
+    force_far_below_the_tie(p, formats::kOtherForceDomain.high, deepest);
+  };
+  const auto stronger = [&](app::ProjectData& p) { force_far_below_the_tie(p, 2800.0, deepest); };
+  EXPECT_EQ(failure_of_run("SAMPLE.zd2", at_bound).find("DOATSU.SIK"), std::string::npos);
+  EXPECT_NE(failure_of_run("SAMPLE.zd2", stronger).find("DOATSU.SIK"), std::string::npos);
+
+  const auto [exit_code, said] = run_in_window("SAMPLE.zd2", stronger);
+  EXPECT_EQ(exit_code, 1) << said;
+  const std::string range = std::string(formats::kOtherForceDomain.what) + "の入力できる範囲(" +
+                            formats::domain_text(formats::kOtherForceDomain) + ")";
+  EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
+
+  const auto [span_exit_code, span_said] = run_in_window(
+      "SAMPLE.zd2", [&](app::ProjectData& p) { force_far_below_the_tie(p, 100.0, deepest + 1.0); });
+  EXPECT_EQ(span_exit_code, 1) << span_said;
+  EXPECT_NE(span_said.find(platform::cp932_to_utf8("m以内の値を入力してください")), std::string::npos) << span_said;
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ const ValueColumn kSeismicPassive{"[地震時] 受働崩壊角(度)", kAngleWidt
 // The domain of a value column's numbers: a pressure's or a collapse angle's.
 const formats::ValueDomain* domain_of(Value v) {
   const bool pressure = v == Value::PressureTop || v == Value::PressureBottom;
-  return pressure ? &formats::kIntensityDomain : &formats::kCollapseAngleDomain;
+  return pressure ? &formats::kGivenPressureDomain : &formats::kCollapseAngleDomain;
 }
 
 // The columns after the two levels, by the table's kind.

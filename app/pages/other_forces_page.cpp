@@ -25,7 +25,7 @@ enum Col { kNumber, kName, kForce, kLevel };
 const std::vector<GridColumn> kColumns = {
     {"No", 500, nullptr},
     {"外力名称", 3000, nullptr},
-    {"水平力(kN/m)", 900, kForcePattern},  // none below 0, by the edit check
+    {"水平力(kN/m)", 900, kForcePattern, &formats::kOtherForceDomain},  // none below 0, by the edit check
     {"作用高さ(m)", 900, kForcePattern, &formats::kDesignLevelDomain},
 };
 

@@ -558,7 +558,6 @@ std::optional<std::string> MainWindow::value_outside_domain() const {
     if (!read || !outside_domain(field.domain, text)) continue;
     return refusal_to_run(where, text, field.domain);
   }
-  if (auto message = levels_too_far_apart(levels)) return message;
   for (const Control* control : form_.controls()) {
     if (control->kind() != Kind::Grid) continue;
     const Place place = place_of(*control);
@@ -566,13 +565,21 @@ std::optional<std::string> MainWindow::value_outside_domain() const {
     const GridModel& grid = control->grid();
     for (int col = 0; col < grid.cols(); ++col) {
       for (int row = grid.fixed_rows(); row <= grid.last_data_row(); ++row) {
+        const std::string where = page_name(form_, place) + "の「" + cell_caption(grid, row, col) + "」";
+        const std::string& text = grid.cell_text(row, col);
+        // The levels at which the other forces act are levels of the wall:
+        // the moments of the forces grow with their distance from the tie.
+        if (place.page == kOtherForcesPage && grid.col_domain(col) == &formats::kDesignLevelDomain &&
+            !is_blank_entry(text)) {
+          levels.push_back({val(text), text, where});
+        }
         const formats::ValueDomain* domain = grid.domain_missed(row, col);
         if (domain == nullptr) continue;
-        return refusal_to_run(page_name(form_, place) + "の「" + cell_caption(grid, row, col) + "」",
-                              grid.cell_text(row, col), *domain);
+        return refusal_to_run(where, text, *domain);
       }
     }
   }
+  if (auto message = levels_too_far_apart(levels)) return message;
   return std::nullopt;
 }
 

@@ -120,8 +120,9 @@ public:
   // never set, holds nothing) or, for a value the engines read whatever the
   // page enables, in any field of the page, as the message that
   // refuses to run with it: the page, the field or the grid's column and
-  // row, the value and its domain. Then the levels of the fields in use, if
-  // the highest and the lowest lie further apart than any wall's
+  // row, the value and its domain. Then the levels of the fields in use and
+  // those at which the other forces act, if the highest and the lowest lie
+  // further apart than any wall's
   // (formats::kLargestLevelSpan), naming both. nullopt when every value lies
   // within.
   std::optional<std::string> value_outside_domain() const;
