@@ -128,6 +128,19 @@ void thick_pipes_losing(app::ProjectData& p, double loss) {
   p.corrosion.member_corrosion_allowance[kAnchorageMember] = loss;
 }
 
+// Chang's sample with its front wall of one steel pipe 6718 mm wide and
+// 3358 mm thick, both faces corroding at `rate` for 33 years without cathodic
+// protection: a loss of some 3300 mm, the most a rate leaves that wall.
+void thickest_front_pipe_corroding(app::ProjectData& p, double rate) {
+  auto& front = p.front_sheet_pile.pipe_sheet_piles;
+  std::fill(front.begin() + 1, front.end(), app::PipeSheetPileRow{});
+  front[0].outer_diameter = formats::kPipeDiameterDomain.high;
+  front[0].thickness = kThickestPipeWall;
+  p.corrosion.cathodic_protection = 0;
+  p.corrosion.front_corrosion_speed = {rate, rate, 0.0};
+  p.corrosion.front_service_life = 33;
+}
+
 // Every level of the design moved by `rise` m: the water levels, the crown
 // and the tie, the sea bottom, the soil layers, the anchorage and the cap.
 void move_levels(app::ProjectData& p, double rise) {
@@ -259,6 +272,10 @@ const BoundCase kCases[] = {
      [](app::ProjectData& p, double v) { p.basic_conditions.water_unit_weight = v; }, 222.0, 222.01},
     {"the corrosion rate of the coupled piles' thick pipes over a year", "SAMPLE_GROUP.zd2",
      formats::kCorrosionRateDomain, corroding_thick_pipes, 99.999, 100.0},
+    // A rate of 10 mm a year and its loss of 300 mm ran into their units in
+    // the front wall's pipe chapter (KOKAN_FS).
+    {"the corrosion rate of the front wall's thickest pipe over 33 years", "SAMPLE_CHANG.zd2",
+     formats::kCorrosionRateDomain, thickest_front_pipe_corroding, 99.999, 100.0},
     {"the front wall's steel pipe and an anchor pipe pile by Chang's method, both of the thickest wall",
      "SAMPLE_CHANG.zd2", formats::kPipeDiameterDomain,
      [](app::ProjectData& p, double v) {
