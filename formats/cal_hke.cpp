@@ -322,7 +322,7 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
     pile.tip = group.real(formats::kLevelDomain);
     // A size not given is 0, as are both of a pile not chosen.
     pile.diameter = group.real();
-    if (pile.diameter != 0) group.check_domain(pile.diameter, formats::kPipeDiameterDomain);
+    if (pile.diameter != 0) group.check_domain(pile.diameter, formats::kGroupPipeDiameterDomain);
     pile.thickness = group.real();
     if (pile.thickness != 0) group.check_domain(pile.thickness, formats::kSectionDimensionDomain);
     if (pile.diameter > 0 && pile.thickness > 0) group.check_bore(pile.diameter, pile.thickness);

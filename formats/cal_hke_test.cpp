@@ -104,7 +104,7 @@ void fill_anchor_pile(CalHkeValues& v) {
   v.allowable_switch = 2;
   v.anchor_allowable = {180, 270, 250};
   v.allowable_displacement = {5.5, 7.5, 6.5};
-  v.young_mantissa = 200000.5;
+  v.young_mantissa = 200.5;
   v.young_exponent = 0;
   v.ground_effective_width = 1.25;
   v.anchor_effective_width = 0.75;
@@ -458,17 +458,25 @@ TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
        [](CalHke& f) { f.values.anchorage_type = formats::kAnchorPlate, f.values.anchor_effective_width = 10001; }, "",
        0, ""},
       {"an anchor pipe of 999999 mm", [](CalHke& f) { f.pipe_piles[1].diameter = 999999; }, "$鋼管杭外形", 1,
-       "鋼管の外径(999999)が範囲(0を超え3000以下)を超えています."},
+       "鋼管の外径(999999)が範囲(0を超え6718以下)を超えています."},
+      {"an anchor pipe wider than the coupled piles' bound", [](CalHke& f) { f.pipe_piles[1].diameter = 6718; }, "", 0,
+       ""},
       {"a group pipe of 999999 mm",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
          f.values.group_pipes[0].diameter = 999999;
        },
-       "$鋼管杭外形", 2, "鋼管の外径(999999)が範囲(0を超え3000以下)を超えています."},
-      {"a group pipe of 3000 mm",
+       "$鋼管杭外形", 2, "鋼管の外径(999999)が範囲(0を超え3045.4以下)を超えています."},
+      {"a group pipe of 3045.5 mm",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
-         f.values.group_pipes[0].diameter = 3000;
+         f.values.group_pipes[0].diameter = 3045.5;
+       },
+       "$鋼管杭外形", 2, "鋼管の外径(3045.5)が範囲(0を超え3045.4以下)を超えています."},
+      {"a group pipe of 3045.4 mm",
+       [](CalHke& f) {
+         f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.values.group_pipes[0].diameter = 3045.4;
        },
        "", 0, ""},
       {"a mean N of 1e6 under coupled piles",

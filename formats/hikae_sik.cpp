@@ -163,7 +163,7 @@ void read_group_pile(ResultFile& file, int pile_kind, GroupPileValues& g) {
 // loss beside that index is damage that would drop the corroded section from
 // the report.
 double read_corrosion_total(ResultLine& line, int corrosion_index) {
-  const double total = line.real(formats::kCorrosionLossDomain);
+  const double total = line.real(formats::kResultCorrosionLossDomain);
   if (corrosion_index < 0 && total != 0) {
     line.refuse("腐食しろの判定(" + std::to_string(corrosion_index) + ")が腐食しろの合計と合いません");
   }
@@ -209,7 +209,7 @@ void read_pipe_values(ResultLine& loads, AnchorPileSection& r) {
     loads.refuse(formats::wall_without_bore(r.pipe_diameter, r.pipe_thickness));
   }
   for (double& loss : r.pipe_half_loss) {
-    loss = loads.real(formats::kCorrosionLossDomain);
+    loss = loads.real(formats::kResultCorrosionLossDomain);
     if (!formats::leaves_wall(r.pipe_thickness, loss)) loads.refuse(formats::loss_through_wall(r.pipe_thickness, loss));
   }
 }
@@ -490,9 +490,9 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.joint_efficiency_section_z = l15.drawn();
 
   formats::ResultLine l16 = file.line();
-  h.tie_corrosion_allowance = l16.real(formats::kCorrosionLossDomain);
-  for (double& allowance : h.wale_corrosion_allowance) allowance = l16.real(formats::kCorrosionLossDomain);
-  h.anchor_pile_corrosion_allowance = l16.real(formats::kCorrosionLossDomain);
+  h.tie_corrosion_allowance = l16.real(formats::kResultCorrosionLossDomain);
+  for (double& allowance : h.wale_corrosion_allowance) allowance = l16.real(formats::kResultCorrosionLossDomain);
+  h.anchor_pile_corrosion_allowance = l16.real(formats::kResultCorrosionLossDomain);
 
   h.virtual_projection_flag = file.within_range(file.line().integer(), 0, 1, "仮想突出長フラグ");
 }
@@ -517,7 +517,7 @@ void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
   read_cases(file, l1, r.loads);
   r.service_years = file.within_range(l1.integer(), kServiceYearsDomain);
   r.corrosion_rate = l1.drawn();
-  r.corrosion_allowance = l1.real(formats::kCorrosionLossDomain);
+  r.corrosion_allowance = l1.real(formats::kResultCorrosionLossDomain);
 
   ResultLine l2 = file.line();
   read_reactions(l2, r.loads);
@@ -560,7 +560,7 @@ void read_wale_section(ResultFile& file, WaleSection& r) {
   r.service_years = file.within_range(l1.integer(), kServiceYearsDomain);
   r.tie_spacing = l1.real(formats::kTieSpacingDomain);
   r.corrosion_rate = l1.drawn();
-  r.corrosion_allowance = l1.real(formats::kCorrosionLossDomain);
+  r.corrosion_allowance = l1.real(formats::kResultCorrosionLossDomain);
 
   ResultLine l2 = file.line();
   read_towing(file, l2, r.loads);

@@ -492,7 +492,7 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   r.service_life = file.within_range(l5.integer(), formats::service_years_domain("耐用年数"));
   r.swapped[0] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
   r.swapped[1] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
-  for (double& allowance : r.allowances) allowance = l5.real(formats::kCorrosionLossDomain);
+  for (double& allowance : r.allowances) allowance = l5.real(formats::kResultCorrosionLossDomain);
 
   r.section_number = file.line().integer();
   r.name = file.line().text();

@@ -317,10 +317,11 @@ inline constexpr ValueDomain kSlopeAngleDomain{-90, Bound::Open, 90, Bound::Open
 inline constexpr ValueDomain kBedSlopeDomain{-88, Bound::Closed, 88, Bound::Closed, "傾斜角"};
 // A pile's batter in degrees from the vertical, either way. A pile's length
 // along its axis, and the skin friction the bearing chapter sums over it,
-// grow with 1 / cos(batter): the largest pipes in the densest ground, their
+// grow with 1 / cos(batter): pipes of 3000 mm in the densest ground, their
 // tips as deep as the levels in use may lie apart, summed a friction of
 // "1016044.7" kN at 70 degrees, beyond its slot (CW_SIJ07), where 69 degrees
-// runs to the end with its report whole under each way of driving them.
+// runs to the end with its report whole under each way of driving them, the
+// widest coupled pipes included.
 inline constexpr ValueDomain kPileBatterDomain{-69, Bound::Closed, 69, Bound::Closed, "傾斜角"};
 
 // The most that a level of the wall in use lies above or below another (and
@@ -358,20 +359,27 @@ inline constexpr ValueDomain kUnitWeightDomain{0, Bound::Closed, 222, Bound::Clo
 inline constexpr ValueDomain kEffectiveUnitWeightDomain{-kUnitWeightDomain.high, Bound::Closed, kUnitWeightDomain.high,
                                                         Bound::Closed, "有効単位体積重量"};
 
-// Allowable stresses and strengths of steel and concrete in N/mm2: the
-// strongest steels of a quay wall yield below 1000; 0 stands for the default.
-inline constexpr ValueDomain kStressDomain{0, Bound::Closed, 2000, Bound::Closed, "応力度"};
+// Allowable stresses and strengths of steel and concrete in N/mm2, none or
+// more (0 stands for the default). The anchorage chapter prints an anchor
+// pile's allowable stress in a slot of six columns: 10000 ran "10000.0" into
+// the text after it by Chang's method (CYANMO51) and by the PHRI method
+// (HKKKNMO4), where 9999.9 runs to the end with its report whole for the
+// front wall, the anchor piles, the ties and the wales.
+inline constexpr ValueDomain kStressDomain{0, Bound::Closed, 9999.9, Bound::Closed, "応力度"};
 
 // The exponent of a Young's modulus given as mantissa × 10^exponent (0 for the
 // material's own): no material's modulus needs more than 30 either way, and
 // the engines take the exponent as an integer.
 inline constexpr ValueDomain kYoungExponentDomain{-30, Bound::Closed, 30, Bound::Closed, "ヤング係数の指数部"};
-// Its mantissa: none or more (0 for the material's own modulus).
-inline constexpr ValueDomain kYoungMantissaDomain{0, Bound::Closed, 1e9, Bound::Closed, "ヤング係数"};
 // A Young's modulus given in kN/mm2 (0 for the pile's own): no material is
 // stiffer than diamond, some 1200 kN/mm2 (steel 200). The engines and the
 // report hold far more: 9999.9 still fits the printed slot.
 inline constexpr ValueDomain kYoungModulusDomain{0, Bound::Closed, 1200, Bound::Closed, "ヤング係数"};
+// The mantissa of a wall's or an anchor pile's Young's modulus, which the
+// pages give in kN/mm2 with the exponent 0 (0 for the material's own): the
+// same bound, no material being stiffer than diamond.
+inline constexpr ValueDomain kYoungMantissaDomain{0, Bound::Closed, kYoungModulusDomain.high, Bound::Closed,
+                                                  "ヤング係数"};
 
 // The most decimal places or significant digits a value read from a file may
 // ask for: a double holds no more, and a printf precision beyond it only
@@ -385,11 +393,15 @@ inline constexpr ValueDomain kSignificantDigitsDomain{0, Bound::Closed, kMostDig
 // more than 0.
 inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLength, Bound::Closed, "断面寸法"};
 
-// A property of a section as the catalogs and the section tables give it:
-// I (cm4), Z (cm3), A (cm2), a width or depth (mm), a moment a section bears
-// (kN·m), a corrosion coefficient of Z; none or more (0 where an older form
-// or a kind of section has none). The largest sections of a quay wall stay
-// below 1e7 in every unit.
+// A property of a section as the catalogs, the section tables, the pile grids
+// and the user-added sections give it: I (cm4), Z (cm3), A (cm2), a width or
+// depth (mm), a moment a section bears (kN·m), a corrosion coefficient of Z;
+// none or more (0 where an older form or a kind of section has none). The
+// listing of the design conditions reads every real of the design within
+// 1e9: a coupled pipe's I and Z of 1000000000.1 stopped VERILIST (CAL_PMV.DAT
+// line 172), where 1e9 runs to the end with its report whole: the coupled
+// pipes' I and Z, a user-added steel sheet pile's I, Z and A as the front
+// wall and as a PHRI anchor sheet pile, and a user-added wale's I and Z.
 inline constexpr ValueDomain kSectionPropertyDomain{0, Bound::Closed, 1e9, Bound::Closed, "断面性能"};
 // The allowable tension of a tie member in kN as its catalog lists it: more
 // than 0. The anchorage engine hands it on in its result and trial files,
@@ -418,9 +430,9 @@ inline constexpr ValueDomain kEffectiveWidthDomain{0, Bound::Open, kLargestLengt
 // many as the count's field holds. The width they give, the count times the
 // width of the wall the embedment engine decides, is bounded as the tie's
 // width is, and the anchorage engine, the first program that knows it, stops
-// naming the wall's width and the count where it passes: 55 pipes of 3000 mm
-// with pipe-to-pipe joints 247.8 mm apart (178.629 m) stop it, where 54 run
-// to the end with their report whole. A bound on the count alone would
+// naming the wall's width and the count where it passes: 26 pipes of the
+// largest diameter with pipe-to-pipe joints 247.8 mm apart (181.111 m) stop
+// it, where 25 run to the end with their report whole. A bound on the count alone would
 // refuse many narrow piles whose width lies well within the tie's.
 inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::Closed, "タイ材負担幅矢板枚数"};
 
@@ -432,13 +444,24 @@ inline constexpr ValueDomain kTiePileCountDomain{0, Bound::Open, 32767, Bound::C
 // runs to the end with its report whole.
 inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 1000, Bound::Open, "有効幅"};
 
-// A steel pipe's outer diameter in mm, of a sheet pile or a pile. A pipe of
-// 3000 mm runs to the end with its report whole, the thickest wall that leaves
-// a bore (1499 mm) included. Coupled piles of 6718 mm, 360 m long in ground of
-// N 120, bore more than the trial file of their bearing carries, which
-// RQDX1TRL refused (HIKAE.TRL, HSIJ2); sheet piles and anchor piles of that
-// size run to the end.
-inline constexpr ValueDomain kPipeDiameterDomain{0, Bound::Open, 3000, Bound::Closed, "鋼管の外径"};
+// A steel pipe's outer diameter in mm, of a sheet pile or an anchor pile. The
+// section of the pipe is carried on as its second moment I in cm4, which the
+// embedment engine's result file holds below 1e10: a pipe of 6719 mm with the
+// thickest wall that leaves a bore (3359 mm) has I = 10004340464, which
+// stopped EMBREP (NEIRE.SIK) and the anchorage engine (an anchor pile by
+// Chang's method), where 6718 mm with a wall of 3358 mm runs to the end with
+// its report whole, the front wall's and an anchor pile's by Chang's method
+// and the PHRI method.
+inline constexpr ValueDomain kPipeDiameterDomain{0, Bound::Open, 6718, Bound::Closed, "鋼管の外径"};
+// A coupled pile's steel pipe, its outer diameter in mm. The bearing chapter
+// sums the skin friction along a pile's axis in a slot of nine columns
+// (CW_SIJ07): the widest pipes leaning the most, their tips as deep as the
+// levels in use may lie apart, in ground of N 120, summed "1000106.8" kN at
+// 3045.5 mm, up against the text after it, where 3045.4 mm runs to the end
+// with its report whole under each way of driving them. (Pipes of 6718 mm
+// there bore more than the trial file of their bearing carries, and RQDX1TRL
+// refused HIKAE.TRL, HSIJ2.)
+inline constexpr ValueDomain kGroupPipeDiameterDomain{0, Bound::Open, 3045.4, Bound::Closed, "鋼管の外径"};
 
 // A tie rod's diameter in mm as its catalog lists it: the anchorage engine
 // hands on the rod's section in mm2, which the result files carry within
@@ -446,14 +469,22 @@ inline constexpr ValueDomain kPipeDiameterDomain{0, Bound::Open, 3000, Bound::Cl
 // 1001100.48 mm2.
 inline constexpr ValueDomain kTieRodDiameterDomain{0, Bound::Open, 1128, Bound::Closed, "タイロッド径"};
 
-// A corrosion loss or allowance (mm): none or more.
-inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "腐食しろ"};
+// A corrosion loss or allowance (mm) as a design gives it, none or more; the
+// engines' input files carry it with one decimal. The front wall's pipe
+// chapter prints it in a slot of six columns (KOKAN_KS): thick front and
+// anchor pipes losing 100.0 mm on a face ran "100.00" up against its unit,
+// where 99.9 runs to the end with its report whole (the coupled piles'
+// chapter prints twice the loss, KU_FSK1). A loss that eats through a pipe's
+// wall is refused by Run, and one that leaves a sheet pile or a tie rod no
+// section stops the engine in its own words.
+inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, 99.9, Bound::Closed, "腐食しろ"};
 // A corrosion rate (mm a year): none or more. The anchorage chapters print it
 // in six columns before its unit (KU_FSK, TAIRODFS): the coupled piles'
 // sample with pipes 2000 mm wide and 990 mm thick, corroding for one year,
 // ran a rate of 100 mm a year into "mm/年", where 99.999 runs to the end with
-// its report whole. (A rate that eats through a wall over the service life
-// is refused as such, by Run or by the engine.)
+// its report whole, as it does for the front wall's thickest pipe over 33
+// years with its loss of some 3300 mm (KOKAN_FS). (A rate that eats through a
+// wall over the service life is refused as such, by Run or by the engine.)
 inline constexpr ValueDomain kCorrosionRateDomain{0, Bound::Closed, 100, Bound::Open, "腐食速度"};
 
 // The longest service life or protection life in years a file can hold: the
@@ -504,6 +535,12 @@ std::string loss_through_wall(double thickness, double loss);
 // no wall bounds: a section far too weak for its moment fails with a stress
 // of any size.
 inline constexpr double kLargestResultQuantity = 1e6;
+
+// A corrosion loss (mm) as the engines compute and hand it on: a rate over
+// the years of a service life, or a given loss, on one face or on both
+// together; none or more, within what the result files carry.
+inline constexpr ValueDomain kResultCorrosionLossDomain{0, Bound::Closed, kLargestResultQuantity, Bound::Closed,
+                                                        "腐食しろ"};
 
 // An angle in degrees that an engine computes (a collapse angle, a seismic
 // angle, the inclination of a plane): within a full turn either way.

@@ -53,8 +53,8 @@ TEST(ValueDomains, HoldTheirBoundsAsTheyAreNamed) {
       {formats::kFrictionAngleDomain, 90.0, false},   {formats::kFrictionAngleDomain, -0.1, false},
       {formats::kWallFrictionAngleDomain, -15, true}, {formats::kWallFrictionAngleDomain, -90, false},
       {formats::kSectionDimensionDomain, 0.0, false}, {formats::kSectionDimensionDomain, 0.1, true},
-      {formats::kCorrosionLossDomain, 0.0, true},     {formats::kStressDomain, 2000, true},
-      {formats::kStressDomain, 2000.1, false},        {formats::kLevelDomain, -2147483648.0, false},
+      {formats::kCorrosionLossDomain, 0.0, true},     {formats::kStressDomain, 9999.9, true},
+      {formats::kStressDomain, 10000, false},        {formats::kLevelDomain, -2147483648.0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.domain.what) + " " + std::to_string(c.value));
@@ -216,13 +216,13 @@ TEST(InputValueDomains, CalNirRefusesStressesAndPipesNoSteelHas) {
   expect_refusals(
       "CAL_NIR.DAT",
       {
-          value_line("$許容応力[常時]", "1e9", "応力度(1000000000)が範囲(0以上2000以下)を超えています"),
-          value_line("$許容応力[地震時]", "-270", "応力度(-270)が範囲(0以上2000以下)を超えています"),
+          value_line("$許容応力[常時]", "1e9", "応力度(1000000000)が範囲(0以上9999.9以下)を超えています"),
+          value_line("$許容応力[地震時]", "-270", "応力度(-270)が範囲(0以上9999.9以下)を超えています"),
           value_line("$ヤング係数[指数部]", "3e9", "ヤング係数の指数部(3000000000)が範囲(-30以上30以下)を超えています"),
           {"$鋼管矢板数", " 1 $鋼管矢板数\n700.0 $鋼管矢板外形\n400.0 $鋼管矢板厚さ" + pipe_tail, 2,
            "鋼管の板厚(400)が外径(700)の半分以上です"},
           {"$鋼管矢板数", " 1 $鋼管矢板数\n-800.0 $鋼管矢板外形\n12.0 $鋼管矢板厚さ" + pipe_tail, 1,
-           "鋼管の外径(-800)が範囲(0を超え3000以下)を超えています"},
+           "鋼管の外径(-800)が範囲(0を超え6718以下)を超えています"},
           {"$鋼管矢板数", " 1 $鋼管矢板数\n800.0 $鋼管矢板外形\n0.0 $鋼管矢板厚さ" + pipe_tail, 2,
            "断面寸法(0)が範囲(0を超え1000000以下)を超えています"},
           {"$鋼管矢板数", " 1 $鋼管矢板数\n800.0 $鋼管矢板外形\n12.0 $鋼管矢板厚さ\n0 $継手有効間隔\n-1 $鋼管矢板 I", 4,
@@ -230,7 +230,7 @@ TEST(InputValueDomains, CalNirRefusesStressesAndPipesNoSteelHas) {
           // Corrosion: a rate below nothing, a protection that prevents more
           // than all of it; a rate of a wall without protection is not used.
           value_line("$腐食速度[海側]", "-5.000", "腐食速度(-5)が範囲(0以上100未満)を超えています"),
-          value_line("$腐食しろ[陸側]", "-2.0", "腐食しろ(-2)が範囲(0以上1000000以下)を超えています"),
+          value_line("$腐食しろ[陸側]", "-2.0", "腐食しろ(-2)が範囲(0以上99.9以下)を超えています"),
           {"$電気防食SW", " 1 $電気防食SW\n50.00 $電気防食率", 1, "電気防食率(50)が範囲(0以上1以下)を超えています", 2},
           {"$電気防食SW", " 1 $電気防食SW\n0.90 $電気防食率", 1, "", 2},
           value_line("$電気防食率", "50.00", ""),
@@ -238,7 +238,7 @@ TEST(InputValueDomains, CalNirRefusesStressesAndPipesNoSteelHas) {
           value_line("$設計海底面高[地震時]", "1e6", "標高(1000000)が範囲(-10000以上10000以下)を超えています"),
           value_line("$フリーアースサポート法根入れ安全率（常時）", "-1.2",
                      "係数(-1.2)が範囲(0以上10000以下)を超えています"),
-          value_line("$ヤング係数[実数部]", "-2.0", "ヤング係数(-2)が範囲(0以上1000000000以下)を超えています"),
+          value_line("$ヤング係数[実数部]", "-2.0", "ヤング係数(-2)が範囲(0以上1200以下)を超えています"),
           value_line("$根入れ深度(m)", "-1e5", "標高(-100000)が範囲(-10000以上10000以下)を超えています"),
           // A coefficient of subgrade reaction in kN/m3, not a seismic coefficient.
           value_line("$円弧データ作成用ｋｈ", "15000.0", ""),
@@ -265,11 +265,11 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
            kAnchorPileGroup},
           value_line(kAnchorPileGroup, "$鋼管杭厚さ", "-12.0", "断面寸法(-12)が範囲(0を超え1000000以下)を超えています"),
           value_line(kAnchorPileGroup, "$鋼管杭外形", "999999.0",
-                     "鋼管の外径(999999)が範囲(0を超え3000以下)を超えています"),
+                     "鋼管の外径(999999)が範囲(0を超え3045.4以下)を超えています"),
           {"$タイロッドの許容応力[常時]SS400,490はφ≦40mm", "1e9 $タイロッドの許容応力[常時]SS400,490はφ≦40mm", 0,
-           "応力度(1000000000)が範囲(0以上2000以下)を超えています"},
-          value_line("$腹おこし材の許容応力[地震時]", "-1", "応力度(-1)が範囲(0以上2000以下)を超えています"),
-          value_line("$許容応力[常時]", "5000", "応力度(5000)が範囲(0以上2000以下)を超えています"),
+           "応力度(1000000000)が範囲(0以上9999.9以下)を超えています"},
+          value_line("$腹おこし材の許容応力[地震時]", "-1", "応力度(-1)が範囲(0以上9999.9以下)を超えています"),
+          value_line("$許容応力[常時]", "10000", "応力度(10000)が範囲(0以上9999.9以下)を超えています"),
           value_line("$土の内部摩擦角", "95.0", "内部摩擦角(95)が範囲(0以上90未満)を超えています"),
           value_line("$ヤング係数[指数部]", "-31", "ヤング係数の指数部(-31)が範囲(-30以上30以下)を超えています"),
           value_line(kAnchorPileGroup, "$コンクリートの単重", "-24.5",
@@ -284,7 +284,7 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
           // A projection of 0 or less is none.
           value_line("$突出長(地震時)", "-1.500", ""),
           value_line("$タイ材腐食速度", "-0.020", "腐食速度(-0.02)が範囲(0以上100未満)を超えています"),
-          value_line("$腹おこし腐食しろ[控え工側]", "-1.0", "腐食しろ(-1)が範囲(0以上1000000以下)を超えています"),
+          value_line("$腹おこし腐食しろ[控え工側]", "-1.0", "腐食しろ(-1)が範囲(0以上99.9以下)を超えています"),
           value_line("$タイ材負担幅", "-1.800", "長さ(-1.8)が範囲(0以上1000000以下)を超えています"),
           value_line("$基準粘着力", "2147483647", "粘着力(2147483647)が範囲(0以上37000以下)を超えています"),
           value_line(kAnchorPlate, "$控え版天端高", "-1e5", "標高(-100000)が範囲(-10000以上10000以下)を超えています"),

@@ -752,7 +752,7 @@ void set_clay_strength(app::ProjectData& p, std::size_t index, double value) {
 // of wall thickness `thickness`.
 void widest_group_pipes(app::ProjectData& p, double thickness) {
   for (std::size_t pile = 0; pile < 2; ++pile) {
-    p.anchor_pile_group.group_pipe_diameter[pile] = formats::kPipeDiameterDomain.high;
+    p.anchor_pile_group.group_pipe_diameter[pile] = formats::kGroupPipeDiameterDomain.high;
     p.anchor_pile_group.group_pipe_thickness[pile] = thickness;
   }
 }
@@ -863,7 +863,7 @@ const DesignVariant kDesignVariants[] = {
     {"coupled pipe piles of the largest diameter, a thin wall", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) { widest_group_pipes(p, 12.0); }},
     {"coupled pipe piles of the largest diameter, a wall of nearly half of it", "SAMPLE_GROUP.zd2",
-     [](app::ProjectData& p) { widest_group_pipes(p, formats::kPipeDiameterDomain.high / 2 - 1); }},
+     [](app::ProjectData& p) { widest_group_pipes(p, formats::kGroupPipeDiameterDomain.high / 2 - 1); }},
     {"coupled driven pipes, the largest and longest in the densest ground", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) { deepest_widest_piles_in_the_densest_ground(p); }},
     // A small lateral constant gives a large head displacement: at 1 kN/m2.5

@@ -100,7 +100,7 @@ void corroding_thick_pipes(app::ProjectData& p, double rate) {
 
 // The thickest wall that leaves a bore in a pipe of the diameter's bound:
 // the largest second moment a pipe of that diameter can have.
-constexpr double kThickestPipeWall = 1499.0;
+constexpr double kThickestPipeWall = 3358.0;
 
 void thickest_front_pipe(app::ProjectData& p, double diameter) {
   p.front_sheet_pile.pipe_sheet_piles[0].outer_diameter = diameter;
@@ -129,28 +129,64 @@ void concrete_tips_on_hard_clay(app::ProjectData& p, double qu) {
   g.bearing_qu[0] = {qu, qu, 0.0};
 }
 
-// The same piles bearing the most they can: pipes of the largest diameter,
-// battered as far as they may lean, their tips 10 m above the bottom of a
-// profile as deep as the levels in use may lie apart, and every layer's
-// skin friction at its cap (N and the clays' cohesion at their bounds).
-void largest_bearing_on_hard_clay(app::ProjectData& p, double qu) {
-  concrete_tips_on_hard_clay(p, qu);
+// Both coupled piles as pipes `diameter` mm wide, leaning as far as they may,
+// their tips 10 m above the bottom of a profile as deep as the levels in use
+// may lie apart, every N at its bound: the largest skin friction the bearing
+// chapter prints (CW_SIJ07).
+void widest_coupled_pipes_deepest_in_the_densest_ground(app::ProjectData& p, double diameter) {
   auto& g = p.anchor_pile_group;
-  g.skin_friction_code = kSkinFrictionOfTheLaterRule;
-  for (const int pile : {0, 1}) {
-    g.group_pipe_diameter[pile] = formats::kPipeDiameterDomain.high;
-    g.group_pipe_thickness[pile] = 12.0;
-  }
+  g.group_pipe_diameter = {diameter, diameter, 0.0};
+  g.group_pipe_thickness = {12.0, 12.0, 0.0};
   g.group_pipe_batter = {formats::kPileBatterDomain.high, formats::kPileBatterDomain.high, 0.0};
   const double bottom = p.basic_conditions.superstructure_top_level - formats::kLargestLevelSpan;
   p.basic_conditions.last_layer_bottom_level = bottom;
   g.group_pipe_bottom_level = {bottom + 10.0, bottom + 10.0, 0.0};
   for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = formats::kNValueDomain.high;
+  for (auto& n : g.bearing_n_values) n = {formats::kNValueDomain.high, formats::kNValueDomain.high, 0.0};
+}
+
+// The same piles bearing the most they can: the widest coupled pipes,
+// deepest in the densest ground, with every layer's skin friction at its cap
+// (the clays' cohesion at its bound too).
+void largest_bearing_on_hard_clay(app::ProjectData& p, double qu) {
+  concrete_tips_on_hard_clay(p, qu);
+  p.anchor_pile_group.skin_friction_code = kSkinFrictionOfTheLaterRule;
+  widest_coupled_pipes_deepest_in_the_densest_ground(p, formats::kGroupPipeDiameterDomain.high);
   for (auto* layers : {&p.soil_layers.active_layers, &p.soil_layers.passive_layers}) {
     for (app::SoilLayerRow& row : *layers) {
       if (row.kind() == formats::kCohesiveSoil) row.strength[1] = formats::kCohesionDomain.high;
     }
   }
+}
+
+// Chang's sample in river mode with the front wall and the anchor piles of
+// one steel pipe each, 1000 mm wide and 400 mm thick, both losing `loss` mm
+// as given on each face.
+void thick_pipes_losing(app::ProjectData& p, double loss) {
+  constexpr int kRiverMode = 1;
+  p.cal_mode = kRiverMode;
+  auto& front = p.front_sheet_pile.pipe_sheet_piles;
+  std::fill(front.begin() + 1, front.end(), app::PipeSheetPileRow{});
+  front[0].outer_diameter = 1000.0;
+  front[0].thickness = 400.0;
+  p.anchorage.anchorage_designation = formats::kPipePiles - 1;
+  p.anchorage.anchor_pipe_piles = {};
+  p.anchorage.anchor_pipe_piles[0] = {1000.0, 400.0, 0.0, 0.0, 0.0};
+  p.corrosion.front_corrosion_allowance = {loss, loss, 0.0};
+  p.corrosion.member_corrosion_allowance[kAnchorageMember] = loss;
+}
+
+// Chang's sample with its front wall of one steel pipe 6718 mm wide and
+// 3358 mm thick, both faces corroding at `rate` for 33 years without cathodic
+// protection: a loss of some 3300 mm, the most a rate leaves that wall.
+void thickest_front_pipe_corroding(app::ProjectData& p, double rate) {
+  auto& front = p.front_sheet_pile.pipe_sheet_piles;
+  std::fill(front.begin() + 1, front.end(), app::PipeSheetPileRow{});
+  front[0].outer_diameter = formats::kPipeDiameterDomain.high;
+  front[0].thickness = kThickestPipeWall;
+  p.corrosion.cathodic_protection = 0;
+  p.corrosion.front_corrosion_speed = {rate, rate, 0.0};
+  p.corrosion.front_service_life = 33;
 }
 
 // Every level of the design moved by `rise` m: the water levels, the crown
@@ -191,7 +227,8 @@ void tie_width(app::ProjectData& p, double width) {
 }
 
 // The tie's width given as `piles` sheet piles of the widest wall the
-// catalogs and the pipe grid give: pipes of 3000 mm with pipe-to-pipe joints.
+// catalogs and the pipe grid give: pipes of the largest diameter with
+// pipe-to-pipe joints.
 void piles_of_the_widest_wall(app::ProjectData& p, double piles) {
   p.front_sheet_pile.front_pile_designation = kPipeSheetPileDesignation;
   p.front_sheet_pile.pipe_sheet_piles[0] = {formats::kPipeDiameterDomain.high, kThickestPipeWall, kPipeToPipeJoint};
@@ -423,15 +460,23 @@ const BoundCase kCases[] = {
      [](app::ProjectData& p, double v) { p.basic_conditions.water_unit_weight = v; }, 222.0, 222.01},
     {"the corrosion rate of the coupled piles' thick pipes over a year", "SAMPLE_GROUP.zd2",
      formats::kCorrosionRateDomain, corroding_thick_pipes, 99.999, 100.0},
+    // A rate of 10 mm a year and its loss of 300 mm ran into their units in
+    // the front wall's pipe chapter (KOKAN_FS).
+    {"the corrosion rate of the front wall's thickest pipe over 33 years", "SAMPLE_CHANG.zd2",
+     formats::kCorrosionRateDomain, thickest_front_pipe_corroding, 99.999, 100.0},
     {"the front wall's steel pipe and an anchor pipe pile by Chang's method, both of the thickest wall",
      "SAMPLE_CHANG.zd2", formats::kPipeDiameterDomain,
      [](app::ProjectData& p, double v) {
        thickest_front_pipe(p, v);
        thickest_anchor_pipe(p, v);
      },
-     3000.0, 3000.1},
+     6718.0, 6718.1},
     {"an anchor pipe pile of the thickest wall by the PHRI method", "SAMPLE_PHRI.zd2", formats::kPipeDiameterDomain,
-     thickest_anchor_pipe, 3000.0, 3000.1},
+     thickest_anchor_pipe, 6718.0, 6718.1},
+    // 3045.5 mm ran the push-in pile's skin friction, "1000106.8" kN, into
+    // the text after its slot (CW_SIJ07).
+    {"the widest coupled pipes, leaning the most, deepest in the densest ground", "SAMPLE_GROUP.zd2",
+     formats::kGroupPipeDiameterDomain, widest_coupled_pipes_deepest_in_the_densest_ground, 3045.4, 3045.5},
     // Every level of four digits below the datum, and the profile's bottom
     // of five, once ran into the text after its slot.
     {"the sample quay at the lowest levels", "SAMPLE.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0, -9990.01},
@@ -512,6 +557,37 @@ const BoundCase kCases[] = {
      1000000.1},
     {"the PHRI anchor pile's projections below its head", "SAMPLE_PHRI.zd2", formats::kProjectionDomain, projections,
      -1e6, -1000000.1},
+    // An allowable stress of 10000 N/mm2 ran "10000.0" into the text after its
+    // slot in the anchor piles' chapters (CYANMO51, HKKKNMO4).
+    {"the front wall's allowable stresses", "SAMPLE.zd2", formats::kStressDomain,
+     [](app::ProjectData& p, double v) { p.front_sheet_pile.front_allowable_stress = {v, v, v}; }, 9999.9, 10000.0},
+    {"an anchor pile's allowable stresses by Chang's method", "SAMPLE_CHANG.zd2", formats::kStressDomain,
+     [](app::ProjectData& p, double v) { p.anchorage.anchorage_allowable_stress = {v, v, v, v}; }, 9999.9, 10000.0},
+    {"an anchor pile's allowable stresses by the PHRI method", "SAMPLE_PHRI.zd2", formats::kStressDomain,
+     [](app::ProjectData& p, double v) { p.anchorage.anchorage_allowable_stress = {v, v, v, v}; }, 9999.9, 10000.0},
+    {"the ties' and the wales' allowable stresses", "SAMPLE.zd2", formats::kStressDomain,
+     [](app::ProjectData& p, double v) {
+       for (auto& by_diameter : p.tie_and_wale.tie_rod_allowable_stress) by_diameter = {v, v, v};
+       p.tie_and_wale.wale_allowable_stress = {v, v, v, v};
+       p.tie_and_wale.wale_present = {1, 1, 0};
+     },
+     9999.9, 10000.0},
+    // A coupled pipe's I and Z beyond 1e9 stopped VERILIST, which reads
+    // the design's reals within 1e9 (CAL_PMV.DAT).
+    {"the coupled pipes' I and Z", "SAMPLE_GROUP.zd2", formats::kSectionPropertyDomain,
+     [](app::ProjectData& p, double v) {
+       p.anchor_pile_group.group_pipe_second_moment = {v, v, 0.0};
+       p.anchor_pile_group.group_pipe_modulus = {v, v, 0.0};
+     },
+     1e9, 1000000001.0},
+    {"the front wall's Young's modulus", "SAMPLE.zd2", formats::kYoungMantissaDomain,
+     [](app::ProjectData& p, double v) { p.front_sheet_pile.front_young_modulus = v; }, 1200.0, 1200.1},
+    {"the anchor piles' Young's modulus by the PHRI method", "SAMPLE_PHRI.zd2", formats::kYoungMantissaDomain,
+     [](app::ProjectData& p, double v) { p.anchorage.anchorage_young_modulus = v; }, 1200.0, 1200.1},
+    // A loss of 100 mm ran "100.00" up against its unit in the front wall's
+    // pipe chapter (KOKAN_KS).
+    {"the losses given on thick front and anchor pipes in river mode", "SAMPLE_CHANG.zd2",
+     formats::kCorrosionLossDomain, thick_pipes_losing, 99.9, 100.0},
     {"the coupled piles' Young's modulus", "SAMPLE_GROUP.zd2", formats::kYoungModulusDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
@@ -790,18 +866,71 @@ TEST_F(ValueBoundEdges, ATieBarOfTheLargestAllowableTensionRunsWithItsReportWhol
 }
 
 // The tie's width given as a count of sheet piles is known only once the
-// embedment engine has decided the wall: 54 pipes of the widest wall run
-// with the report whole, and 55 pass the tie's width, which the anchorage
-// engine says naming the wall's width and the count.
+// embedment engine has decided the wall: 25 pipes of the widest wall
+// (174.145 m) run with the report whole, and 26 (181.111 m) pass the tie's
+// width, which the anchorage engine says naming the wall's width and the
+// count.
 TEST_F(ValueBoundEdges, SheetPilesOfTheWidestWallBeyondTheTiesWidthStopTheAnchorageEngineNamingTheWidth) {
-  ASSERT_EQ(failure_of_run("SAMPLE_GROUP.zd2", [](app::ProjectData& p) { piles_of_the_widest_wall(p, 54); }), "");
-  for (const auto& fault : cut_values("54 sheet piles of the widest wall")) ADD_FAILURE() << fault;
+  ASSERT_EQ(failure_of_run("SAMPLE_GROUP.zd2", [](app::ProjectData& p) { piles_of_the_widest_wall(p, 25); }), "");
+  for (const auto& fault : cut_values("25 sheet piles of the widest wall")) ADD_FAILURE() << fault;
 
   const std::string failure =
-      failure_of_run("SAMPLE_GROUP.zd2", [](app::ProjectData& p) { piles_of_the_widest_wall(p, 55); });
+      failure_of_run("SAMPLE_GROUP.zd2", [](app::ProjectData& p) { piles_of_the_widest_wall(p, 26); });
   EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
-  const std::string width = "の矢板55枚分の" + formats::outside_domain(formats::kTieSpacingDomain, 178.629);
+  const std::string width = "の矢板26枚分の" + formats::outside_domain(formats::kTieSpacingDomain, 181.111);
   EXPECT_NE(failure.find(platform::cp932_to_utf8(width)), std::string::npos) << failure;
+}
+
+// User-added sections of the largest I, Z and A the dialogs and the section
+// files take run with their reports whole: a steel sheet pile as the front
+// wall and as the PHRI anchor sheet pile, and a wale on both walls (its Z ran
+// "1.00E+09" into its unit in the wale's chapter before, HROKS5).
+TEST_F(ValueBoundEdges, UserAddedSectionsOfTheLargestPropertiesRunWithTheirReportWhole) {
+  const std::string largest = "1000000000";
+  const struct {
+    const char* what;
+    const char* sample;
+    const char* extension;
+    std::string file;
+    std::function<void(commands::Project&)> pick;
+  } cases[] = {
+      {"the front wall", "SAMPLE.zd2", ".KYT", "\"<2.00>\"\r\n1\r\n1,\"X\"," + largest + "," + largest + ",0,400," + largest + "\r\n",
+       [](commands::Project& p) {
+         p.data.front_sheet_pile.front_steel_selection = {};
+         p.data.front_sheet_pile.front_added_steel_selection.count = 1;
+         p.data.front_sheet_pile.front_added_steel_selection.entries[0] = 1;
+         p.data.corrosion.front_reduction_rate = 100;
+       }},
+      {"the PHRI anchor sheet pile", "SAMPLE_PHRI.zd2", ".KYT",
+       "\"<2.00>\"\r\n1\r\n1,\"X\"," + largest + "," + largest + ",0,400," + largest + "\r\n",
+       [](commands::Project& p) {
+         p.data.anchorage.anchorage_steel_selection = {};
+         p.data.anchorage.anchorage_added_steel_selection.count = 1;
+         p.data.anchorage.anchorage_added_steel_selection.entries[0] = 1;
+         p.data.corrosion.anchorage_reduction_rate = 100;
+       }},
+      {"the wales", "SAMPLE.zd2", ".HKS", "\"<1.00>\"\r\n1\r\n1,\"X\"," + largest + "," + largest + "\r\n",
+       [](commands::Project& p) {
+         for (app::HroksRow& row : p.wales.rows) row.selected = 0;
+         p.wales.rows[static_cast<std::size_t>(p.wales.row_count)].selected = 1;  // the user-added row, last
+         p.data.tie_and_wale.wale_present = {1, 1, 0};
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path design = folder_ / c.sample;
+    test_support::write_file(fs::path(design).replace_extension(c.extension), c.file);
+    for (const auto& chapter : viewer::find_chapters(folder_)) fs::remove(chapter);
+    test_support::write_file(folder_ / "ANSWERS.TXT", kAnswersGoingOn);
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, design));
+    c.pick(session.project);
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+    fs::remove(fs::path(design).replace_extension(c.extension));
+  }
 }
 
 // The widest strip moment the free-earth chapter prints about the tie

@@ -13,6 +13,7 @@
 #include "app/ui/grid.h"
 #include "formats/added_section_files.h"
 #include "formats/anchorage_types.h"
+#include "formats/value_domains.h"
 #include "platform/text.h"
 #include "project/added_section_tables.h"
 #include "project/byte_text.h"
@@ -34,11 +35,16 @@ constexpr int kFirstFreeNumber = 1;
 constexpr int kLastFreeNumber = 100;
 constexpr const char* kErrorTitle = "エラー";
 
+// A column of the grid: its number pattern and the domain of its numbers
+// (none for the number, the name and the PC kind).
 struct Column {
   const char* header;
   int width;
   const char* format;
+  const formats::ValueDomain* domain = nullptr;
 };
+
+constexpr const formats::ValueDomain* kProperty = &formats::kSectionPropertyDomain;
 
 struct Layout {
   const char* form_name;
@@ -78,10 +84,10 @@ struct SteelSheetPiles {
                                 {6240, 3720, 1395, 435},
                                 {{"No", 500, ""},
                                  {"矢板名称", 2000, ""},
-                                 {"断面二次ﾓｰﾒﾝﾄ(cm4/m)", 1400, "#0"},
-                                 {"断面係数(cm3/m)", 1600, "#0"},
-                                 {"矢板の幅(mm)", 1400, "#0"},
-                                 {"断面積(cm2/m)", 1400, "#0.0"}},
+                                 {"断面二次ﾓｰﾒﾝﾄ(cm4/m)", 1400, "#0", kProperty},
+                                 {"断面係数(cm3/m)", 1600, "#0", kProperty},
+                                 {"矢板の幅(mm)", 1400, "#0", kProperty},
+                                 {"断面積(cm2/m)", 1400, "#0.0", kProperty}},
                                 "KouYaita",
                                 "追加鋼矢板ﾃﾞｰﾀﾌｧｲﾙ (*.kyt)|*.kyt|旧追加鋼矢板ﾃﾞｰﾀﾌｧｲﾙ (kouyaita.apd)|kouyaita.apd",
                                 "KYT",
@@ -132,14 +138,14 @@ struct PcSheetPiles {
                                 {7680, 3720, 1395, 435},
                                 {{"No", 500, ""},
                                  {"矢板名称", 2000, ""},
-                                 {"断面二次ﾓｰﾒﾝﾄ(cm4/m)", 1400, "#0"},
-                                 {"断面係数(cm3/m)", 1600, "#0"},
+                                 {"断面二次ﾓｰﾒﾝﾄ(cm4/m)", 1400, "#0", kProperty},
+                                 {"断面係数(cm3/m)", 1600, "#0", kProperty},
                                  {"種別", 1000, ""},
-                                 {"ひび割れﾓｰﾒﾝﾄ(kN･m/m)", 1400, "#0.000"},
-                                 {"断面耐力(曲げ)使用限界状態(kN･m/m)", 2100, "#0.0"},
-                                 {"断面耐力(曲げ)終局限界状態(kN･m/m)", 2100, "#0.0"},
-                                 {"矢板の幅(mm)", 1400, "#0"},
-                                 {"断面積(cm2/m)", 1400, "#0.0"}},
+                                 {"ひび割れﾓｰﾒﾝﾄ(kN･m/m)", 1400, "#0.000", kProperty},
+                                 {"断面耐力(曲げ)使用限界状態(kN･m/m)", 2100, "#0.0", kProperty},
+                                 {"断面耐力(曲げ)終局限界状態(kN･m/m)", 2100, "#0.0", kProperty},
+                                 {"矢板の幅(mm)", 1400, "#0", kProperty},
+                                 {"断面積(cm2/m)", 1400, "#0.0", kProperty}},
                                 "PCYaita",
                                 "追加PC矢板ﾃﾞｰﾀﾌｧｲﾙ (*.pcy)|*.pcy|旧追加PC矢板ﾃﾞｰﾀﾌｧｲﾙ (pcyaita.apd)|pcyaita.apd",
                                 "PCY",
@@ -205,8 +211,8 @@ struct Wales {
         {420, 240, 7035, 3135}, {180, 3720, 1395, 435}, {4620, 3720, 1395, 435}, {6240, 3720, 1395, 435},
         {{"No", 500, ""},
          {"腹起し名称", 3400, ""},
-         {"断面二次ﾓｰﾒﾝﾄ(cm4)", 1400, "#0.0"},
-         {"断面係数(cm3)", 1400, "#0.0"}},
+         {"断面二次ﾓｰﾒﾝﾄ(cm4)", 1400, "#0.0", kProperty},
+         {"断面係数(cm3)", 1400, "#0.0", kProperty}},
         "Hroks",
         "追加腹起しﾃﾞｰﾀﾌｧｲﾙ (*.hks)|*.hks",
         "",
@@ -307,7 +313,10 @@ private:
     g.set_row_height(0, kHeaderHeight);
     for (std::size_t c = 0; c < layout.columns.size(); ++c) g.set_col_width(static_cast<int>(c), layout.columns[c].width);
     for (std::size_t c = 0; c < layout.columns.size(); ++c) g.set_cell_text(0, static_cast<int>(c), layout.columns[c].header);
-    for (std::size_t c = 1; c < layout.columns.size(); ++c) g.set_col_format(static_cast<int>(c), layout.columns[c].format);
+    for (std::size_t c = 1; c < layout.columns.size(); ++c) {
+      g.set_col_format(static_cast<int>(c), layout.columns[c].format);
+      g.set_col_domain(static_cast<int>(c), layout.columns[c].domain);
+    }
     g.set_header_align(kCentred);
     g.set_col_align(kNumberColumn, kCentred);
     g.set_number_col(true, kNumberColumn);

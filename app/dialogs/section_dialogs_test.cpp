@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/field_format.h"
 #include "app/ui/form.h"
 #include "app/ui/grid.h"
 #include "app/ui/scripted_desktop.h"
 #include "formats/added_section_files.h"
 #include "formats/anchorage_types.h"
+#include "formats/value_domains.h"
 #include "platform/text.h"
 #include "project/added_section_tables.h"
 #include "project/byte_text.h"
@@ -24,6 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kCatalogFolder = test_support::source_folder() / "data";
+
+// The largest section property the dialogs take, and one just beyond it.
+constexpr const char* kLargestProperty = "1000000000";
+constexpr const char* kBeyondTheLargestProperty = "1000000001";
 
 app::KouYaitaRow steel(std::int16_t number, const std::string& name, double i = 1000.0) {
   app::KouYaitaRow row;
@@ -155,6 +161,49 @@ TEST_F(SectionDialogTest, OkEndsTheEditInProgressBeforeItReadsTheCells) {
   });
   ASSERT_EQ(user_rows(steel_table_, 0), (Listed{{1, "A"}}));
   EXPECT_DOUBLE_EQ(steel_table_.rows[static_cast<std::size_t>(catalog_steel_rows_)].second_moment, 12.0);
+}
+
+// Each number of a user-added section is refused as it is typed beyond the
+// domain of section properties, with the box that names the cell and the
+// domain, and the cell keeps its value; the domain's largest value is taken
+// (but by the PC cracking moment's cell, which shows eight digits before its
+// three decimals and refuses more as too wide).
+TEST_F(SectionDialogTest, SectionPropertiesBeyondTheirDomainAreRefusedAsTheyAreTyped) {
+  const struct {
+    const char* what;
+    std::function<std::unique_ptr<SectionDialog>()> make;
+    std::vector<int> columns;
+    int narrow_column = -1;
+  } dialogs[] = {
+      {"steel sheet piles", [this] { return make_steel_sheet_pile_dialog(desktop_, steel_table_); }, {2, 3, 4, 5}},
+      {"PC sheet piles", [this] { return make_pc_sheet_pile_dialog(desktop_, pc_table_); }, {2, 3, 5, 6, 7, 8, 9}, 5},
+      {"wales", [this] { return make_wale_dialog(desktop_, wale_table_); }, {2, 3}},
+  };
+  const std::string outside = ui::outside_domain_text(formats::kSectionPropertyDomain);
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.what);
+    desktop_.boxes_shown.clear();
+    auto dialog = d.make();
+    show(*dialog, [&](ui::Form& form) {
+      ui::GridModel& g = grid(form);
+      for (const int col : d.columns) {
+        SCOPED_TRACE(col);
+        for (const char* typed : {kBeyondTheLargestProperty, "-1"}) {
+          const std::size_t boxes = desktop_.boxes_shown.size();
+          EXPECT_FALSE(g.user_edit(1, col, typed));
+          EXPECT_EQ(g.cell_text(1, col), "");
+          ASSERT_EQ(desktop_.boxes_shown.size(), boxes + 1);
+          const std::string& box = desktop_.boxes_shown.back().text;
+          EXPECT_NE(box.find("「" + ui::cell_caption(g, 1, col) + "」に入力された「" + typed + "」は"), std::string::npos)
+              << box;
+          EXPECT_NE(box.find(outside), std::string::npos) << box;
+        }
+        if (col != d.narrow_column) {
+          EXPECT_TRUE(g.user_edit(1, col, kLargestProperty));
+        }
+      }
+    });
+  }
 }
 
 struct DuplicateCase {

@@ -10,6 +10,7 @@
 #include "app/pages/depth_grid.h"
 #include "app/pages/grid_setup.h"
 #include "app/pages/layout.h"
+#include "formats/value_domains.h"
 
 namespace pages {
 
@@ -428,7 +429,8 @@ AnchoragePage::AnchoragePage(ui::MainWindow& window, app::ProjectData& data, con
   form_("lst_gm10").set_multi_select(true);
   form_("lst_gm12").set_multi_select(true);
   ui::GridModel& pipes = form_("qveflg_kokan_kui").grid();
-  pipes.set_edit_check(pipe_wall_check(pipes, window_.desktop(), kKokanKuiDiameterCol, kKokanKuiThicknessCol));
+  pipes.set_edit_check(pipe_wall_check(pipes, window_.desktop(), kKokanKuiDiameterCol, kKokanKuiThicknessCol,
+                                       formats::kPipeDiameterDomain));
   form_.on(ui::Event::Click, "opt_gm9", [this](ui::Control& option) { option_clicked(option.index()); });
   form_.on(ui::Event::Click, "chk_gm9", [this](ui::Control&) { check_clicked(); });
 }

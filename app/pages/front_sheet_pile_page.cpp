@@ -8,6 +8,7 @@
 #include "app/pages/pipe_pile_grid.h"
 #include "app/ui/format.h"
 #include "formats/cal_nir.h"
+#include "formats/value_domains.h"
 
 namespace pages {
 
@@ -242,7 +243,8 @@ FrontSheetPilePage::FrontSheetPilePage(ui::MainWindow& window, app::ProjectData&
   form_("lst_gm5").set_multi_select(true);
   form_("lst_gm7").set_multi_select(true);
   ui::GridModel& pipes = form_("qveflg_kokan_yaita").grid();
-  pipes.set_edit_check(pipe_wall_check(pipes, window_.desktop(), kKokanYaitaDiameterCol, kKokanYaitaThicknessCol));
+  pipes.set_edit_check(pipe_wall_check(pipes, window_.desktop(), kKokanYaitaDiameterCol, kKokanYaitaThicknessCol,
+                                       formats::kPipeDiameterDomain));
   for (const char* item : kRangeStartItems) form_("cbo_gm4", kRangeStartCombo).add_item(item);
   form_("lbl_gm4", 15).set_caption(kFromSuperstructureTop);
   form_.on(ui::Event::Click, "opt_gm4", [this](ui::Control& option) { option_clicked(option.index()); });

@@ -39,14 +39,14 @@ std::string tab_joined(const std::vector<std::string>& cells) {
 }
 
 ui::GridModel::EditCheck pipe_wall_check(const ui::GridModel& grid, ui::Desktop& desktop, int diameter_col,
-                                         int thickness_col) {
-  return [&grid, &desktop, diameter_col, thickness_col](int row, int col, const std::string& text,
-                                                        const std::string& typed) {
+                                         int thickness_col, const formats::ValueDomain& diameters) {
+  return [&grid, &desktop, diameter_col, thickness_col, &diameters](int row, int col, const std::string& text,
+                                                                    const std::string& typed) {
     if (col != diameter_col && col != thickness_col) return true;
     const std::string caption = ui::cell_caption(grid, row, col);
     const double size = ui::val(text);
     const formats::ValueDomain& domain =
-        col == diameter_col ? formats::kPipeDiameterDomain : formats::kSectionDimensionDomain;
+        col == diameter_col ? diameters : formats::kSectionDimensionDomain;
     if (size != 0 && !ui::accept_within_domain(desktop, domain, text, caption, typed)) {
       return false;
     }

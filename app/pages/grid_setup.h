@@ -38,10 +38,11 @@ void set_up_grid(ui::GridModel& grid, int rows, const std::vector<GridColumn>& c
 std::string tab_joined(const std::vector<std::string>& cells);
 
 // The edit check of a grid of steel pipes, their outer diameters and wall
-// thicknesses (mm) in two columns: a size below 0 is refused, and one that
+// thicknesses (mm) in two columns: a diameter outside `diameters` or a
+// thickness outside the section sizes' domain is refused, and one that
 // leaves the pipe no bore beside the other size of its row; an empty cell
 // (0, no pipe) stays allowed. Each refusal says why in a box.
 ui::GridModel::EditCheck pipe_wall_check(const ui::GridModel& grid, ui::Desktop& desktop, int diameter_col,
-                                         int thickness_col);
+                                         int thickness_col, const formats::ValueDomain& diameters);
 
 }  // namespace pages

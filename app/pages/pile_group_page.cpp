@@ -12,6 +12,7 @@
 #include "app/ui/field_format.h"
 #include "formats/anchorage_types.h"
 #include "formats/cal_hke.h"
+#include "formats/value_domains.h"
 
 namespace pages {
 
@@ -394,7 +395,8 @@ PileGroupPage::PileGroupPage(ui::MainWindow& window, app::ProjectData& data) : P
   set_visible(form_, never_shown(), false);
   form_("chk_gm21", 0).set_enabled(false);
   ui::GridModel& pipes = form_("qveflg_gm21", 0).grid();
-  pipes.set_edit_check(pipe_wall_check(pipes, window_.desktop(), kGroupPipeDiameterCol, kGroupPipeThicknessCol));
+  pipes.set_edit_check(pipe_wall_check(pipes, window_.desktop(), kGroupPipeDiameterCol, kGroupPipeThicknessCol,
+                                       formats::kGroupPipeDiameterDomain));
   form_.on(ui::Event::Click, "opt_gm21", [this](ui::Control& option) {
     condition_clicked(option.index());
     if (option.index() == kLateral && !showing_project_) tell_batters_beyond_method();

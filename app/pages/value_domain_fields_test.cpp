@@ -46,7 +46,7 @@ std::string refusal(const std::string& caption, const std::string& typed, const 
 }
 
 const std::string kUnitWeight = "範囲外です。単位体積重量の入力できる範囲は0以上222以下です。";
-const std::string kStress = "範囲外です。応力度の入力できる範囲は0以上2000以下です。";
+const std::string kStress = "範囲外です。応力度の入力できる範囲は0以上9999.9以下です。";
 const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え100以下です。";
 const std::string kSeismicCoefficient = "範囲外です。震度の入力できる範囲は0以上1以下です。";
 const std::string kFactor = "範囲外です。係数の入力できる範囲は0以上10000以下です。";
@@ -386,7 +386,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.corrosion.member_corrosion_allowance[0] = -20.0;
        },
        refused + "「腐食」ページの「タイ材 "
-                 "腐食しろ（mm）」の値「-20.0」は、腐食しろの入力できる範囲(0以上1000000以下)にありません。"},
+                 "腐食しろ（mm）」の値「-20.0」は、腐食しろの入力できる範囲(0以上99.9以下)にありません。"},
       // A port design corrodes at the rates; the page hides the allowances.
       {"a negative corrosion allowance in a port design",
        [](app::ProjectData& p) { p.corrosion.member_corrosion_allowance[0] = -20.0; }, std::nullopt},
@@ -652,7 +652,7 @@ TEST(ValueDomainFields, ACommandWhileTheFieldHasTheFocusIsRefusedToo) {
   w.page(kFrontWallPage);
   ui::Control& stress = w("txt_gm4", 0);
   const std::string before = stress.text();
-  ASSERT_TRUE(w.form().user_type(stress, "5000"));
+  ASSERT_TRUE(w.form().user_type(stress, "1e4"));
   EXPECT_FALSE(w.form().validate_focused());
   EXPECT_EQ(stress.text(), before);
   w.window.run_put(kFrontWallPage);
@@ -764,15 +764,21 @@ TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
     const app::ProjectData project;
     int diameter_col;
     int thickness_col;
+    const char* largest;  // the largest diameter the grid takes
+    const char* beyond;   // just beyond it
+    const char* range;    // as its refusal names it
   } grids[] = {
-      {"qveflg_kokan_yaita", ui::kNoIndex, testing::sample_project(), kKokanYaitaDiameterCol, kKokanYaitaThicknessCol},
-      {"qveflg_kokan_kui", ui::kNoIndex, testing::sample_project(), kKokanKuiDiameterCol, kKokanKuiThicknessCol},
-      {"qveflg_gm21", 0, group, kGroupPipeDiameterCol, kGroupPipeThicknessCol},
+      {"qveflg_kokan_yaita", ui::kNoIndex, testing::sample_project(), kKokanYaitaDiameterCol, kKokanYaitaThicknessCol,
+       "6718", "6718.1", "0を超え6718以下"},
+      {"qveflg_kokan_kui", ui::kNoIndex, testing::sample_project(), kKokanKuiDiameterCol, kKokanKuiThicknessCol, "6718",
+       "6718.1", "0を超え6718以下"},
+      {"qveflg_gm21", 0, group, kGroupPipeDiameterCol, kGroupPipeThicknessCol, "3045.4", "3045.5",
+       "0を超え3045.4以下"},
   };
   const std::string no_bore = "鋼管の内側が残らない寸法です。鋼管の厚さは外径の半分より小さい値を入力してください。";
-  const std::string outside = "範囲外です。鋼管の外径の入力できる範囲は0を超え3000以下です。";
   for (const auto& g : grids) {
     SCOPED_TRACE(g.grid);
+    const std::string outside = std::string("範囲外です。鋼管の外径の入力できる範囲は") + g.range + "です。";
     PageWindow w(g.project);
     w.load();
     ui::GridModel& grid = w(g.grid, g.index).grid();
@@ -789,14 +795,13 @@ TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
     EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(thickness, "350", no_bore));
     EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "-700"));
     EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(diameter, "-700", outside));
-    // No pipe pile is made thicker than a few metres.
-    EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "5000"));
-    EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(diameter, "5000", outside));
-    EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "3000.1"));
+    EXPECT_FALSE(grid.user_edit(1, g.diameter_col, "10000"));
+    EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(diameter, "10000", outside));
+    EXPECT_FALSE(grid.user_edit(1, g.diameter_col, g.beyond));
     EXPECT_EQ(grid.cell_text(1, g.diameter_col), "700.0");
     EXPECT_EQ(grid.cell_text(1, g.thickness_col), "12.0");
     EXPECT_EQ(w.desktop.boxes_shown.size(), 5u);
-    EXPECT_TRUE(grid.user_edit(1, g.diameter_col, "3000"));
+    EXPECT_TRUE(grid.user_edit(1, g.diameter_col, g.largest));
   }
 }
 

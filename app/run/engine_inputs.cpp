@@ -159,11 +159,13 @@ FaceLoss anchorage_loss(const app::ProjectData& p) {
   return rate_loss(c.member_corrosion_speed[kAnchorage], life, "控え工の腐食速度", life);
 }
 
-// A steel pipe of the design's input, named as its grid names it.
+// A steel pipe of the design's input, named as its grid names it, and the
+// domain its grid takes its diameter within.
 struct Pipe {
   double diameter;   // mm
   double thickness;  // mm
   std::string name;
+  const formats::ValueDomain* diameters;
 };
 
 std::string row_name(std::string_view grid, std::size_t row) {
@@ -176,7 +178,8 @@ std::vector<Pipe> front_wall_pipes(const app::ProjectData& p) {
     for (std::size_t r = 0; r < app::kPileRowsStored; ++r) {
       const auto& row = p.front_sheet_pile.pipe_sheet_piles[r];
       if (row.outer_diameter > 0.0 && row.thickness > 0.0)
-        pipes.push_back({row.outer_diameter, row.thickness, row_name("前面矢板の鋼管矢板", r)});
+        pipes.push_back(
+            {row.outer_diameter, row.thickness, row_name("前面矢板の鋼管矢板", r), &formats::kPipeDiameterDomain});
     }
   }
   return pipes;
@@ -189,13 +192,16 @@ std::vector<Pipe> anchorage_pipes(const app::ProjectData& p) {
     for (std::size_t r = 0; r < app::kPileRowsStored; ++r) {
       const auto& row = p.anchorage.anchor_pipe_piles[r];
       if (row.outer_diameter > 0.0 || row.thickness > 0.0)
-        pipes.push_back({row.outer_diameter, row.thickness, row_name("控え工の鋼管杭", r)});
+        pipes.push_back(
+            {row.outer_diameter, row.thickness, row_name("控え工の鋼管杭", r), &formats::kPipeDiameterDomain});
     }
   }
   const auto& group = p.anchor_pile_group;
   if (type == formats::kAnchorPileGroup && group.group_pile_kind == formats::kGroupPipePiles) {
-    pipes.push_back({group.group_pipe_diameter[0], group.group_pipe_thickness[0], "控え組杭の押し込み杭"});
-    pipes.push_back({group.group_pipe_diameter[1], group.group_pipe_thickness[1], "控え組杭の引き抜き杭"});
+    pipes.push_back({group.group_pipe_diameter[0], group.group_pipe_thickness[0], "控え組杭の押し込み杭",
+                     &formats::kGroupPipeDiameterDomain});
+    pipes.push_back({group.group_pipe_diameter[1], group.group_pipe_thickness[1], "控え組杭の引き抜き杭",
+                     &formats::kGroupPipeDiameterDomain});
   }
   return pipes;
 }
@@ -215,8 +221,8 @@ std::optional<std::string> check_walls(const std::vector<FaceLoss>& losses, cons
 // A pipe's diameter as its grid takes it when typed: the grids keep a file's
 // value as it stands, which the engines would refuse.
 std::optional<std::string> check_diameters(const std::vector<Pipe>& pipes) {
-  const formats::ValueDomain& domain = formats::kPipeDiameterDomain;
   for (const Pipe& pipe : pipes) {
+    const formats::ValueDomain& domain = *pipe.diameters;
     // A pipe without a diameter is refused by the engine's reader itself.
     if (!(pipe.diameter > 0.0) || formats::holds(domain, pipe.diameter)) continue;
     return "計算を実行できません。\r\n" + pipe.name + "の外径の値「" + decimal(pipe.diameter, 1) + "」は、" +

@@ -707,22 +707,22 @@ const Refusal kRefusals[] = {
      },
      "前面矢板の腐食しろ(陸側) 15.0 mm による腐食しろ 15.00 mm が、前面矢板の鋼管矢板 1行目の板厚 12.0 mm 以上"},
     {"a front pipe wider than the pipes' bound",
-     [](auto& p, auto&, auto&) { use_front_pipe(p, 3000.1, 12.0); },
-     "前面矢板の鋼管矢板 1行目の外径の値「3000.1」は、鋼管の外径の入力できる範囲(0を超え3000以下)にありません"},
+     [](auto& p, auto&, auto&) { use_front_pipe(p, 6718.1, 12.0); },
+     "前面矢板の鋼管矢板 1行目の外径の値「6718.1」は、鋼管の外径の入力できる範囲(0を超え6718以下)にありません"},
     {"an anchor pipe pile as wide",
      [](auto& p, auto&, auto&) {
        p.anchorage.anchorage_designation = formats::kPipePiles - 1;
        p.anchorage.anchor_pipe_piles[1] = {10000.0, 20.0, 1.0, 1.0, 0.0};
      },
-     "控え工の鋼管杭 2行目の外径の値「10000.0」は、鋼管の外径の入力できる範囲(0を超え3000以下)"},
-    {"the pull-out pile of a group as wide",
+     "控え工の鋼管杭 2行目の外径の値「10000.0」は、鋼管の外径の入力できる範囲(0を超え6718以下)"},
+    {"the pull-out pile of a group wider than the coupled piles' bound",
      [](auto& p, auto&, auto&) {
        p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
        p.anchor_pile_group.group_pile_kind = formats::kGroupPipePiles;
-       p.anchor_pile_group.group_pipe_diameter = {600.0, 3000.1, 0.0};
+       p.anchor_pile_group.group_pipe_diameter = {600.0, 3045.5, 0.0};
        p.anchor_pile_group.group_pipe_thickness = {12.0, 12.0, 0.0};
      },
-     "控え組杭の引き抜き杭の外径の値「3000.1」は"},
+     "控え組杭の引き抜き杭の外径の値「3045.5」は、鋼管の外径の入力できる範囲(0を超え3045.4以下)"},
     {"anchor pipe piles eaten at the anchorage's rate",
      [](auto& p, auto&, auto&) {
        p.anchorage.anchorage_designation = formats::kPipePiles - 1;

@@ -382,7 +382,7 @@ TEST(WaleChapter, TheCorrodedChannelShowsItsDimensions) {
 
 // A user-added wale's Z prints with the decimals a checker recomputes its
 // stress 1000·M/Z from, and one of any size within its domain keeps to the
-// room of its slots (8 columns in the line of Z, 11 in the case rows); an
+// room of its slots (11 columns in the line of Z and in the case rows); an
 // ordinary Z prints as it did.
 TEST(WaleChapter, AUserAddedWalesZPrintsWholeWithinItsSlots) {
   struct Case {
@@ -392,7 +392,7 @@ TEST(WaleChapter, AUserAddedWalesZPrintsWholeWithinItsSlots) {
   };
   for (const Case& c :
        {Case{80.0, "02    80.0", "02    80.0"}, Case{0.01, "02  0.0100", "02  0.0100"},
-        Case{999999999.0, "02  1.00E+09", "02  999999999.0"}, Case{1e9, "02  1.00E+09", "02  1000000000"}}) {
+        Case{999999999.0, "02  999999999.0", "02  999999999.0"}, Case{1e9, "02  1000000000", "02  1000000000"}}) {
     SCOPED_TRACE(c.z);
     ScratchFolder folder;
     formats::WaleSection front{};

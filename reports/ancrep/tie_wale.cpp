@@ -238,10 +238,10 @@ void print_wale_stress(ChapterFile& file, const formats::HikaeSikHeader& header,
     file.field(0, name);
   }
   // Z with the decimals that show a user-added wale's tiny one, within the
-  // room of the templates' slots: 8 columns in HROKS5.PFM, 11 in HROKS6.PFM.
+  // room of the templates' slots: 11 columns in HROKS5.PFM and HROKS6.PFM.
   const std::string modulus = report::modulus_format(6, 1, r.section_modulus);
   file.place(Placement::Code2, steel ? "HROKS3.PFM" : "HROKS5.PFM");
-  file.number_within_width(2, modulus.c_str(), r.section_modulus, 8);
+  file.number_within_width(2, modulus.c_str(), r.section_modulus, 11);
   for (int c = 0; c < kCaseCount; ++c) {
     const bool listed = c == kSeismicCase ? header.case_count == 2 : lists_case(header, r.loads.towing_flag, c);
     if (!listed) continue;
