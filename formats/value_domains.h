@@ -225,10 +225,10 @@ inline constexpr ValueDomain kTipEmbedmentRatioDomain{0, Bound::Closed, 1e9, Bou
 // pile's whole tip. The trial file of the coupled piles' bearing carries the
 // capacity within kLargestResultQuantity: pipes of the largest diameter, as
 // long and as battered as they may be, in ground whose skin friction reaches
-// its cap everywhere, bore more than that at a qu of 36064.5 and RQDX1TRL
-// refused HIKAE.TRL (HSIJ2), where 36064.4 runs to the end with its report
+// its cap everywhere, bore more than that at a qu of 34833.3 and RQDX1TRL
+// refused HIKAE.TRL (HSIJ2), where 34833.2 runs to the end with its report
 // whole.
-inline constexpr ValueDomain kUnconfinedStrengthDomain{0, Bound::Closed, 36064.4, Bound::Closed, "一軸圧縮強度"};
+inline constexpr ValueDomain kUnconfinedStrengthDomain{0, Bound::Closed, 34833.2, Bound::Closed, "一軸圧縮強度"};
 
 // The PHRI method's lateral constant kc or ks as a design gives it, none or
 // more. The listing of the design conditions reads every real of the design
@@ -456,12 +456,12 @@ inline constexpr ValueDomain kPipeDiameterDomain{0, Bound::Open, 6718, Bound::Cl
 // A coupled pile's steel pipe, its outer diameter in mm. The bearing chapter
 // sums the skin friction along a pile's axis in a slot of nine columns
 // (CW_SIJ07): the widest pipes leaning the most, their tips as deep as the
-// levels in use may lie apart, in ground of N 120, summed "1000106.8" kN at
-// 3045.5 mm, up against the text after it, where 3045.4 mm runs to the end
+// levels in use may lie apart, in ground of N 120.5, summed "1000030.1" kN at
+// 3035.5 mm, up against the text after it, where 3035.4 mm runs to the end
 // with its report whole under each way of driving them. (Pipes of 6718 mm
 // there bore more than the trial file of their bearing carries, and RQDX1TRL
 // refused HIKAE.TRL, HSIJ2.)
-inline constexpr ValueDomain kGroupPipeDiameterDomain{0, Bound::Open, 3045.4, Bound::Closed, "鋼管の外径"};
+inline constexpr ValueDomain kGroupPipeDiameterDomain{0, Bound::Open, 3035.4, Bound::Closed, "鋼管の外径"};
 
 // A tie rod's diameter in mm as its catalog lists it: the anchorage engine
 // hands on the rod's section in mm2, which the result files carry within

@@ -403,9 +403,9 @@ const BoundCase kCases[] = {
     // qu and qd = 3·qu ran into their units (CW_SIJ17) until their slots
     // were widened; the largest bearing ran beyond what RQDX1TRL reads.
     {"the hard clay's qu under the coupled piles' concrete tips", "SAMPLE_GROUP.zd2",
-     formats::kUnconfinedStrengthDomain, concrete_tips_on_hard_clay, 36064.4, 36064.5},
+     formats::kUnconfinedStrengthDomain, concrete_tips_on_hard_clay, 34833.2, 34833.3},
     {"the hard clay's qu under the largest coupled piles' concrete tips", "SAMPLE_GROUP.zd2",
-     formats::kUnconfinedStrengthDomain, largest_bearing_on_hard_clay, 36064.4, 36064.5},
+     formats::kUnconfinedStrengthDomain, largest_bearing_on_hard_clay, 34833.2, 34833.3},
     {"the road-bridge α of an anchor sheet pile's kh at N's bound over the narrowest loading width", "SAMPLE.zd2",
      formats::kRoadBridgeAlphaDomain,
      [](app::ProjectData& p, double v) {
@@ -473,10 +473,10 @@ const BoundCase kCases[] = {
      6718.0, 6718.1},
     {"an anchor pipe pile of the thickest wall by the PHRI method", "SAMPLE_PHRI.zd2", formats::kPipeDiameterDomain,
      thickest_anchor_pipe, 6718.0, 6718.1},
-    // 3045.5 mm ran the push-in pile's skin friction, "1000106.8" kN, into
+    // 3035.5 mm ran the push-in pile's skin friction, "1000030.1" kN, into
     // the text after its slot (CW_SIJ07).
     {"the widest coupled pipes, leaning the most, deepest in the densest ground", "SAMPLE_GROUP.zd2",
-     formats::kGroupPipeDiameterDomain, widest_coupled_pipes_deepest_in_the_densest_ground, 3045.4, 3045.5},
+     formats::kGroupPipeDiameterDomain, widest_coupled_pipes_deepest_in_the_densest_ground, 3035.4, 3035.5},
     // Every level of four digits below the datum, and the profile's bottom
     // of five, once ran into the text after its slot.
     {"the sample quay at the lowest levels", "SAMPLE.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0, -9990.01},
@@ -1089,4 +1089,3 @@ TEST_F(ValueBoundEdges, AnOtherForceAtItsBoundLeavesEveryFileReadAndJustBeyondIs
 }
 
 }  // namespace
-

@@ -266,10 +266,10 @@ TEST(ValueDomainFields, TheCoupledPilesBearingBoxesRefuseAValueNoGroundHas) {
        refusal("埋込み杭 η：開端くいの閉塞効力                       (閉端くいでは η=1) 押し込み杭", "1.01",
                "範囲外です。閉塞効力の入力できる範囲は0以上1以下です。")},
       {kEmbeddedPiles, 2, "1", "1.00", ""},
-      {kInnerExcavationPiles, 8, "36064.5", nullptr,
-       refusal("中掘り杭：道路橋示方書 qu：一軸圧縮強度(kN/m2)", "36064.5",
-               "範囲外です。一軸圧縮強度の入力できる範囲は0以上36064.4以下です。")},
-      {kInnerExcavationPiles, 8, "36064.4", "36064.4", ""},
+      {kInnerExcavationPiles, 8, "34833.3", nullptr,
+       refusal("中掘り杭：道路橋示方書 qu：一軸圧縮強度(kN/m2)", "34833.3",
+               "範囲外です。一軸圧縮強度の入力できる範囲は0以上34833.2以下です。")},
+      {kInnerExcavationPiles, 8, "34833.2", "34833.2", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("txt_gm22(") + std::to_string(c.index) + ") " + c.typed);
@@ -397,13 +397,13 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        },
        refused + "「タイ材」ページ「タイ材」の「タイ材の負担幅 "
                  "負担幅を指定」の値「-1.800」は、タイ材負担幅の入力できる範囲(0を超え177以下)にありません。"},
-      {"a tie width of 55 sheet piles",
+      {"a tie width of no sheet piles",
        [](app::ProjectData& p) {
          p.tie_and_wale.tie_load_width_mode = 1;
-         p.tie_and_wale.tie_load_width_piles = 55;
+         p.tie_and_wale.tie_load_width_piles = 0;
        },
        refused + "「タイ材」ページ「タイ材」の「タイ材の負担幅 "
-                 "前面矢板の幅から計算」の値「55」は、タイ材負担幅矢板枚数の入力できる範囲(0を超え54以下)にありません。"},
+                 "前面矢板の幅から計算」の値「0」は、タイ材負担幅矢板枚数の入力できる範囲(0を超え32767以下)にありません。"},
       {"no tie width while the sheet piles give it",
        [](app::ProjectData& p) {
          p.tie_and_wale.tie_load_width_mode = 1;
@@ -772,8 +772,8 @@ TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
        "6718", "6718.1", "0を超え6718以下"},
       {"qveflg_kokan_kui", ui::kNoIndex, testing::sample_project(), kKokanKuiDiameterCol, kKokanKuiThicknessCol, "6718",
        "6718.1", "0を超え6718以下"},
-      {"qveflg_gm21", 0, group, kGroupPipeDiameterCol, kGroupPipeThicknessCol, "3045.4", "3045.5",
-       "0を超え3045.4以下"},
+      {"qveflg_gm21", 0, group, kGroupPipeDiameterCol, kGroupPipeThicknessCol, "3035.4", "3035.5",
+       "0を超え3035.4以下"},
   };
   const std::string no_bore = "鋼管の内側が残らない寸法です。鋼管の厚さは外径の半分より小さい値を入力してください。";
   for (const auto& g : grids) {

@@ -719,10 +719,10 @@ const Refusal kRefusals[] = {
      [](auto& p, auto&, auto&) {
        p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
        p.anchor_pile_group.group_pile_kind = formats::kGroupPipePiles;
-       p.anchor_pile_group.group_pipe_diameter = {600.0, 3045.5, 0.0};
+       p.anchor_pile_group.group_pipe_diameter = {600.0, 3035.5, 0.0};
        p.anchor_pile_group.group_pipe_thickness = {12.0, 12.0, 0.0};
      },
-     "控え組杭の引き抜き杭の外径の値「3045.5」は、鋼管の外径の入力できる範囲(0を超え3045.4以下)"},
+     "控え組杭の引き抜き杭の外径の値「3035.5」は、鋼管の外径の入力できる範囲(0を超え3035.4以下)"},
     {"anchor pipe piles eaten at the anchorage's rate",
      [](auto& p, auto&, auto&) {
        p.anchorage.anchorage_designation = formats::kPipePiles - 1;
