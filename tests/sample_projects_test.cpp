@@ -676,6 +676,7 @@ constexpr std::int16_t kLateralMethod = 1;
 constexpr std::int16_t kKhGivenDirectly = 0;
 constexpr std::int16_t kCementMilkOnSand = 2;
 constexpr std::int16_t kConcreteOnHardClay = 5;
+constexpr std::int16_t kTieCable = 2;  // the tie page's kinds: rod, bar, cable, rope
 
 // The settling clay drags both piles down.
 void drag_down_in_the_clay(app::ProjectData& p) {
@@ -885,6 +886,9 @@ const DesignVariant kDesignVariants[] = {
        bore(p, kCementMilkOnSand);
        deepest_widest_piles_in_the_densest_ground(p);
      }},
+    // The wale's caption of T names the member twice: with the longest name,
+    // the cable's, it was wider than the page.
+    {"a tie cable", "SAMPLE_CHANG.zd2", [](app::ProjectData& p) { p.tie_and_wale.tie_kind = kTieCable; }},
 };
 
 // The chapters of the run in `folder`; one that cannot be read fails the test.
