@@ -156,13 +156,14 @@ inline constexpr ValueDomain kCapWidthDomain{0, Bound::Closed, 90, Bound::Closed
 inline constexpr ValueDomain kSurchargeDomain{0, Bound::Closed, 500, Bound::Closed, "上載荷重"};
 
 // A horizontal force in kN/m that acts on the wall at a level of its own (an
-// other force); a negative one stays on the page, and the calculation leaves
-// it out. Its moment about the tie, which the result files carry within
+// other force), none or more: the page refuses a negative one as it is typed,
+// and Run one that a project brought, which the calculation would leave out
+// (opening the project says so and asks for it to be mended). Its moment about the tie, which the result files carry within
 // kLargestResultQuantity, grows with its distance from the tie, no more than
 // kLargestLevelSpan: 2800 acting at the bottom of the sample quay's soil
 // taken 370 m down made PRESREP refuse DOATSU.SIK (a moment of 1031800),
 // where 2700 there leaves the run to the engines' own words.
-inline constexpr ValueDomain kOtherForceDomain{-2700, Bound::Closed, 2700, Bound::Closed, "外力"};
+inline constexpr ValueDomain kOtherForceDomain{0, Bound::Closed, 2700, Bound::Closed, "外力"};
 
 // The towing force in kN that a ship puts on one bollard, none or more. The
 // coupled piles share it as they share the tie's force, and the report

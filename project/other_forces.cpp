@@ -36,10 +36,6 @@ bool is_shown_force(double force) { return std::fabs(force) >= kLeastForce; }
 
 bool acts_in_calculation(const OtherForceRow& row) { return row.horizontal_force > 0.0; }
 
-std::string negative_force_refusal() {
-  return "負の値です。その他外力の水平力に負の値は入力できません。" + std::string(kOnlyPositive);
-}
-
 std::optional<std::string> negative_forces_notice(const OtherForces& forces) {
   std::string list;
   list_negative_rows("常時", forces.normal_forces, list);

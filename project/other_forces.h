@@ -19,9 +19,6 @@ bool is_shown_force(double force);
 // earth-pressure input counts only those rows.
 bool acts_in_calculation(const OtherForceRow& row);
 
-// Why a negative force is refused where it is typed: the sentences that
-// follow the text typed in the refusal (CP932).
-std::string negative_force_refusal();
 
 // The notice on opening a project whose other forces include a negative one
 // that the page shows: each such row with its case, its number on the page,

@@ -25,7 +25,7 @@ enum Col { kNumber, kName, kForce, kLevel };
 const std::vector<GridColumn> kColumns = {
     {"No", 500, nullptr},
     {"外力名称", 3000, nullptr},
-    {"水平力(kN/m)", 900, kForcePattern, &formats::kOtherForceDomain},  // none below 0, by the edit check
+    {"水平力(kN/m)", 900, kForcePattern, &formats::kOtherForceDomain},
     {"作用高さ(m)", 900, kForcePattern, &formats::kDesignLevelDomain},
 };
 
@@ -69,7 +69,8 @@ void set_sonotap_grid(ui::GridModel& grid, const OtherForceRows& rows) {
 
 // A negative force that a project brought is kept as the grid showed it, so
 // that the page loses no force it shows; opening the project said that the
-// calculation leaves it out, and typing one is refused.
+// calculation leaves it out, and typing one is refused by the column's domain,
+// as Run refuses one held.
 void put_sonotap_grid(ui::GridModel& grid, OtherForceRows& rows) {
   grid.end_edit();
   int kept = 0;
@@ -86,18 +87,8 @@ void put_sonotap_grid(ui::GridModel& grid, OtherForceRows& rows) {
   }
 }
 
-bool refuses_force(int col, const std::string& text) { return col == kForce && ui::val(text) < 0.0; }
-
 OtherForcesPage::OtherForcesPage(ui::MainWindow& window, app::ProjectData& data) : Page(window, data) {
   build_controls(form_, page_controls());
-  for (int grid = 0; grid < 2; ++grid) {
-    ui::GridModel& model = form_("qveflg_sonota_gairyoku", grid).grid();
-    model.set_edit_check([this, &model](int row, int col, const std::string& text, const std::string& typed) {
-      if (!refuses_force(col, text)) return true;
-      ui::tell_refusal(window_.desktop(), ui::cell_caption(model, row, col), typed, app::negative_force_refusal());
-      return false;
-    });
-  }
 }
 
 void OtherForcesPage::set() {

@@ -19,9 +19,6 @@ using OtherForceRows = std::array<app::OtherForceRow, 4>;
 void set_sonotap_grid(ui::GridModel& grid, const OtherForceRows& rows);
 void put_sonotap_grid(ui::GridModel& grid, OtherForceRows& rows);
 
-// Whether an edit of column `col` to `text` is refused: the calculation takes
-// only positive forces, so a negative force is refused where it is typed.
-bool refuses_force(int col, const std::string& text);
 
 class OtherForcesPage : public Page {
 public:

@@ -99,7 +99,7 @@ TEST(OtherForcesPage, ANegativeForceIsRefusedWhereItIsTyped) {
       ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
       // The box names the cell and the text typed.
       const std::string& said = w.desktop.boxes_shown[0].text;
-      EXPECT_NE(said.find("計算では正の水平力だけを扱います"), std::string::npos);
+      EXPECT_NE(said.find("外力の入力できる範囲は0以上2700以下です"), std::string::npos) << said;
       EXPECT_NE(said.find("1行目」に入力された「" + std::string(e.text) + "」"), std::string::npos) << said;
       EXPECT_EQ(w.desktop.boxes_shown[0].icon, ui::Icon::Exclamation);
       w.window.run_put(kPage);

@@ -397,6 +397,13 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        },
        refused + "「タイ材」ページ「タイ材」の「タイ材の負担幅 "
                  "負担幅を指定」の値「-1.800」は、タイ材負担幅の入力できる範囲(0を超え177以下)にありません。"},
+      // The calculation would leave out a negative other force a project brought.
+      {"a negative other force held",
+       [](app::ProjectData& p) {
+         p.other_forces.normal_forces[0].horizontal_force = -5.0;
+         p.other_forces.normal_forces[0].acting_level = 1.0;
+       },
+       refused + "「他外力」ページの「水平力(kN/m) 1行目」の値「-5.000」は、外力の入力できる範囲(0以上2700以下)にありません。"},
       {"a tie width of no sheet piles",
        [](app::ProjectData& p) {
          p.tie_and_wale.tie_load_width_mode = 1;
