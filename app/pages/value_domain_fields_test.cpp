@@ -45,6 +45,22 @@ std::string refusal(const std::string& caption, const std::string& typed, const 
   return "「" + caption + "」に入力された「" + typed + "」は" + why + kKeptText;
 }
 
+// Types `typed` into field `name`(`index`) of the page `w` shows: the field
+// then shows `shown` (nullptr: what it showed before), and the only box is
+// `box` ("" for none).
+void expect_typed(PageWindow& w, const char* name, int index, const char* typed, const char* shown,
+                  const std::string& box) {
+  const std::string before = w(name, index).text();
+  w.type(name, index, typed);
+  EXPECT_EQ(w(name, index).text(), shown != nullptr ? std::string(shown) : before);
+  if (box.empty()) {
+    EXPECT_TRUE(w.desktop.boxes_shown.empty());
+  } else {
+    ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
+    EXPECT_EQ(w.desktop.boxes_shown.back().text, box);
+  }
+}
+
 const std::string kUnitWeight = "範囲外です。単位体積重量の入力できる範囲は0以上222以下です。";
 const std::string kStress = "範囲外です。応力度の入力できる範囲は0以上9999.9以下です。";
 const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え100以下です。";
@@ -233,15 +249,7 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
     w.load();
     w.page(c.page);
     if (c.sub_tab != 0) w.sub_tab(c.page, c.sub_tab);
-    const std::string before = w(c.name, c.index).text();
-    w.type(c.name, c.index, c.typed);
-    EXPECT_EQ(w(c.name, c.index).text(), c.shown != nullptr ? std::string(c.shown) : before);
-    if (c.box.empty()) {
-      EXPECT_TRUE(w.desktop.boxes_shown.empty());
-    } else {
-      ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
-      EXPECT_EQ(w.desktop.boxes_shown.back().text, c.box);
-    }
+    expect_typed(w, c.name, c.index, c.typed, c.shown, c.box);
   }
 }
 
@@ -281,15 +289,7 @@ TEST(ValueDomainFields, TheCoupledPilesBearingBoxesRefuseAValueNoGroundHas) {
     w.load();
     w.page(kAnchoragePage);
     w.sub_tab(kPileGroupPage, kBearingTab);
-    const std::string before = w("txt_gm22", c.index).text();
-    w.type("txt_gm22", c.index, c.typed);
-    EXPECT_EQ(w("txt_gm22", c.index).text(), c.shown != nullptr ? std::string(c.shown) : before);
-    if (c.box.empty()) {
-      EXPECT_TRUE(w.desktop.boxes_shown.empty());
-    } else {
-      ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
-      EXPECT_EQ(w.desktop.boxes_shown.back().text, c.box);
-    }
+    expect_typed(w, "txt_gm22", c.index, c.typed, c.shown, c.box);
   }
 }
 
@@ -323,15 +323,7 @@ TEST(ValueDomainFields, TheKhBoxesRefuseAModulusOrCohesionBeyondWhatKhIsPrintedF
     w.load();
     w.page(kAnchoragePage);
     w.sub_tab(kAnchoragePage, 1);
-    const std::string before = w("txt_gm9", c.index).text();
-    w.type("txt_gm9", c.index, c.typed);
-    EXPECT_EQ(w("txt_gm9", c.index).text(), c.shown != nullptr ? std::string(c.shown) : before);
-    if (c.box.empty()) {
-      EXPECT_TRUE(w.desktop.boxes_shown.empty());
-    } else {
-      ASSERT_EQ(w.desktop.boxes_shown.size(), 1u);
-      EXPECT_EQ(w.desktop.boxes_shown.back().text, c.box);
-    }
+    expect_typed(w, "txt_gm9", c.index, c.typed, c.shown, c.box);
   }
 }
 
