@@ -484,7 +484,8 @@ inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, 99.9, Bound:
 // sample with pipes 2000 mm wide and 990 mm thick, corroding for one year,
 // ran a rate of 100 mm a year into "mm/年", where 99.999 runs to the end with
 // its report whole, as it does for the front wall's thickest pipe over 33
-// years with its loss of some 3300 mm (KOKAN_FS). (A rate that eats through a
+// years with its loss of some 3300 mm (KOKAN_FS), and over 999 years under
+// cathodic protection (KOKAN_ES, KOKAN_EH). (A rate that eats through a
 // wall over the service life is refused as such, by Run or by the engine.)
 inline constexpr ValueDomain kCorrosionRateDomain{0, Bound::Closed, 100, Bound::Open, "腐食速度"};
 

@@ -189,6 +189,19 @@ void thickest_front_pipe_corroding(app::ProjectData& p, double rate) {
   p.corrosion.front_service_life = 33;
 }
 
+// The same wall over the longest service life, cathodically protected all of
+// it at a rate of 0.97: its sea face corroding at `sea_rate` loses some
+// 3000 mm over the 29.97 years of full-rate corrosion the protection leaves
+// it, its land face corrodes at `land_rate` over all 999 years.
+void protected_thickest_front_pipe(app::ProjectData& p, double sea_rate, double land_rate) {
+  thickest_front_pipe_corroding(p, sea_rate);
+  p.corrosion.front_corrosion_speed[1] = land_rate;
+  p.corrosion.front_service_life = formats::kMostServiceYears;
+  p.corrosion.cathodic_protection = 1;
+  p.corrosion.cathodic_protection_rate = 0.97;
+  p.corrosion.cathodic_protection_years = formats::kMostServiceYears;
+}
+
 // Every level of the design moved by `rise` m: the water levels, the crown
 // and the tie, the sea bottom, the soil layers, the anchorage and the cap.
 void move_levels(app::ProjectData& p, double rise) {
@@ -464,6 +477,17 @@ const BoundCase kCases[] = {
     // the front wall's pipe chapter (KOKAN_FS).
     {"the corrosion rate of the front wall's thickest pipe over 33 years", "SAMPLE_CHANG.zd2",
      formats::kCorrosionRateDomain, thickest_front_pipe_corroding, 99.999, 100.0},
+    // Under cathodic protection a rate of 10 mm a year ran into the equals
+    // sign after it and the protected face's loss of four digits beyond its
+    // slot, on the line of that face's formula, which filled the page
+    // (KOKAN_ES where the sea face loses more, KOKAN_EH where the land face
+    // does).
+    {"the corrosion rate of the front wall's thickest pipe protected over the longest life", "SAMPLE_CHANG.zd2",
+     formats::kCorrosionRateDomain, [](app::ProjectData& p, double v) { protected_thickest_front_pipe(p, v, 1.0); },
+     99.999, 100.0},
+    {"the same rate where the land face, at 3.3 mm a year, loses more", "SAMPLE_CHANG.zd2",
+     formats::kCorrosionRateDomain, [](app::ProjectData& p, double v) { protected_thickest_front_pipe(p, v, 3.3); },
+     99.999, 100.0},
     {"the front wall's steel pipe and an anchor pipe pile by Chang's method, both of the thickest wall",
      "SAMPLE_CHANG.zd2", formats::kPipeDiameterDomain,
      [](app::ProjectData& p, double v) {
