@@ -417,7 +417,7 @@ TEST(CalHke, ValuesTheRunDividesByAreRefusedNamingTheirLine) {
       {"a pile length rounded to 0 for a plate",
        [](CalHkeValues& v) { v.anchorage_type = formats::kAnchorPlate, v.pile_length_rounding = 0; }, "", ""},
       {"a wale moment divided by 0", [](CalHkeValues& v) { v.wale_moment_divisor = 0; },
-       "$腹おこし材の曲げモーメント算出式分母値", "分母の値(0)が範囲(0を超え100000未満)を超えています."},
+       "$腹おこし材の曲げモーメント算出式分母値", "分母の値(0)が範囲(0.1以上100000未満)を超えています."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

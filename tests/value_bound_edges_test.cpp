@@ -830,14 +830,23 @@ TEST_F(ValueBoundEdges, ADeflectionCurveWallWithItsRequiredTipFarDownRunsWithIts
   for (const auto& fault : cut_values("the deflection curve's required tip far down")) ADD_FAILURE() << fault;
 }
 
+// The sample quay tied at the widest under the largest surcharges, its wale's
+// moment divided by `divisor`.
+void widest_tie_under_largest_surcharges(app::ProjectData& p, double divisor) {
+  tie_width(p, formats::kTieSpacingDomain.high);
+  surcharge_everywhere(p, formats::kSurchargeDomain.high);
+  p.tie_and_wale.wale_moment_divisor = divisor;
+}
+
 // The wale's moment M = T·l/X grows with the square of the tie's width and
-// with the tie's force: at the width's bound, with the smallest divisor the
-// page keeps (0.1) and the largest surcharges, it passed 1e6, where ANCREP
-// and RQDX1TRL read the results no further (HIKAE.SIK, TAIHARA.TRL), and its
-// slot (HROKS4); the report now holds it whole.
+// with the tie's force: at the width's bound, with the smallest divisor
+// (0.1) and the largest surcharges, it passed 1e6, where ANCREP and RQDX1TRL
+// read the results no further (HIKAE.SIK, TAIHARA.TRL), and its slot
+// (HROKS4); the report now holds it whole.
 TEST_F(ValueBoundEdges, TheWalesMomentAtTheTiesWidestRunsWithItsReportWhole) {
-  constexpr double kSmallestDivisor = 0.1;
-  const auto smallest_divisor = [](app::ProjectData& p) { p.tie_and_wale.wale_moment_divisor = kSmallestDivisor; };
+  const auto smallest_divisor = [](app::ProjectData& p) {
+    p.tie_and_wale.wale_moment_divisor = formats::kDivisorDomain.low;
+  };
   const auto largest_surcharges = [](app::ProjectData& p) {
     surcharge_everywhere(p, formats::kSurchargeDomain.high);
   };
@@ -863,6 +872,28 @@ TEST_F(ValueBoundEdges, TheWalesMomentAtTheTiesWidestRunsWithItsReportWhole) {
               "");
     for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
   }
+}
+
+// The page and the wale's chapter show the divisor with one decimal: just
+// below the smallest, 0.09 printed 0.1 beside a moment of T·l/0.09, and a
+// divisor near 0 gave a moment beyond what the anchorage engine's results
+// carry. The engine refuses both naming the divisor's range, and Run a
+// divisor the page shows below 0.1.
+TEST_F(ValueBoundEdges, JustBelowTheWalesSmallestDivisorTheEngineAndRunRefuseIt) {
+  for (const double divisor : {0.09, 1e-9}) {
+    SCOPED_TRACE(divisor);
+    const std::string failure = failure_of_run(
+        "SAMPLE.zd2", [divisor](app::ProjectData& p) { widest_tie_under_largest_surcharges(p, divisor); });
+    EXPECT_NE(failure.find("CAL_HKE.DAT"), std::string::npos) << failure;
+    const std::string refusal = formats::outside_domain(formats::kDivisorDomain, divisor);
+    EXPECT_NE(failure.find(platform::cp932_to_utf8(refusal)), std::string::npos) << failure;
+  }
+  const auto [exit_code, said] =
+      run_in_window("SAMPLE.zd2", [](app::ProjectData& p) { widest_tie_under_largest_surcharges(p, 0.04); });
+  EXPECT_EQ(exit_code, 1) << said;
+  const std::string range = std::string(formats::kDivisorDomain.what) + "の入力できる範囲(" +
+                            formats::domain_text(formats::kDivisorDomain) + ")";
+  EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
 }
 
 // A tie bar whose allowable tension is the bound of its catalog, the only
