@@ -6,6 +6,7 @@
 
 #include "formats/anchorage_types.h"
 #include "formats/engine_input_text.h"
+#include "formats/given_corrosion_loss.h"
 #include "formats/readers.h"
 #include "formats/switch_domains.h"
 #include "formats/value_lines.h"
@@ -195,7 +196,7 @@ void read_tie_member(ValueReader& in, CalHke& file) {
   v.tie_steel = in.within_range(formats::kTieSteelDomain);
   v.tie_life = in.within_range(formats::service_years_domain("タイ材耐用年数"));
   v.tie_corrosion_rate = in.real(formats::kCorrosionRateDomain);
-  v.tie_corrosion_allowance = in.real(formats::kCorrosionLossDomain);
+  v.tie_corrosion_allowance = formats::read_given_corrosion_loss(in, v.calculation_mode);
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
     for (auto& by_diameter : v.tie_rod_allowable) by_diameter[diameter_class] = in.real(formats::kStressDomain);
   }
@@ -217,7 +218,7 @@ void read_wales(ValueReader& in, CalHke& file) {
   for (int side = 0; side < 2; ++side) {
     v.wale_life[side] = in.within_range(formats::service_years_domain("腹おこし耐用年数"));
     v.wale_corrosion_rate[side] = in.real(formats::kCorrosionRateDomain);
-    v.wale_corrosion_allowance[side] = in.real(formats::kCorrosionLossDomain);
+    v.wale_corrosion_allowance[side] = formats::read_given_corrosion_loss(in, v.calculation_mode);
   }
   read_reals(in, v.wale_allowable, formats::kStressDomain);
   v.wale_moment_divisor = in.real(formats::kDivisorDomain);
@@ -252,7 +253,7 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   read_ground_constants(in, v);
   v.anchor_life = in.within_range(formats::service_years_domain("控え矢板耐用年数"));
   v.anchor_corrosion_rate = in.real(formats::kCorrosionRateDomain);
-  v.anchor_corrosion_allowance = in.real(formats::kCorrosionLossDomain);
+  v.anchor_corrosion_allowance = formats::read_given_corrosion_loss(in, v.calculation_mode);
   v.reduction_rate = in.real(formats::kReductionPercentDomain);
   v.significant_digits = in.digits("有効桁数");
   read_reals(in, v.projection, formats::kProjectionDomain);

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "formats/anchorage_types.h"
+#include "formats/switch_domains.h"
 #include "platform/text.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
@@ -416,7 +417,7 @@ TEST(CalHke, ValuesTheRunDividesByAreRefusedNamingTheirLine) {
       {"a pile length rounded to 0 for a plate",
        [](CalHkeValues& v) { v.anchorage_type = formats::kAnchorPlate, v.pile_length_rounding = 0; }, "", ""},
       {"a wale moment divided by 0", [](CalHkeValues& v) { v.wale_moment_divisor = 0; },
-       "$腹おこし材の曲げモーメント算出式分母値", "分母の値(0)が範囲(0を超え100000未満)を超えています."},
+       "$腹おこし材の曲げモーメント算出式分母値", "分母の値(0)が範囲(0.1以上100000未満)を超えています."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -565,6 +566,41 @@ TEST(CalHke, OnlyTheAnchorageTypeInUseHasItsValuesCheckedAgainstTheirDomains) {
       EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), type == c.owner ? 1 : 0) << boxes.last_text();
       if (type != c.owner) {
         EXPECT_EQ(cal_hke_lines(read), cal_hke_lines(file));
+      }
+    }
+  }
+}
+
+// The given losses of the tie, the wales and the anchor pile are computed
+// with in river mode only: a port design's page hides them, and a loss beyond
+// their domain held there is read as it stands, where a river design's is
+// refused.
+TEST(CalHke, OnlyARiverDesignHasItsGivenLossesCheckedAgainstTheirDomain) {
+  const struct {
+    const char* what;
+    std::function<double&(CalHkeValues&)> loss;
+  } cases[] = {
+      {"the tie's", [](CalHkeValues& v) -> double& { return v.tie_corrosion_allowance; }},
+      {"the front-side wale's", [](CalHkeValues& v) -> double& { return v.wale_corrosion_allowance[0]; }},
+      {"the anchorage-side wale's", [](CalHkeValues& v) -> double& { return v.wale_corrosion_allowance[1]; }},
+      {"the anchor pile's", [](CalHkeValues& v) -> double& { return v.anchor_corrosion_allowance; }},
+  };
+  for (const auto& c : cases) {
+    for (const int mode : {0, kRiverMode}) {
+      SCOPED_TRACE(std::string(c.what) + ", mode " + std::to_string(mode));
+      ScratchFolder folder;
+      CalHke file = distinct_file();
+      file.values.calculation_mode = mode;
+      c.loss(file.values) = 1e9;
+      ASSERT_TRUE(write_cal_hke("CAL_HKE.DAT", file));
+      BoxRecorder boxes;
+      CalHke read;
+      EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), mode == kRiverMode ? 1 : 0)
+          << boxes.last_text();
+      if (mode == kRiverMode) {
+        EXPECT_NE(boxes.last_text().find("腐食しろ(1000000000)が範囲"), std::string::npos) << boxes.last_text();
+      } else {
+        EXPECT_EQ(c.loss(read.values), 1e9);
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "formats/engine_input_text.h"
+#include "formats/given_corrosion_loss.h"
 #include "formats/load_cases.h"
 #include "formats/readers.h"
 #include "platform/file.h"
@@ -50,7 +51,7 @@ void read_levels_and_section(formats::ValueReader& in, CalNir& s) {
 void read_corrosion_and_rowe(formats::ValueReader& in, CalNir& s) {
   s.service_life = in.within_range(formats::service_years_domain("前面矢板耐用年数"));
   for (double& rate : s.corrosion_rate) rate = in.real(formats::kCorrosionRateDomain);
-  for (double& given : s.given_allowance) given = in.real(formats::kCorrosionLossDomain);
+  for (double& given : s.given_allowance) given = formats::read_given_corrosion_loss(in, s.calculation_mode);
   s.protection_switch = in.within_range(0, 1, "電気防食SW");
   s.protection_rate = in.real();
   // The rate of a wall without protection is left as the page holds it.

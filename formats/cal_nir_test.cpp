@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formats/load_cases.h"
+#include "formats/switch_domains.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/scratch_folder.h"
@@ -171,6 +172,36 @@ TEST(CalNir, InputsTheEngineCannotServeEndTheRun) {
     BoxRecorder boxes;
     EXPECT_EQ(exit_code_of([&] { read_cal_nir("CAL_NIR.DAT", s); }), 1) << c.to;
     EXPECT_EQ(boxes.last_text().rfind(c.text, 0), 0u) << boxes.last_text();
+  }
+}
+
+// The front wall's given losses are computed with in river mode only: a
+// port design's page hides them, and a loss beyond their domain held there
+// is read as it stands, where a river design's is refused.
+TEST(CalNir, OnlyARiverDesignHasItsGivenLossesCheckedAgainstTheirDomain) {
+  const std::string faces[] = {"$腐食しろ[水側]", "$腐食しろ[陸側]"};
+  for (std::size_t face = 0; face < std::size(faces); ++face) {
+    for (const int mode : {0, kRiverMode}) {
+      SCOPED_TRACE(std::to_string(face) + ", mode " + std::to_string(mode));
+      ScratchFolder folder;
+      std::string text = sample_text();
+      const auto replace = [&](const std::string& from, const std::string& to) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+      };
+      replace(" 0 $計算モードフラグ", " " + std::to_string(mode) + " $計算モードフラグ");
+      replace("0.0 " + faces[face], "1000000000.0 " + faces[face]);
+      std::ofstream("CAL_NIR.DAT", std::ios::binary) << text;
+      CalNir s;
+      BoxRecorder boxes;
+      EXPECT_EQ(exit_code_of([&] { read_cal_nir("CAL_NIR.DAT", s); }), mode == kRiverMode ? 1 : 0)
+          << boxes.last_text();
+      if (mode == kRiverMode) {
+        EXPECT_NE(boxes.last_text().find("腐食しろ(1000000000)が範囲"), std::string::npos) << boxes.last_text();
+      } else {
+        EXPECT_EQ(s.given_allowance[face], 1e9);
+      }
+    }
   }
 }
 

@@ -489,10 +489,16 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.joint_efficiency_section_i = l15.drawn();
   h.joint_efficiency_section_z = l15.drawn();
 
+  // The given losses the engine hands on from its input: a port design
+  // leaves them as its pages hold them, and only a river design's are losses
+  // computed with.
   formats::ResultLine l16 = file.line();
-  h.tie_corrosion_allowance = l16.real(formats::kResultCorrosionLossDomain);
-  for (double& allowance : h.wale_corrosion_allowance) allowance = l16.real(formats::kResultCorrosionLossDomain);
-  h.anchor_pile_corrosion_allowance = l16.real(formats::kResultCorrosionLossDomain);
+  const auto given_loss = [&l16, river = h.cal_mode == formats::kRiverMode] {
+    return river ? l16.real(formats::kResultCorrosionLossDomain) : l16.finite();
+  };
+  h.tie_corrosion_allowance = given_loss();
+  for (double& allowance : h.wale_corrosion_allowance) allowance = given_loss();
+  h.anchor_pile_corrosion_allowance = given_loss();
 
   h.virtual_projection_flag = file.within_range(file.line().integer(), 0, 1, "仮想突出長フラグ");
 }

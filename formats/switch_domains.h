@@ -23,6 +23,9 @@ struct SwitchDomain {
 };
 
 inline constexpr SwitchDomain kCalculationModeDomain{0, 1, "計算モード"};  // port, river
+// The river mode gives each member's corrosion loss; the port mode its rate
+// and service life.
+inline constexpr int kRiverMode = 1;
 inline constexpr SwitchDomain kRoundingDomain{0, 1, "丸め方法"};
 inline constexpr SwitchDomain kArbitraryPressureDomain{0, 1, "任意土圧入力フラグ"};
 // Given, the general formula, the saturated ratio, Arai-Yokoi.

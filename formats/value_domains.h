@@ -285,11 +285,17 @@ inline constexpr ValueDomain kRoadBridgeAlphaDomain{0, Bound::Closed, 39, Bound:
 // soft enough, kh below some 1.75 kN/m3, the pile grows longer than the
 // report prints, and the anchorage engine stops naming its length.)
 inline constexpr ValueDomain kEmbedmentFactorDomain{0, Bound::Closed, 60, Bound::Closed, "根入れ長係数"};
-// The divisor X of the wale's moment M = TL/X: more than 0. The wale's
-// chapter prints it in a slot of eight columns before the equals sign
-// (HROKS2): 100000.0 fills it, where 99999.9 runs to the end with its report
-// whole.
-inline constexpr ValueDomain kDivisorDomain{0, Bound::Open, 1e5, Bound::Open, "分母の値"};
+// The divisor X of the wale's moment M = TL/X. The page and the wale's
+// chapter show it with one decimal (HROKS1, HROKS2): a divisor of 0.09 printed
+// 0.1 beside its moment of T·L/0.09 (one below 0.05 printed 0.0), where 0.1
+// runs to the end with its report whole at the tie's widest under the largest
+// surcharges. (The moment itself reads and prints whole down to a divisor of
+// 0.000178 even with the largest tie force the files carry, 1e6 kN, at the
+// widest tie: 177 m by 1e6 kN over 0.000177 is the 1e12 kN·m that HIKAE.SIK
+// carries and HROKS4 prints no further.) Above, 100000.0 fills its slot of
+// eight columns before the equals sign (HROKS2), where 99999.9 runs to the end
+// with its report whole.
+inline constexpr ValueDomain kDivisorDomain{0.1, Bound::Closed, 1e5, Bound::Open, "分母の値"};
 
 // A reduction in percent, and the joint efficiency α of a sheet pile, the
 // share of its I or Z that its joints leave it (1 where the option is off).
@@ -484,7 +490,8 @@ inline constexpr ValueDomain kCorrosionLossDomain{0, Bound::Closed, 99.9, Bound:
 // sample with pipes 2000 mm wide and 990 mm thick, corroding for one year,
 // ran a rate of 100 mm a year into "mm/年", where 99.999 runs to the end with
 // its report whole, as it does for the front wall's thickest pipe over 33
-// years with its loss of some 3300 mm (KOKAN_FS). (A rate that eats through a
+// years with its loss of some 3300 mm (KOKAN_FS), and over 999 years under
+// cathodic protection (KOKAN_ES, KOKAN_EH). (A rate that eats through a
 // wall over the service life is refused as such, by Run or by the engine.)
 inline constexpr ValueDomain kCorrosionRateDomain{0, Bound::Closed, 100, Bound::Open, "腐食速度"};
 

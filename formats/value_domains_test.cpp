@@ -228,9 +228,10 @@ TEST(InputValueDomains, CalNirRefusesStressesAndPipesNoSteelHas) {
           {"$鋼管矢板数", " 1 $鋼管矢板数\n800.0 $鋼管矢板外形\n12.0 $鋼管矢板厚さ\n0 $継手有効間隔\n-1 $鋼管矢板 I", 4,
            "断面性能(-1)が範囲(0以上1000000000以下)を超えています"},
           // Corrosion: a rate below nothing, a protection that prevents more
-          // than all of it; a rate of a wall without protection is not used.
+          // than all of it; a rate of a wall without protection and a given
+          // loss of a port design are not used.
           value_line("$腐食速度[海側]", "-5.000", "腐食速度(-5)が範囲(0以上100未満)を超えています"),
-          value_line("$腐食しろ[陸側]", "-2.0", "腐食しろ(-2)が範囲(0以上99.9以下)を超えています"),
+          value_line("$腐食しろ[陸側]", "-2.0", ""),
           {"$電気防食SW", " 1 $電気防食SW\n50.00 $電気防食率", 1, "電気防食率(50)が範囲(0以上1以下)を超えています", 2},
           {"$電気防食SW", " 1 $電気防食SW\n0.90 $電気防食率", 1, "", 2},
           value_line("$電気防食率", "50.00", ""),
@@ -284,7 +285,8 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
           // A projection of 0 or less is none.
           value_line("$突出長(地震時)", "-1.500", ""),
           value_line("$タイ材腐食速度", "-0.020", "腐食速度(-0.02)が範囲(0以上100未満)を超えています"),
-          value_line("$腹おこし腐食しろ[控え工側]", "-1.0", "腐食しろ(-1)が範囲(0以上99.9以下)を超えています"),
+          // A port design's given loss is not used.
+          value_line("$腹おこし腐食しろ[控え工側]", "-1.0", ""),
           value_line("$タイ材負担幅", "-1.800", "長さ(-1.8)が範囲(0以上1000000以下)を超えています"),
           value_line("$基準粘着力", "2147483647", "粘着力(2147483647)が範囲(0以上37000以下)を超えています"),
           value_line(kAnchorPlate, "$控え版天端高", "-1e5", "標高(-100000)が範囲(-10000以上10000以下)を超えています"),

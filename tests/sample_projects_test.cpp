@@ -889,6 +889,14 @@ const DesignVariant kDesignVariants[] = {
     // The wale's caption of T names the member twice: with the longest name,
     // the cable's, it was wider than the page.
     {"a tie cable", "SAMPLE_CHANG.zd2", [](app::ProjectData& p) { p.tie_and_wale.tie_kind = kTieCable; }},
+    // A port design's page hides the given losses, which only a river design
+    // computes with: held beyond their domain, they made NEIRE refuse
+    // CAL_NIR.DAT, and beyond what the result files carry ANCREP HIKAE.SIK.
+    {"a port design holding given corrosion losses far beyond theirs", "SAMPLE_CHANG.zd2",
+     [](app::ProjectData& p) {
+       p.corrosion.front_corrosion_allowance = {1e9, 1e9, 0.0};
+       for (std::size_t member = 0; member < 4; ++member) p.corrosion.member_corrosion_allowance[member] = 1e9;
+     }},
 };
 
 // The chapters of the run in `folder`; one that cannot be read fails the test.

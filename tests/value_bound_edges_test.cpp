@@ -189,6 +189,19 @@ void thickest_front_pipe_corroding(app::ProjectData& p, double rate) {
   p.corrosion.front_service_life = 33;
 }
 
+// The same wall over the longest service life, cathodically protected all of
+// it at a rate of 0.97: its sea face corroding at `sea_rate` loses some
+// 3000 mm over the 29.97 years of full-rate corrosion the protection leaves
+// it, its land face corrodes at `land_rate` over all 999 years.
+void protected_thickest_front_pipe(app::ProjectData& p, double sea_rate, double land_rate) {
+  thickest_front_pipe_corroding(p, sea_rate);
+  p.corrosion.front_corrosion_speed[1] = land_rate;
+  p.corrosion.front_service_life = formats::kMostServiceYears;
+  p.corrosion.cathodic_protection = 1;
+  p.corrosion.cathodic_protection_rate = 0.97;
+  p.corrosion.cathodic_protection_years = formats::kMostServiceYears;
+}
+
 // Every level of the design moved by `rise` m: the water levels, the crown
 // and the tie, the sea bottom, the soil layers, the anchorage and the cap.
 void move_levels(app::ProjectData& p, double rise) {
@@ -464,6 +477,17 @@ const BoundCase kCases[] = {
     // the front wall's pipe chapter (KOKAN_FS).
     {"the corrosion rate of the front wall's thickest pipe over 33 years", "SAMPLE_CHANG.zd2",
      formats::kCorrosionRateDomain, thickest_front_pipe_corroding, 99.999, 100.0},
+    // Under cathodic protection a rate of 10 mm a year ran into the equals
+    // sign after it and the protected face's loss of four digits beyond its
+    // slot, on the line of that face's formula, which filled the page
+    // (KOKAN_ES where the sea face loses more, KOKAN_EH where the land face
+    // does).
+    {"the corrosion rate of the front wall's thickest pipe protected over the longest life", "SAMPLE_CHANG.zd2",
+     formats::kCorrosionRateDomain, [](app::ProjectData& p, double v) { protected_thickest_front_pipe(p, v, 1.0); },
+     99.999, 100.0},
+    {"the same rate where the land face, at 3.3 mm a year, loses more", "SAMPLE_CHANG.zd2",
+     formats::kCorrosionRateDomain, [](app::ProjectData& p, double v) { protected_thickest_front_pipe(p, v, 3.3); },
+     99.999, 100.0},
     {"the front wall's steel pipe and an anchor pipe pile by Chang's method, both of the thickest wall",
      "SAMPLE_CHANG.zd2", formats::kPipeDiameterDomain,
      [](app::ProjectData& p, double v) {
@@ -806,14 +830,23 @@ TEST_F(ValueBoundEdges, ADeflectionCurveWallWithItsRequiredTipFarDownRunsWithIts
   for (const auto& fault : cut_values("the deflection curve's required tip far down")) ADD_FAILURE() << fault;
 }
 
+// The sample quay tied at the widest under the largest surcharges, its wale's
+// moment divided by `divisor`.
+void widest_tie_under_largest_surcharges(app::ProjectData& p, double divisor) {
+  tie_width(p, formats::kTieSpacingDomain.high);
+  surcharge_everywhere(p, formats::kSurchargeDomain.high);
+  p.tie_and_wale.wale_moment_divisor = divisor;
+}
+
 // The wale's moment M = T·l/X grows with the square of the tie's width and
-// with the tie's force: at the width's bound, with the smallest divisor the
-// page keeps (0.1) and the largest surcharges, it passed 1e6, where ANCREP
-// and RQDX1TRL read the results no further (HIKAE.SIK, TAIHARA.TRL), and its
-// slot (HROKS4); the report now holds it whole.
+// with the tie's force: at the width's bound, with the smallest divisor
+// (0.1) and the largest surcharges, it passed 1e6, where ANCREP and RQDX1TRL
+// read the results no further (HIKAE.SIK, TAIHARA.TRL), and its slot
+// (HROKS4); the report now holds it whole.
 TEST_F(ValueBoundEdges, TheWalesMomentAtTheTiesWidestRunsWithItsReportWhole) {
-  constexpr double kSmallestDivisor = 0.1;
-  const auto smallest_divisor = [](app::ProjectData& p) { p.tie_and_wale.wale_moment_divisor = kSmallestDivisor; };
+  const auto smallest_divisor = [](app::ProjectData& p) {
+    p.tie_and_wale.wale_moment_divisor = formats::kDivisorDomain.low;
+  };
   const auto largest_surcharges = [](app::ProjectData& p) {
     surcharge_everywhere(p, formats::kSurchargeDomain.high);
   };
@@ -839,6 +872,28 @@ TEST_F(ValueBoundEdges, TheWalesMomentAtTheTiesWidestRunsWithItsReportWhole) {
               "");
     for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
   }
+}
+
+// The page and the wale's chapter show the divisor with one decimal: just
+// below the smallest, 0.09 printed 0.1 beside a moment of T·l/0.09, and a
+// divisor near 0 gave a moment beyond what the anchorage engine's results
+// carry. The engine refuses both naming the divisor's range, and Run a
+// divisor the page shows below 0.1.
+TEST_F(ValueBoundEdges, JustBelowTheWalesSmallestDivisorTheEngineAndRunRefuseIt) {
+  for (const double divisor : {0.09, 1e-9}) {
+    SCOPED_TRACE(divisor);
+    const std::string failure = failure_of_run(
+        "SAMPLE.zd2", [divisor](app::ProjectData& p) { widest_tie_under_largest_surcharges(p, divisor); });
+    EXPECT_NE(failure.find("CAL_HKE.DAT"), std::string::npos) << failure;
+    const std::string refusal = formats::outside_domain(formats::kDivisorDomain, divisor);
+    EXPECT_NE(failure.find(platform::cp932_to_utf8(refusal)), std::string::npos) << failure;
+  }
+  const auto [exit_code, said] =
+      run_in_window("SAMPLE.zd2", [](app::ProjectData& p) { widest_tie_under_largest_surcharges(p, 0.04); });
+  EXPECT_EQ(exit_code, 1) << said;
+  const std::string range = std::string(formats::kDivisorDomain.what) + "の入力できる範囲(" +
+                            formats::domain_text(formats::kDivisorDomain) + ")";
+  EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
 }
 
 // A tie bar whose allowable tension is the bound of its catalog, the only

@@ -148,7 +148,7 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm8", 2, kTiePage, "0", nullptr, refusal("前面矢板-控え工間距離丸め単位(ｍ)", "0", kRoundingUnit)},
       {"txt_gm8", 10, kTiePage, "0", nullptr,
        refusal("最大曲げﾓｰﾒﾝﾄ算出式(M=TL/X) 分母の値(X)", "0",
-               "範囲外です。分母の値の入力できる範囲は0を超え100000未満です。"),
+               "範囲外です。分母の値の入力できる範囲は0.1以上100000未満です。"),
        1},
       {"txt_gm8", 10, kTiePage, "8", "8.0", "", 1},
       // No ground shakes a wall by more than gravity.
@@ -426,7 +426,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        },
        refused +
            "「タイ材」ページ「腹おこし材」の「最大曲げﾓｰﾒﾝﾄ算出式(M=TL/X) 分母の値(X)」の値「0.0」は、分母の値の入力"
-           "できる範囲(0を超え100000未満)にありません。"},
+           "できる範囲(0.1以上100000未満)にありません。"},
       // The engines read it however the apparent coefficient is found.
       {"an apparent seismic coefficient of 1.5 found by a formula",
        [](app::ProjectData& p) {

@@ -125,8 +125,9 @@ std::string decimal(double value, int decimals) {
 }
 
 // A port design corrodes a face at its rate over the years of its service
-// life (for the front wall less the share that cathodic protection stops
-// while it works); a river design gives the loss of each face.
+// life (for the front wall's sea face less the share that cathodic protection
+// stops while it works: the land face corrodes all its life); a river design
+// gives the loss of each face.
 FaceLoss rate_loss(double rate, double years, std::string_view rate_caption, int life) {
   return {rate * years,
           std::string(rate_caption) + " " + decimal(rate, 3) + " mm/年、耐用年数 " + std::to_string(life) + " 年"};
@@ -142,12 +143,13 @@ std::vector<FaceLoss> front_wall_losses(const app::ProjectData& p) {
     return {given_loss(c.front_corrosion_allowance[0], "前面矢板の腐食しろ(水側)"),
             given_loss(c.front_corrosion_allowance[1], "前面矢板の腐食しろ(陸側)")};
   }
-  double years = c.front_service_life;
+  const int life = c.front_service_life;
+  double sea_years = life;
   if (c.cathodic_protection != 0) {
-    years = formats::corroding_years(c.front_service_life, c.cathodic_protection_years, c.cathodic_protection_rate);
+    sea_years = formats::corroding_years(life, c.cathodic_protection_years, c.cathodic_protection_rate);
   }
-  return {rate_loss(c.front_corrosion_speed[0], years, "前面矢板の腐食速度(海側)", c.front_service_life),
-          rate_loss(c.front_corrosion_speed[1], years, "前面矢板の腐食速度(陸側)", c.front_service_life)};
+  return {rate_loss(c.front_corrosion_speed[0], sea_years, "前面矢板の腐食速度(海側)", life),
+          rate_loss(c.front_corrosion_speed[1], life, "前面矢板の腐食速度(陸側)", life)};
 }
 
 // The anchor piles and the piles of a group corrode as the anchorage.

@@ -699,6 +699,18 @@ const Refusal kRefusals[] = {
      },
      "前面矢板の腐食速度(海側) 0.300 mm/年、耐用年数 40 年 による腐食しろ 12.00 mm が、前面矢板の鋼管矢板 1行目の板厚 "
      "12.0 mm 以上"},
+    // Cathodic protection slows the sea face only.
+    {"protected front pipes eaten at the land side's rate",
+     [](auto& p, auto&, auto&) {
+       use_front_pipe(p, 600.0, 12.0);
+       p.corrosion.front_corrosion_speed[1] = 0.3;
+       p.corrosion.front_service_life = 40;
+       p.corrosion.cathodic_protection = 1;
+       p.corrosion.cathodic_protection_rate = 0.9;
+       p.corrosion.cathodic_protection_years = 40;
+     },
+     "前面矢板の腐食速度(陸側) 0.300 mm/年、耐用年数 40 年 による腐食しろ 12.00 mm が、前面矢板の鋼管矢板 1行目の板厚 "
+     "12.0 mm 以上"},
     {"front pipes eaten by the land side's given allowance",
      [](auto& p, auto&, auto&) {
        p.cal_mode = 1;
