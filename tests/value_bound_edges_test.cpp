@@ -881,6 +881,68 @@ TEST_F(ValueBoundEdges, SheetPilesOfTheWidestWallBeyondTheTiesWidthStopTheAnchor
   EXPECT_NE(failure.find(platform::cp932_to_utf8(width)), std::string::npos) << failure;
 }
 
+// A steel pipe 20 mm wide and 9 mm thick in ground of N 120, kh by the
+// road-bridge rule with a large α: the narrower a pile, the narrower the
+// loading width its kh is found over, and the larger its kh.
+constexpr app::PipePileRow kNarrowPipe{20.0, 9.0, 0.0, 0.0, 0.0};
+constexpr double kDenseGroundN = 120.0;
+constexpr double kLargeAlpha = 39.0;
+
+void anchor_pipes_in_dense_ground(app::ProjectData& p, const std::vector<app::PipePileRow>& pipes) {
+  p.anchorage.anchorage_designation = kSteelPipePile;
+  p.anchorage.anchor_pipe_piles = {};
+  std::copy(pipes.begin(), pipes.end(), p.anchorage.anchor_pipe_piles.begin());
+  p.anchorage.anchorage_kh_method = kKhFromNByTheRoadBridgeMethod;
+  p.anchorage.kh_n_road_bridge = kDenseGroundN;
+  p.anchorage.road_bridge_alpha = {kLargeAlpha, kLargeAlpha};
+}
+
+void narrow_coupled_pipes_in_dense_ground(app::ProjectData& p) {
+  lateral_group(p);
+  auto& g = p.anchor_pile_group;
+  g.group_kh_method = kKhFromNByTheRoadBridgeMethod;
+  g.group_kh_n_road_bridge = kDenseGroundN;
+  g.group_alpha = {kLargeAlpha, kLargeAlpha, 0.0};
+  g.group_pipe_diameter = {kNarrowPipe.outer_diameter, kNarrowPipe.outer_diameter, 0.0};
+  g.group_pipe_thickness = {kNarrowPipe.thickness, kNarrowPipe.thickness, 0.0};
+}
+
+// A kh the report cannot print, "270254484.0" for the narrow anchor pipe,
+// ran into its unit (CYANKH4). The anchorage engine now stops naming the kh
+// of the pile it adopts, or of the coupled piles, and what to review, and no
+// page is overprinted; the narrow pipe tried before a pipe that holds only
+// fails as a candidate.
+TEST_F(ValueBoundEdges, AKhBeyondItsSlotStopsTheAnchorageEngineNamingThePileAndOnlyForThePileAdopted) {
+  const struct {
+    const char* what;
+    const char* sample;
+    std::function<void(app::ProjectData&)> change;
+    const char* pile;
+    const char* width;
+  } stops[] = {
+      {"the narrow anchor pipe", "SAMPLE_CHANG.zd2",
+       [](app::ProjectData& p) { anchor_pipes_in_dense_ground(p, {kNarrowPipe}); }, "控え杭「", "杭の幅を見直して"},
+      {"the narrow coupled pipes", "SAMPLE_GROUP.zd2", narrow_coupled_pipes_in_dense_ground, "控え組杭の押込み杭「",
+       "杭の幅を見直して"},
+  };
+  for (const auto& c : stops) {
+    SCOPED_TRACE(c.what);
+    const std::string failure = failure_of_run(c.sample, c.change);
+    EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
+    for (const char* words :
+         {c.pile, "の常時の横方向地盤反力係数 Kh=", "計算書に書ける値 99999999.9kN/m3 を超えています", c.width}) {
+      EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
+    }
+    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+  }
+
+  const app::PipePileRow holding{800.0, 12.0, 0.0, 0.0, 0.0};
+  ASSERT_EQ(failure_of_run("SAMPLE_CHANG.zd2",
+                           [&](app::ProjectData& p) { anchor_pipes_in_dense_ground(p, {kNarrowPipe, holding}); }),
+            "");
+  for (const auto& fault : cut_values("the narrow anchor pipe tried first")) ADD_FAILURE() << fault;
+}
+
 // User-added sections of the largest I, Z and A the dialogs and the section
 // files take run with their reports whole: a steel sheet pile as the front
 // wall and as the PHRI anchor sheet pile, and a wale on both walls (its Z ran
