@@ -247,7 +247,7 @@ void stop_if_beta_beyond_print(const std::string& pile, int load_case, double be
   if (beta < kPrintedBetaLimit) return;
   char text[640];
   std::snprintf(text, sizeof text,
-                "(ERROR)-%sの%sの地盤の特性値 β=%1.3f1/m が、計算書に書ける値 %s1/m を超えています."
+                "(ERROR)-%sの%sの地盤の特性値 β=%1.3f 1/m が、計算書に書ける値 %s 1/m を超えています."
                 "横方向地盤反力係数(Kh)を求める地盤定数、または杭の断面を見直してください.",
                 pile.c_str(), case_name(load_case), beta, kPrintedBetaText);
   platform::fatal_error(text);
