@@ -195,20 +195,22 @@ inline constexpr ValueDomain kCohesionGradientDomain{-8300, Bound::Closed, 8300,
 inline constexpr ValueDomain kGroundConstantDomain{0, Bound::Closed, 1e9, Bound::Closed, "地盤定数"};
 
 // The modulus E0 in kN/m2 that the road-bridge kh is found from, none or
-// more: kh = α·E0/0.3·(BH/0.3)^(-3/4). The anchorage chapter prints kh in a
-// slot of ten columns before its unit: at α's bound over the narrowest
-// loading width the page shows (0.1 m), an anchor sheet pile's E0 of
-// 337454.9 gave a kh of "100000007.4", up against its unit (CYANKH9), where
-// 337454.8 runs to the end with its report whole.
-inline constexpr ValueDomain kModulusE0Domain{0, Bound::Closed, 337454.8, Bound::Closed, "変形係数"};
+// more: kh = α·E0/0.3·(BH/0.3)^(-3/4). The anchorage chapter prints E0 in a
+// slot of ten columns before its unit: an anchor sheet pile's E0 of
+// 100000000.0 ran up against its unit (CYANKH9), where 99999999.9 runs to the
+// end with its report whole by an α of 1 over a loading width of 10 m. (A kh
+// beyond its own slot stops the anchorage engine naming it.)
+inline constexpr ValueDomain kModulusE0Domain{0, Bound::Closed, 99999999.9, Bound::Closed, "変形係数"};
 
 // The cohesion c in kN/m2 that the road-earthwork rule finds kh from, none
-// or more: E0 = 210·c/α, rounded to a tenth, so that kh is some
-// 700·c·(BH/0.3)^(-3/4) for every α. Over the narrowest loading width the
-// page shows (0.1 m), an anchor sheet pile's c of 62670.185 by an α of 34
-// gave a kh of "100000002.1", up against its unit (CYANKH8), where 62670.184
-// runs to the end with its report whole by every α of its domain.
-inline constexpr ValueDomain kKhCohesionDomain{0, Bound::Closed, 62670.184, Bound::Closed, "粘着力"};
+// or more: E0 = 210·c/α, rounded to a tenth, α being the α given (a whole
+// number: the engine's input carries it so) or 4 and 8 by default. The
+// anchorage chapter prints E0 in a slot of ten columns before its unit: by
+// an α of 1, an anchor sheet pile's c of 476190.476 gave an E0 of
+// "100000000.0", up against its unit (CYANKH8), where 476190.475 runs to the
+// end with its report whole. (kh is some 700·c·(BH/0.3)^(-3/4) by every α; a
+// kh beyond its slot stops the anchorage engine naming it.)
+inline constexpr ValueDomain kKhCohesionDomain{0, Bound::Closed, 476190.475, Bound::Closed, "粘着力"};
 
 // The plugging efficiency η of an embedded open-ended pile, the share of its
 // tip area that bears: none to the whole of a closed-ended pile's (η = 1).
@@ -243,16 +245,15 @@ inline constexpr ValueDomain kLateralConstantDomain{0, Bound::Closed, 1e9, Bound
 // (HIKAE.SIK line 3), where 1e6 runs to the end with its report whole.
 inline constexpr ValueDomain kNIncreaseDomain{0, Bound::Closed, 1e6, Bound::Closed, "Ｎ値の増加率"};
 
-// An N value of the standard penetration test: none or more. The anchorage
-// chapter prints the road-bridge kh = α·2800·N/0.3·(BH/0.3)^(-3/4) in a slot
-// of ten columns: at α's bound over the narrowest loading width the page
-// shows (0.1 m), an anchor sheet pile's N of 120.6 gave "100066712.6", up
-// against its unit (CYANKH8), where 120.5 runs to the end with its report
-// whole, as it does for every other use of N: an anchor pile's and the
-// coupled piles' kh by each chart, the coupled piles' layers and bearing
-// (the largest pipes at their longest, whose capacity of "1021889.6" kN
-// ran into the text after its slot at an N of 125, CW_SIJ07) and the PHRI
-// method's mean N.
+// An N value of the standard penetration test: none or more. The bearing
+// chapter of the coupled piles prints their capacity Ru = qd·Ap + U·Σ2N·l
+// over sand in a slot of nine columns (CW_SIJ07): the widest pipes leaning
+// the most, their tips as deep as the levels in use may lie apart, bore
+// "1000817.5" kN in ground of N 120.6, up against its unit, where 120.5
+// (999993.9 kN) runs to the end with its report whole, as it does for every
+// other use of N: an anchor pile's and the coupled piles' kh by each chart
+// and by the road-bridge rule (E0 = 2800·N; a kh beyond its slot stops the
+// anchorage engine naming it) and the PHRI method's mean N.
 inline constexpr ValueDomain kNValueDomain{0, Bound::Closed, 120.5, Bound::Closed, "Ｎ値"};
 
 // A coefficient of subgrade reaction kh as a design gives it (kN/m3, and
@@ -272,12 +273,12 @@ inline constexpr ValueDomain kConsolidationCoefficientDomain{0, Bound::Closed, 1
 // coefficient, the divisor of qu = N/X, an embedment-length factor.
 inline constexpr ValueDomain kFactorDomain{0, Bound::Closed, 1e4, Bound::Closed, "係数"};
 // The α of the road-bridge kh, the factor of E0 in kh0 = α·E0/0.3 (0 for the
-// default), about 1 to 8 by how E0 was found. The anchorage chapter prints
-// kh in a slot of ten columns: at N's bound, an anchor sheet pile's kh over
-// the narrowest loading width the page shows (0.1 m) by an α of 40 was
-// "102121916.2", up against its unit (CYANKH8), where 39 runs to the end
-// with its report whole.
-inline constexpr ValueDomain kRoadBridgeAlphaDomain{0, Bound::Closed, 39, Bound::Closed, "係数α"};
+// default), about 1 to 8 by how E0 was found. The anchorage engine hands it
+// on in its result file, which the report reads within 1e6: an α of 1000001
+// stopped ANCREP (HIKAE.SIK line 9), where 1e6 runs to the end with its
+// report whole for a kh from the cohesion, which keeps its value by every
+// α. (A kh beyond its slot stops the anchorage engine naming it.)
+inline constexpr ValueDomain kRoadBridgeAlphaDomain{0, Bound::Closed, 1e6, Bound::Closed, "係数α"};
 // The factor of an anchor pile's embedment length l = factor / β: about 3
 // (0 for the default). The report prints the pile's tip level in a slot of
 // eight columns: a factor of 70 printed "-101.500" up against the text after it

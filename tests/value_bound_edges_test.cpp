@@ -57,8 +57,11 @@ constexpr std::int16_t kLateralConstantFromNIncrease = 2;
 constexpr std::int16_t kSteelPipePile = 8;
 
 // The narrowest loading width BH the anchorage page shows (m), over which
-// an anchor sheet pile's road-bridge kh is the largest.
+// an anchor sheet pile's road-bridge kh is the largest, and a wide one.
 constexpr double kNarrowestLoadingWidth = 0.1;
+constexpr double kWideLoadingWidth = 10.0;
+// An α of the road-bridge kh well beyond the usual 1 to 8.
+constexpr double kLargeAlpha = 39.0;
 // The inner-excavation pile's tip treatments.
 constexpr std::int16_t kFinalBlowTip = 1;
 constexpr std::int16_t kConcreteTipOnHardClay = 5;
@@ -113,11 +116,25 @@ void thickest_anchor_pipe(app::ProjectData& p, double diameter) {
 }
 
 // An anchor sheet pile's kh by the road-bridge rule from `method`'s value,
-// over the narrowest loading width, by the α `alpha` in both cases.
-void road_bridge_sheet_pile(app::ProjectData& p, std::int16_t method, double alpha) {
+// over the loading width `bh`, by the α `alpha` in both cases.
+void road_bridge_sheet_pile(app::ProjectData& p, std::int16_t method, double alpha, double bh) {
   p.anchorage.anchorage_kh_method = method;
-  p.anchorage.road_bridge_loading_width = kNarrowestLoadingWidth;
+  p.anchorage.road_bridge_loading_width = bh;
   p.anchorage.road_bridge_alpha = {alpha, alpha};
+}
+
+// The coupled piles' kh by the road-bridge rule from `method`'s value by an
+// α of 1, as pipes 3000 mm wide and 1000 mm thick leaning 5 degrees: the
+// wider and stiffer a pile, the wider the loading width its kh is found
+// over, and the less the pulled pile leans, the less its batter raises it.
+void road_bridge_wide_coupled_pipes(app::ProjectData& p, std::int16_t method) {
+  lateral_group(p);
+  auto& g = p.anchor_pile_group;
+  g.group_kh_method = method;
+  g.group_alpha = {1.0, 1.0, 0.0};
+  g.group_pipe_diameter = {3000.0, 3000.0, 0.0};
+  g.group_pipe_thickness = {1000.0, 1000.0, 0.0};
+  g.group_pipe_batter = {5.0, 5.0, 0.0};
 }
 
 // The coupled piles as inner-excavation piles whose concrete tips bear on a
@@ -131,9 +148,9 @@ void concrete_tips_on_hard_clay(app::ProjectData& p, double qu) {
 
 // Both coupled piles as pipes `diameter` mm wide, leaning as far as they may,
 // their tips 10 m above the bottom of a profile as deep as the levels in use
-// may lie apart, every N at its bound: the largest skin friction the bearing
-// chapter prints (CW_SIJ07).
-void widest_coupled_pipes_deepest_in_the_densest_ground(app::ProjectData& p, double diameter) {
+// may lie apart, every N `n`: at N's bound the largest skin friction the
+// bearing chapter prints (CW_SIJ07).
+void coupled_pipes_deepest_in_ground_of(app::ProjectData& p, double diameter, double n) {
   auto& g = p.anchor_pile_group;
   g.group_pipe_diameter = {diameter, diameter, 0.0};
   g.group_pipe_thickness = {12.0, 12.0, 0.0};
@@ -141,8 +158,12 @@ void widest_coupled_pipes_deepest_in_the_densest_ground(app::ProjectData& p, dou
   const double bottom = p.basic_conditions.superstructure_top_level - formats::kLargestLevelSpan;
   p.basic_conditions.last_layer_bottom_level = bottom;
   g.group_pipe_bottom_level = {bottom + 10.0, bottom + 10.0, 0.0};
-  for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = formats::kNValueDomain.high;
-  for (auto& n : g.bearing_n_values) n = {formats::kNValueDomain.high, formats::kNValueDomain.high, 0.0};
+  for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = n;
+  for (auto& tip_n : g.bearing_n_values) tip_n = {n, n, 0.0};
+}
+
+void widest_coupled_pipes_deepest_in_the_densest_ground(app::ProjectData& p, double diameter) {
+  coupled_pipes_deepest_in_ground_of(p, diameter, formats::kNValueDomain.high);
 }
 
 // The same piles bearing the most they can: the widest coupled pipes,
@@ -329,11 +350,15 @@ const BoundCase kCases[] = {
      [](app::ProjectData& p, double v) { p.tie_and_wale.wale_moment_divisor = v; }, 99999.9, 100000.0},
     {"the anchor pile's embedment factor", "SAMPLE_CHANG.zd2", formats::kEmbedmentFactorDomain,
      [](app::ProjectData& p, double v) { p.anchorage.anchorage_embedment_factor = v; }, 60.0, 60.01},
-    // The road-bridge kh of 100066712.6 kN/m3 ran into its unit.
-    {"the N of an anchor sheet pile's kh by the road-bridge method at α's bound over the narrowest loading width",
+    // The widest coupled pipes' capacity of 1000817.5 kN ran into its unit
+    // (CW_SIJ07).
+    {"the N of the widest coupled pipes' ground", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
+     [](app::ProjectData& p, double v) { coupled_pipes_deepest_in_ground_of(p, formats::kGroupPipeDiameterDomain.high, v); },
+     120.5, 120.6},
+    {"the N of an anchor sheet pile's kh by the road-bridge method by a large α over the narrowest loading width",
      "SAMPLE.zd2", formats::kNValueDomain,
      [](app::ProjectData& p, double v) {
-       road_bridge_sheet_pile(p, kKhFromNByTheRoadBridgeMethod, formats::kRoadBridgeAlphaDomain.high);
+       road_bridge_sheet_pile(p, kKhFromNByTheRoadBridgeMethod, kLargeAlpha, kNarrowestLoadingWidth);
        p.anchorage.kh_n_road_bridge = v;
      },
      120.5, 120.6},
@@ -362,37 +387,32 @@ const BoundCase kCases[] = {
        p.anchorage.lateral_mean_n = v;
      },
      120.5, 120.6},
-    // The kh of 100000007.4 and 100000002.1 kN/m3 ran into their unit.
-    {"an anchor sheet pile's E0 by α's bound over the narrowest loading width", "SAMPLE.zd2",
-     formats::kModulusE0Domain,
+    // An E0 of 100000000.0 kN/m2 ran into its unit.
+    {"an anchor sheet pile's E0 by an α of 1 over a wide loading width", "SAMPLE.zd2", formats::kModulusE0Domain,
      [](app::ProjectData& p, double v) {
-       road_bridge_sheet_pile(p, kKhFromE0, formats::kRoadBridgeAlphaDomain.high);
+       road_bridge_sheet_pile(p, kKhFromE0, 1.0, kWideLoadingWidth);
        p.anchorage.kh_e0 = v;
      },
-     337454.8, 337454.9},
-    {"an anchor sheet pile's cohesion for kh by an α of 34 over the narrowest loading width", "SAMPLE.zd2",
+     99999999.9, 100000000.0},
+    {"an anchor sheet pile's cohesion for kh by an α of 1 over a wide loading width", "SAMPLE.zd2",
      formats::kKhCohesionDomain,
      [](app::ProjectData& p, double v) {
-       road_bridge_sheet_pile(p, kKhFromCohesion, 34.0);
+       road_bridge_sheet_pile(p, kKhFromCohesion, 1.0, kWideLoadingWidth);
        p.anchorage.kh_cohesion = v;
      },
-     62670.184, 62670.185},
-    {"the coupled piles' E0 by α's bound", "SAMPLE_GROUP.zd2", formats::kModulusE0Domain,
+     476190.475, 476190.476},
+    {"the E0 of wide coupled pipes by an α of 1", "SAMPLE_GROUP.zd2", formats::kModulusE0Domain,
      [](app::ProjectData& p, double v) {
-       lateral_group(p);
-       p.anchor_pile_group.group_kh_method = kKhFromE0;
+       road_bridge_wide_coupled_pipes(p, kKhFromE0);
        p.anchor_pile_group.group_kh_e0 = v;
-       p.anchor_pile_group.group_alpha = {formats::kRoadBridgeAlphaDomain.high, formats::kRoadBridgeAlphaDomain.high, 0.0};
      },
-     337454.8, 337454.9},
-    {"the coupled piles' cohesion for kh by an α of 1", "SAMPLE_GROUP.zd2", formats::kKhCohesionDomain,
+     99999999.9, 100000000.0},
+    {"the cohesion for the kh of wide coupled pipes by an α of 1", "SAMPLE_GROUP.zd2", formats::kKhCohesionDomain,
      [](app::ProjectData& p, double v) {
-       lateral_group(p);
-       p.anchor_pile_group.group_kh_method = kKhFromCohesion;
+       road_bridge_wide_coupled_pipes(p, kKhFromCohesion);
        p.anchor_pile_group.group_kh_cohesion = v;
-       p.anchor_pile_group.group_alpha = {1.0, 1.0, 0.0};
      },
-     62670.184, 62670.185},
+     476190.475, 476190.476},
     // A closed-ended pile's tip bears whole.
     {"the plugging efficiency of embedded coupled piles in ground of N's bound", "SAMPLE_GROUP.zd2",
      formats::kPluggingEfficiencyDomain,
@@ -419,15 +439,14 @@ const BoundCase kCases[] = {
      formats::kUnconfinedStrengthDomain, concrete_tips_on_hard_clay, 34833.2, 34833.3},
     {"the hard clay's qu under the largest coupled piles' concrete tips", "SAMPLE_GROUP.zd2",
      formats::kUnconfinedStrengthDomain, largest_bearing_on_hard_clay, 34833.2, 34833.3},
-    {"the road-bridge α of an anchor sheet pile's kh at N's bound over the narrowest loading width", "SAMPLE.zd2",
+    // ANCREP refused the α that HIKAE.SIK handed on.
+    {"the road-bridge α of an anchor sheet pile's kh from the cohesion", "SAMPLE.zd2",
      formats::kRoadBridgeAlphaDomain,
      [](app::ProjectData& p, double v) {
-       p.anchorage.anchorage_kh_method = kKhFromNByTheRoadBridgeMethod;
-       p.anchorage.kh_n_road_bridge = formats::kNValueDomain.high;
-       p.anchorage.road_bridge_loading_width = 0.1;
-       p.anchorage.road_bridge_alpha = {v, v};
+       road_bridge_sheet_pile(p, kKhFromCohesion, v, kWideLoadingWidth);
+       p.anchorage.kh_cohesion = 10000.0;
      },
-     39.0, 40.0},
+     1e6, 1000001.0},
     {"an anchor pile's kh given", "SAMPLE_CHANG.zd2", formats::kSubgradeReactionDomain,
      [](app::ProjectData& p, double v) {
        p.anchorage.anchorage_kh_method = kKhGivenDirectly;
@@ -934,6 +953,73 @@ TEST_F(ValueBoundEdges, SheetPilesOfTheWidestWallBeyondTheTiesWidthStopTheAnchor
   EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
   const std::string width = "の矢板26枚分の" + formats::outside_domain(formats::kTieSpacingDomain, 181.111);
   EXPECT_NE(failure.find(platform::cp932_to_utf8(width)), std::string::npos) << failure;
+}
+
+// A steel pipe 20 mm wide and 9 mm thick in ground of N 120, kh by the
+// road-bridge rule with a large α: the narrower a pile, the narrower the
+// loading width its kh is found over, and the larger its kh.
+constexpr app::PipePileRow kNarrowPipe{20.0, 9.0, 0.0, 0.0, 0.0};
+constexpr double kDenseGroundN = 120.0;
+
+void anchor_pipes_in_dense_ground(app::ProjectData& p, const std::vector<app::PipePileRow>& pipes) {
+  p.anchorage.anchorage_designation = kSteelPipePile;
+  p.anchorage.anchor_pipe_piles = {};
+  std::copy(pipes.begin(), pipes.end(), p.anchorage.anchor_pipe_piles.begin());
+  p.anchorage.anchorage_kh_method = kKhFromNByTheRoadBridgeMethod;
+  p.anchorage.kh_n_road_bridge = kDenseGroundN;
+  p.anchorage.road_bridge_alpha = {kLargeAlpha, kLargeAlpha};
+}
+
+void narrow_coupled_pipes_in_dense_ground(app::ProjectData& p) {
+  lateral_group(p);
+  auto& g = p.anchor_pile_group;
+  g.group_kh_method = kKhFromNByTheRoadBridgeMethod;
+  g.group_kh_n_road_bridge = kDenseGroundN;
+  g.group_alpha = {kLargeAlpha, kLargeAlpha, 0.0};
+  g.group_pipe_diameter = {kNarrowPipe.outer_diameter, kNarrowPipe.outer_diameter, 0.0};
+  g.group_pipe_thickness = {kNarrowPipe.thickness, kNarrowPipe.thickness, 0.0};
+}
+
+// A kh the report cannot print, "270254484.0" for the narrow anchor pipe,
+// ran into its unit (CYANKH4). The anchorage engine now stops naming the kh
+// of the pile it adopts, of the coupled piles or of an anchor sheet pile, and
+// what to review, and no page is overprinted; the narrow pipe tried before a
+// pipe that holds only fails as a candidate.
+TEST_F(ValueBoundEdges, AKhBeyondItsSlotStopsTheAnchorageEngineNamingThePileAndOnlyForThePileAdopted) {
+  const struct {
+    const char* what;
+    const char* sample;
+    std::function<void(app::ProjectData&)> change;
+    const char* pile;
+    const char* width;
+  } stops[] = {
+      {"the narrow anchor pipe", "SAMPLE_CHANG.zd2",
+       [](app::ProjectData& p) { anchor_pipes_in_dense_ground(p, {kNarrowPipe}); }, "控え杭「", "杭の幅を見直して"},
+      {"the narrow coupled pipes", "SAMPLE_GROUP.zd2", narrow_coupled_pipes_in_dense_ground, "控え組杭の押込み杭「",
+       "杭の幅を見直して"},
+      {"an anchor sheet pile's E0 at its bound by a large α over the narrowest loading width", "SAMPLE.zd2",
+       [](app::ProjectData& p) {
+         road_bridge_sheet_pile(p, kKhFromE0, kLargeAlpha, kNarrowestLoadingWidth);
+         p.anchorage.kh_e0 = formats::kModulusE0Domain.high;
+       },
+       "控え矢板「", "矢板壁の場合の換算載荷幅(BH)を見直して"},
+  };
+  for (const auto& c : stops) {
+    SCOPED_TRACE(c.what);
+    const std::string failure = failure_of_run(c.sample, c.change);
+    EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
+    for (const char* words :
+         {c.pile, "の常時の横方向地盤反力係数 Kh=", "計算書に書ける値 99999999.9kN/m3 を超えています", c.width}) {
+      EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
+    }
+    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+  }
+
+  const app::PipePileRow holding{800.0, 12.0, 0.0, 0.0, 0.0};
+  ASSERT_EQ(failure_of_run("SAMPLE_CHANG.zd2",
+                           [&](app::ProjectData& p) { anchor_pipes_in_dense_ground(p, {kNarrowPipe, holding}); }),
+            "");
+  for (const auto& fault : cut_values("the narrow anchor pipe tried first")) ADD_FAILURE() << fault;
 }
 
 // User-added sections of the largest I, Z and A the dialogs and the section

@@ -294,13 +294,12 @@ TEST(ValueDomainFields, TheCoupledPilesBearingBoxesRefuseAValueNoGroundHas) {
 }
 
 // The boxes of E0 and of the cohesion that the road-bridge kh is found from
-// take what the anchorage chapter prints kh from, at α's bound over the
-// narrowest loading width.
-TEST(ValueDomainFields, TheKhBoxesRefuseAModulusOrCohesionBeyondWhatKhIsPrintedFrom) {
+// take what the anchorage chapter prints E0 from, by an α of 1.
+TEST(ValueDomainFields, TheKhBoxesRefuseAModulusOrCohesionBeyondWhatE0IsPrintedFrom) {
   constexpr std::int16_t kKhFromCohesion = 4;
   constexpr std::int16_t kKhFromE0 = 5;
-  const std::string modulus = "範囲外です。変形係数の入力できる範囲は0以上337454.8以下です。";
-  const std::string cohesion = "範囲外です。粘着力の入力できる範囲は0以上62670.184以下です。";
+  const std::string modulus = "範囲外です。変形係数の入力できる範囲は0以上99999999.9以下です。";
+  const std::string cohesion = "範囲外です。粘着力の入力できる範囲は0以上476190.475以下です。";
   const struct {
     std::int16_t method;
     int index;
@@ -308,12 +307,12 @@ TEST(ValueDomainFields, TheKhBoxesRefuseAModulusOrCohesionBeyondWhatKhIsPrintedF
     const char* shown;  // nullptr: as before
     std::string box;
   } cases[] = {
-      {kKhFromE0, 25, "337454.9", nullptr, refusal("地盤反力係数(kh) Ｅ0(kN/m2)より計算", "337454.9", modulus)},
+      {kKhFromE0, 25, "100000000", nullptr, refusal("地盤反力係数(kh) Ｅ0(kN/m2)より計算", "100000000", modulus)},
       {kKhFromE0, 25, "1e9", nullptr, refusal("地盤反力係数(kh) Ｅ0(kN/m2)より計算", "1e9", modulus)},
-      {kKhFromE0, 25, "337454.8", "337454.8", ""},
-      {kKhFromCohesion, 24, "62670.185", nullptr,
-       refusal("地盤反力係数(kh) C(kN/m2)より計算（道路土工[仮設]）", "62670.185", cohesion)},
-      {kKhFromCohesion, 24, "62670.184", "62670.184", ""},
+      {kKhFromE0, 25, "99999999.9", "99999999.9", ""},
+      {kKhFromCohesion, 24, "476190.476", nullptr,
+       refusal("地盤反力係数(kh) C(kN/m2)より計算（道路土工[仮設]）", "476190.476", cohesion)},
+      {kKhFromCohesion, 24, "476190.475", "476190.475", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("txt_gm9(") + std::to_string(c.index) + ") " + c.typed);
@@ -539,23 +538,23 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        refused + "「控え工」ページ「杭条件」の「傾斜角 (度) 引き抜き杭」の値「69.1」は、傾斜角の入力できる範囲(-69以上69以下)"
                  "にありません。"},
       // The anchorage engine reads α whichever kh is chosen.
-      {"a road-bridge α of 40 with kh from 1500N",
-       [](app::ProjectData& p) { p.anchorage.road_bridge_alpha[1] = 40.0; },
+      {"a road-bridge α of 1000001 with kh from 1500N",
+       [](app::ProjectData& p) { p.anchorage.road_bridge_alpha[1] = 1000001.0; },
        refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) 地盤反力係数の推定に用いる係数α "
-                 "地震時」の値「40」は、係数αの入力できる範囲(0以上39以下)にありません。"},
-      {"a coupled piles' road-bridge α of 40",
+                 "地震時」の値「1000001」は、係数αの入力できる範囲(0以上1000000以下)にありません。"},
+      {"a coupled piles' road-bridge α of 1000001",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
-         p.anchor_pile_group.group_alpha[0] = 40.0;
+         p.anchor_pile_group.group_alpha[0] = 1000001.0;
        },
        refused + "「控え工」ページ「条件」の「地盤反力係数(kh) 地盤反力係数の推定に用いる係数α "
-                 "常時」の値「40」は、係数αの入力できる範囲(0以上39以下)にありません。"},
+                 "常時」の値「1000001」は、係数αの入力できる範囲(0以上1000000以下)にありません。"},
       // The anchorage engine reads the loading width whichever kh is chosen.
       {"a loading width BH of -1 with kh from 1500N",
        [](app::ProjectData& p) { p.anchorage.road_bridge_loading_width = -1.0; },
        refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) BH：矢板壁の場合の換算載荷幅(m)」の値「-1.0」は、長さの"
                  "入力できる範囲(0以上1000000以下)にありません。"},
-      {"a road-bridge α of 39", [](app::ProjectData& p) { p.anchorage.road_bridge_alpha = {39.0, 39.0}; },
+      {"a road-bridge α of 1000000", [](app::ProjectData& p) { p.anchorage.road_bridge_alpha = {1e6, 1e6}; },
        std::nullopt},
       {"a driven coupled pile's tip N of 120.6",
        [](app::ProjectData& p) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engines/common/rounding.h"
@@ -91,6 +92,22 @@ void stop_if_too_long_to_print(const hikae_input& in, const anchor_pile_stage& s
   platform::fatal_error(text);
 }
 
+// A kh or β of the adopted pile that the report cannot print stops the run;
+// the candidates tried before it only fail as candidates.
+void stop_if_subgrade_beyond_print(const hikae_input& in, const chang_values& r) {
+  const bool pile = is_pile_kind(in.anchor_designation);
+  const std::string words = std::string(pile ? "控え杭" : "控え矢板") + "「" + r.candidate_name + "」";
+  const char* width = pile ? "杭の幅" : "矢板壁の場合の換算載荷幅(BH)";
+  for (int k = 0; k < kCaseCount; ++k) {
+    if (!case_computed(in, k)) continue;
+    for (int s = 0; s < formats::kCorrosionStates; ++s) {
+      // kh as used, 3/4 of it or itself, is no larger.
+      stop_if_kh_beyond_print(words, k, kKhWords, r.kh[k][s], width);
+      stop_if_beta_beyond_print(words, k, r.beta[s][k]);
+    }
+  }
+}
+
 engine::SectionRequest anchor_sections(const hikae_input& in) {
   engine::SectionRequest request;
   request.member_kind = in.anchor_designation;
@@ -137,6 +154,7 @@ void run_anchor_pile_method(int rounding_flag, std::FILE* trials, hikae_input& i
                                                       stage.no_passing, stage.phri_result, stage.brackets,
                                                       stage.curves);
   if (corroded == 1) platform::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
+  if (stage.chang) stop_if_subgrade_beyond_print(in, stage.chang_result);
   stop_if_too_long_to_print(in, stage);
 }
 

@@ -30,17 +30,6 @@ constexpr int kNegativeRootDefault = 0, kNegativeRootOkabe = 1;
 constexpr int kStandardForm = 0, kOkabeForm = 1;
 
 
-const char* case_name(int load_case) {
-  switch (load_case) {
-    case kSeismicCase:
-      return "地震時";
-    case kTowingCase:
-      return "けん引時";
-    default:
-      return "常時";
-  }
-}
-
 void check_room(int rows) {
   if (rows > kSoilTableLayers) platform::fatal_error("(ERROR)-土層の分割で土層数が多すぎます.");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
@@ -221,6 +222,35 @@ subgrade_values subgrade_coefficients(const hikae_input& in, int member_kind, co
       platform::fatal_error("(ERROR)-指定されたスイッチでは、横方向地盤反力係数(Kh)が計算できません.");
   }
   return v;
+}
+
+namespace {
+
+constexpr double kPrintedKhLimit = 99999999.95;  // kN/m3: "%10.1lf" holds 99999999.9 in ten columns
+constexpr const char* kPrintedKhText = "99999999.9";
+constexpr double kPrintedBetaLimit = 99.9995;  // 1/m: "%6.3lf" holds 99.999 in six columns
+constexpr const char* kPrintedBetaText = "99.999";
+
+}  // namespace
+
+void stop_if_kh_beyond_print(const std::string& pile, int load_case, const char* what, double kh, const char* width) {
+  if (kh < kPrintedKhLimit) return;
+  char text[640];
+  std::snprintf(text, sizeof text,
+                "(ERROR)-%sの%sの%s Kh=%1.1fkN/m3 が、計算書に書ける値 %skN/m3 を超えています."
+                "地盤定数(Ｎ値、粘着力C、変形係数E0、係数α)または%sを見直してください.",
+                pile.c_str(), case_name(load_case), what, kh, kPrintedKhText, width);
+  platform::fatal_error(text);
+}
+
+void stop_if_beta_beyond_print(const std::string& pile, int load_case, double beta) {
+  if (beta < kPrintedBetaLimit) return;
+  char text[640];
+  std::snprintf(text, sizeof text,
+                "(ERROR)-%sの%sの地盤の特性値 β=%1.3f 1/m が、計算書に書ける値 %s 1/m を超えています."
+                "横方向地盤反力係数(Kh)を求める地盤定数、または杭の断面を見直してください.",
+                pile.c_str(), case_name(load_case), beta, kPrintedBetaText);
+  platform::fatal_error(text);
 }
 
 void chang_subgrade_coefficients(const hikae_input& in, int member_kind, const anchor_section_values& s,

@@ -110,6 +110,20 @@ struct subgrade_values {
 subgrade_values subgrade_coefficients(const hikae_input& in, int member_kind, const double pile_width[2],
                                       double ei, double ei_corroded);
 
+// The report prints a pile's kh, and kh as used, with one decimal in slots
+// of ten columns before their unit (CYANKH4 to CYANKH9, CYANKH4B, CYANKH6B),
+// and its β with three decimals in slots of six (CYANY021, CYANY041) or of
+// seven before its unit (CYAN2, CYANMO41). The road-bridge kh grows without
+// end as a pile narrows, its loading width following its diameter: a pipe
+// 20 mm wide and 9 mm thick in ground of N 120 by an α of 39 took a kh of
+// "270254484.0". A kh (`what` names it: as found, or as used) or β of the
+// pile `pile` (its words) in case `load_case` that its slot cannot hold stops
+// the run, naming the value and what to review: the ground's constants, or
+// `width` (the pile's width, a wall's loading width), or the pile's section.
+inline constexpr const char* kKhWords = "横方向地盤反力係数";
+void stop_if_kh_beyond_print(const std::string& pile, int load_case, const char* what, double kh, const char* width);
+void stop_if_beta_beyond_print(const std::string& pile, int load_case, double beta);
+
 // A moment diagram: position (m), shear, moment; after the diagram rows one
 // more row holds the depth of the maximum moment and −Mmax.
 struct pile_moment_table {

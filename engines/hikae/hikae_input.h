@@ -142,6 +142,18 @@ inline bool case_computed(const hikae_input& input, int load_case) {
   return case_computed(input.case_switch, input.towing_flag, load_case);
 }
 
+// The name of a load case in the engine's messages.
+inline const char* case_name(int load_case) {
+  switch (load_case) {
+    case kSeismicCase:
+      return "地震時";
+    case kTowingCase:
+      return "けん引時";
+    default:
+      return "常時";
+  }
+}
+
 // Everything read from CAL_HKE.DAT.
 struct hikae_tables {
   hikae_input input;

@@ -618,6 +618,46 @@ TEST_F(HikaeProgram, AnAnchorPileTooLongForTheReportToPrintStopsNamingItsLength)
   }
 }
 
+// The report prints kh with one decimal in slots of ten columns and β with
+// three in slots of six. The sample's anchor sheet pile with a kh given just
+// within its slot runs; a kh one tenth beyond, or the same kh on a pile of a
+// Young's modulus 1e-8 of steel's (β a hundred times larger), stops HIKAE
+// naming the value and that bound, before it writes a result.
+TEST_F(HikaeProgram, AKhOrBetaOfTheAdoptedPileBeyondWhatTheReportPrintsStopsNamingIt) {
+  struct Case {
+    const char* kh;
+    const char* young_exponent;
+    const char* said;  // in the message of the stop; empty for a run to the end
+  };
+  const Case cases[] = {
+      {"99999999.9", "0", ""},
+      {"100000000.0", "0",
+       "の常時の横方向地盤反力係数 Kh=100000000.0kN/m3 が、計算書に書ける値 99999999.9kN/m3 を超えています."},
+      {"99999999.9", "-8", "の常時の地盤の特性値 β="},
+  };
+  std::string yes;
+  for (int i = 0; i < 200; ++i) yes += "yes\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kh) + " " + c.young_exponent);
+    fs::remove("HIKAE.SIK");
+    answers(yes);   // go on with the heaviest section
+    set(98, "200.0");  // Young's modulus (kN/mm2), its mantissa and exponent
+    set(99, c.young_exponent);
+    set(102, "1");  // kh given
+    set(103, c.kh);
+    ::testing::internal::CaptureStderr();
+    const int code = run(neire_dat(true, 2));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (std::string(c.said).empty()) {
+      EXPECT_EQ(code, 0) << said;
+    } else {
+      EXPECT_EQ(code, 1);
+      EXPECT_NE(said.find(platform::cp932_to_utf8(c.said)), std::string::npos) << said;
+      EXPECT_FALSE(fs::exists("HIKAE.SIK"));
+    }
+  }
+}
+
 TEST_F(HikaeProgram, AnAnchorPlateWithoutHeightsEndsTheRunBeforeAnyResult) {
   anchor_plate();
   for (std::size_t line : {141u, 142u, 143u}) set(line, "0.00");

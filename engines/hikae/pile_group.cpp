@@ -1,6 +1,7 @@
 #include "engines/hikae/pile_group.h"
 
 #include <cmath>
+#include <string>
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
@@ -169,6 +170,18 @@ void pile_group_springs(engine::Rounding rounding, pile_group_design& r, int p) 
   g.lateral_spring[2] = towing ? g.lateral_spring[0] : 0.0;
   g.axial_spring = rounding.round_to_decimals(
       head_spring_factor(r.spring_method) * g.pile_area[0] * r.young_modulus * 1e6 / g.spring_length, 3);
+}
+
+void stop_if_group_subgrade_beyond_print(const pile_group_design& r, int p) {
+  const formats::GroupPileValues& g = r.piles[p];
+  const std::string words =
+      std::string("控え組杭の") + (p == kPushInPile ? "押込み杭" : "引抜き杭") + "「" + r.pile_names[p] + "」";
+  for (int k = 0; k < 2; ++k) {
+    if (!group_case_active(r, k)) continue;
+    stop_if_kh_beyond_print(words, k, kKhWords, g.kh[k][0], "杭の幅");
+    stop_if_kh_beyond_print(words, k, "傾斜補正後の横方向地盤反力係数", g.kh_used[k][0], "杭の幅");
+    stop_if_beta_beyond_print(words, k, g.beta[k][0]);
+  }
 }
 
 void pile_group_axial_forces(engine::Rounding rounding, pile_group_design& r, int p) {

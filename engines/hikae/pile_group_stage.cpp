@@ -245,6 +245,7 @@ void pile_group_stage(std::FILE* trials, const hikae_input& in, const anchor_can
     if (r.lateral_flag == 1) {
       group_pile_subgrade_values(in, r, p);
       pile_group_springs(rounding, r, p);
+      stop_if_group_subgrade_beyond_print(r, p);
     }
   }
   for (int p = 0; p < 2; ++p) {
