@@ -664,6 +664,15 @@ const DeepDesign kDeepDesigns[] = {
        heaviest_carried_sand(p);
        rowes_method(p);
      }},
+    // The summary of the moments about the tie (FRE_TMT2) lists its passive
+    // moment of 43756953823.888 kN·m/m and the running total after it.
+    {"the heaviest sand with an other force at its bound", "SAMPLE.zd2",
+     [](app::ProjectData& p) {
+       heaviest_carried_sand(p);
+       const double level = p.basic_conditions.superstructure_top_level - 5.0;
+       p.other_forces.normal_forces[0] = {"F", 0, formats::kOtherForceDomain.high, level};
+       p.other_forces.seismic_forces[0] = {"F", 0, formats::kOtherForceDomain.high, level};
+     }},
     {"an anchor pile's embedment given to the bottom", "SAMPLE_CHANG.zd2",
      [](app::ProjectData& p) {
        p.anchorage.anchorage_embedment_input = 1;
@@ -953,8 +962,9 @@ std::size_t widest_strip_moment(const fs::path& folder) {
 // before the unit), and so does the heaviest sand whose passive pressure the
 // result files carry there by each method of the embedment (its strip force
 // of 173523711.762 kN/m and moment of 43756953823.888 kN·m/m about the tie
-// once ran beyond their slots, the moment into the running total after it).
-// A metre deeper Run refuses the profile.
+// once ran beyond their slots, the moment into the running total after it;
+// with an other force, the summary's line of that moment and its total ran
+// beyond the page). A metre deeper Run refuses the profile.
 TEST_F(ValueBoundEdges, ADesignSpanningTheLevelsToTheirBoundRunsWithItsReportWholeAndJustBeyondIsRefusedByRun) {
   constexpr std::size_t kStripMomentSlot = 16;
   for (const DeepDesign& d : kDeepDesigns) {
