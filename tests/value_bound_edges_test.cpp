@@ -216,6 +216,14 @@ void bottom_at(app::ProjectData& p, double level) {
 }
 void crown_at(app::ProjectData& p, double level) { move_levels(p, level - p.basic_conditions.superstructure_top_level); }
 
+// The anchor pile's head displacement checked against the largest allowable
+// displacements.
+void displacement_checked(app::ProjectData& p) {
+  p.anchorage.displacement_check = 1;
+  const double largest = 999999.99;
+  p.anchorage.allowable_displacement = {largest, largest, largest, 0.0};
+}
+
 constexpr std::int16_t kTieBar = 1;
 constexpr std::int16_t kTieRope = 3;
 constexpr std::int16_t kPipeSheetPileDesignation = 3;
@@ -484,6 +492,22 @@ const BoundCase kCases[] = {
      -9990.01},
     {"the PHRI anchor pile at the lowest levels", "SAMPLE_PHRI.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0,
      -9990.01},
+    // Their required and decided tips ran beyond their slots in the summary
+    // with the displacement (YKEKKA31).
+    {"Chang's anchor pile at the lowest levels, its displacement checked", "SAMPLE_CHANG.zd2",
+     formats::kDesignLevelDomain,
+     [](app::ProjectData& p, double v) {
+       bottom_at(p, v);
+       displacement_checked(p);
+     },
+     -9990.0, -9990.01},
+    {"the PHRI anchor pile at the lowest levels, its displacement checked", "SAMPLE_PHRI.zd2",
+     formats::kDesignLevelDomain,
+     [](app::ProjectData& p, double v) {
+       bottom_at(p, v);
+       displacement_checked(p);
+     },
+     -9990.0, -9990.01},
     {"the anchor plate at the lowest levels", "SAMPLE_PLATE.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0,
      -9990.01},
     {"the coupled piles at the lowest levels", "SAMPLE_GROUP.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0,
@@ -972,7 +996,7 @@ void added_pc_anchor_over_the_widest_width(app::ProjectData& p) {
   anchorage.anchorage_added_pc_selection.count = 1;
   anchorage.anchorage_added_pc_selection.entries[0] = 1;
   anchorage.effective_width = {kWidestGivenWidth, kWidestGivenWidth};
-  anchorage.displacement_check = 1;
+  displacement_checked(p);
   p.corrosion.corroded_section_method = 1;
 }
 
@@ -1000,6 +1024,11 @@ TEST_F(ValueBoundEdges, PcSheetPilesOfTheLargestMomentsRunWithTheirReportsWholeA
       {"a JIS anchor pile by the PHRI method", "SAMPLE_PHRI.zd2", true, added_pc_anchor_over_the_widest_width},
       {"a port-standard anchor pile by the PHRI method", "SAMPLE_PHRI.zd2", false,
        added_pc_anchor_over_the_widest_width},
+      {"a JIS anchor pile by Chang's method at the lowest levels", "SAMPLE_CHANG.zd2", true,
+       [](app::ProjectData& p) {
+         bottom_at(p, formats::kDesignLevelDomain.low);
+         added_pc_anchor_over_the_widest_width(p);
+       }},
   };
   const auto largest = [](bool jis) {
     return jis ? formats::kCrackingMomentDomain.high : formats::kPcMomentCapacityDomain.high;
@@ -1181,5 +1210,6 @@ TEST_F(ValueBoundEdges, AnOtherForceAtItsBoundLeavesEveryFileReadAndJustBeyondIs
   EXPECT_EQ(span_exit_code, 1) << span_said;
   EXPECT_NE(span_said.find(platform::cp932_to_utf8("m以内の値を入力してください")), std::string::npos) << span_said;
 }
+
 
 }  // namespace
