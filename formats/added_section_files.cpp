@@ -210,12 +210,12 @@ AddedSections<AddedPcPile> read_added_pc_file(const std::filesystem::path& path)
     row.name = record.text();
     row.second_moment = record.real(kSectionPropertyDomain);
     row.section_modulus = record.real(kSectionPropertyDomain);
-    row.cracking_moment = record.real(kSectionPropertyDomain);
+    row.cracking_moment = record.real(kCrackingMomentDomain);
     if (items >= kPcItemsOld) row.pile_width = record.real(kSectionPropertyDomain);
     if (items >= kPcItemsKind) {
       row.pile_kind = record.integer();
-      row.capacity_service = record.real(kSectionPropertyDomain);
-      row.capacity_ultimate = record.real(kSectionPropertyDomain);
+      row.capacity_service = record.real(kPcMomentCapacityDomain);
+      row.capacity_ultimate = record.real(kPcMomentCapacityDomain);
     }
     if (items >= kPcItems) row.section_area = record.real(kSectionPropertyDomain);
     return row;

@@ -18,8 +18,9 @@
 // The rows are read to the end of the file, whatever the count line says. A
 // missing file is no fault and gives no rows, as is a wale file without its
 // tag. A damaged file (a row with too few or too many items, a value outside
-// the domain of section properties, a blank line, a count line that is not a
-// number) gives no rows and its fault.
+// the domain of section properties or, for a PC sheet pile's moments, of
+// cracking moments and bending capacities, a blank line, a count line that is
+// not a number) gives no rows and its fault.
 //
 // The main program, the engines and VERILIST read them all through these
 // readers; each says a fault in its own words.

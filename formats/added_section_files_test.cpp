@@ -83,6 +83,12 @@ TEST_F(AddedSectionFiles, DamagedFilesGiveTheirFaultAndNoRows) {
        SectionFileFault{3, "断面性能(9.22337203685478e+18)が範囲(0以上1000000000以下)を超えています。"}},
       {"a negative PC width", Pc, "\"<3.00>\"\r\n1\r\n1,\"P\",1,2,3,-996,0,0,0,5\r\n",
        SectionFileFault{3, "断面性能(-996)が範囲(0以上1000000000以下)を超えています。"}},
+      // A PC sheet pile's moments beyond what the result files carry as its
+      // allowable moments.
+      {"a PC cracking moment beyond its domain", Pc, "\"<3.00>\"\r\n1\r\n1,\"P\",1,2,500000.001,996,0,0,0,5\r\n",
+       SectionFileFault{3, "ひび割れモーメント(500000.001)が範囲(0以上500000以下)を超えています。"}},
+      {"a PC capacity beyond its domain", Pc, "\"<3.00>\"\r\n1\r\n1,\"P\",1,2,0,996,1,1000000,1000000.1,5\r\n",
+       SectionFileFault{3, "曲げ耐力(1000000.1)が範囲(0以上1000000以下)を超えています。"}},
       {"a negative wale Z", Wale, "\"<1.00>\"\r\n1\r\n1,\"W\",2,-3\r\n",
        SectionFileFault{3, "断面性能(-3)が範囲(0以上1000000000以下)を超えています。"}},
   };

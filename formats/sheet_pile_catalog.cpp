@@ -36,8 +36,8 @@ void read_pc_items(RecordItems& items, SheetPileCatalogRow& row) {
   row.number = items.integer();
   row.name = items.text();
   row.section_modulus = items.real(kSectionPropertyDomain);
-  row.cracking_moment = items.real(kSectionPropertyDomain);
-  row.breaking_moment = items.real(kSectionPropertyDomain);
+  row.cracking_moment = items.real(kCrackingMomentDomain);
+  row.breaking_moment = items.real(kPcMomentCapacityDomain);
   row.pile_width = items.real(kSectionPropertyDomain);
   row.section_area = items.real(kSectionPropertyDomain);
   row.weight = items.real(kSectionPropertyDomain);

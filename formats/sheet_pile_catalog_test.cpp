@@ -149,10 +149,16 @@ TEST_F(SheetPileCatalogFiles, ADamagedLineIsTheCatalogsFault) {
        SheetPileMaterial::Steel,
        "8,\"I\",1,2,3,4,5,6,7,8,9,10,-400,12\r\n",
        {1, "断面性能(-400)が範囲(0以上1000000000以下)を超えています。", false, 8}},
-      {"a PC moment beyond any section",
+      // A PC section's moments beyond what the result files carry as its
+      // allowable moments.
+      {"a PC cracking moment beyond its domain",
        SheetPileMaterial::Pc,
-       "5,\"P\",1,2,1e10,4,5,6,7\r\n5,\"dims\",1,2,3\r\n5,\"strength\",12\r\n",
-       {1, "断面性能(10000000000)が範囲(0以上1000000000以下)を超えています。", false, 5}},
+       "5,\"P\",1,500000.001,2,4,5,6,7\r\n5,\"dims\",1,2,3\r\n5,\"strength\",12\r\n",
+       {1, "ひび割れモーメント(500000.001)が範囲(0以上500000以下)を超えています。", false, 5}},
+      {"a PC breaking moment beyond its domain",
+       SheetPileMaterial::Pc,
+       "5,\"P\",1,2,1000000.1,4,5,6,7\r\n5,\"dims\",1,2,3\r\n5,\"strength\",12\r\n",
+       {1, "曲げ耐力(1000000.1)が範囲(0以上1000000以下)を超えています。", false, 5}},
   };
   for (const Case& c : cases) {
     write("YAITA.D04", c.bytes);

@@ -403,7 +403,7 @@ inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLen
 
 // A property of a section as the catalogs, the section tables, the pile grids
 // and the user-added sections give it: I (cm4), Z (cm3), A (cm2), a width or
-// depth (mm), a moment a section bears (kN·m), a corrosion coefficient of Z;
+// depth (mm), a corrosion coefficient of Z (a PC pile's moments: below);
 // none or more (0 where an older form or a kind of section has none). The
 // listing of the design conditions reads every real of the design within
 // 1e9: a coupled pipe's I and Z of 1000000000.1 stopped VERILIST (CAL_PMV.DAT
@@ -411,6 +411,24 @@ inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLen
 // pipes' I and Z, a user-added steel sheet pile's I, Z and A as the front
 // wall and as a PHRI anchor sheet pile, and a user-added wale's I and Z.
 inline constexpr ValueDomain kSectionPropertyDomain{0, Bound::Closed, 1e9, Bound::Closed, "断面性能"};
+// The cracking moment Mγ of a JIS PC sheet pile in kN·m/m, none or more, as
+// its catalog and the PC section dialog give it. Its seismic allowable
+// moment is twice it, which the result files carry within
+// kLargestResultQuantity: a cracking moment of 500000.001 as the front wall
+// made EMBREP refuse NEIRE.SIK (1000000.002), where 500000 runs to the end
+// with its report whole as the front wall and as an anchor sheet pile by
+// Chang's method and the PHRI method (the capacity's slots of Y_MMAX2,
+// CYANMO61, HKKKNMO6 and the summary's YKEKKA2x, YKEKKA4x widened).
+inline constexpr ValueDomain kCrackingMomentDomain{0, Bound::Closed, 500000, Bound::Closed, "ひび割れモーメント"};
+// The bending capacity of a port-standard PC sheet pile in kN·m/m at the
+// serviceability and the ultimate limit states, and the breaking moment a
+// PC catalog lists, none or more. The engines carry a capacity on as an
+// allowable moment, which the result files carry within
+// kLargestResultQuantity: 1000000.1 as an anchor sheet pile made ANCREP
+// refuse HIKAE.SIK, where 1000000 runs to the end with its report whole as
+// the front wall and as an anchor sheet pile by either method (Y_MMAX3,
+// CYANMO8, HKKKNMO9 widened).
+inline constexpr ValueDomain kPcMomentCapacityDomain{0, Bound::Closed, 1e6, Bound::Closed, "曲げ耐力"};
 // The allowable tension of a tie member in kN as its catalog lists it: more
 // than 0. The anchorage engine hands it on in its result and trial files,
 // whose readers take an allowable value within kLargestResultQuantity; a tie

@@ -250,6 +250,14 @@ void bottom_at(app::ProjectData& p, double level) {
 }
 void crown_at(app::ProjectData& p, double level) { move_levels(p, level - p.basic_conditions.superstructure_top_level); }
 
+// The anchor pile's head displacement checked against the largest allowable
+// displacements.
+void displacement_checked(app::ProjectData& p) {
+  p.anchorage.displacement_check = 1;
+  const double largest = 999999.99;
+  p.anchorage.allowable_displacement = {largest, largest, largest, 0.0};
+}
+
 constexpr std::int16_t kTieBar = 1;
 constexpr std::int16_t kTieRope = 3;
 constexpr std::int16_t kPipeSheetPileDesignation = 3;
@@ -527,6 +535,22 @@ const BoundCase kCases[] = {
      -9990.01},
     {"the PHRI anchor pile at the lowest levels", "SAMPLE_PHRI.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0,
      -9990.01},
+    // Their required and decided tips ran beyond their slots in the summary
+    // with the displacement (YKEKKA31).
+    {"Chang's anchor pile at the lowest levels, its displacement checked", "SAMPLE_CHANG.zd2",
+     formats::kDesignLevelDomain,
+     [](app::ProjectData& p, double v) {
+       bottom_at(p, v);
+       displacement_checked(p);
+     },
+     -9990.0, -9990.01},
+    {"the PHRI anchor pile at the lowest levels, its displacement checked", "SAMPLE_PHRI.zd2",
+     formats::kDesignLevelDomain,
+     [](app::ProjectData& p, double v) {
+       bottom_at(p, v);
+       displacement_checked(p);
+     },
+     -9990.0, -9990.01},
     {"the anchor plate at the lowest levels", "SAMPLE_PLATE.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0,
      -9990.01},
     {"the coupled piles at the lowest levels", "SAMPLE_GROUP.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0,
@@ -706,6 +730,15 @@ const DeepDesign kDeepDesigns[] = {
      [](app::ProjectData& p) {
        heaviest_carried_sand(p);
        rowes_method(p);
+     }},
+    // The summary of the moments about the tie (FRE_TMT2) lists its passive
+    // moment of 43756953823.888 kN·m/m and the running total after it.
+    {"the heaviest sand with an other force at its bound", "SAMPLE.zd2",
+     [](app::ProjectData& p) {
+       heaviest_carried_sand(p);
+       const double level = p.basic_conditions.superstructure_top_level - 5.0;
+       p.other_forces.normal_forces[0] = {"F", 0, formats::kOtherForceDomain.high, level};
+       p.other_forces.seismic_forces[0] = {"F", 0, formats::kOtherForceDomain.high, level};
      }},
     {"an anchor pile's embedment given to the bottom", "SAMPLE_CHANG.zd2",
      [](app::ProjectData& p) {
@@ -1074,6 +1107,95 @@ TEST_F(ValueBoundEdges, UserAddedSectionsOfTheLargestPropertiesRunWithTheirRepor
   }
 }
 
+// A user-added PC sheet pile's row of the project's PC file: a JIS pile of
+// cracking moment `moment`, or a port-standard pile whose capacities at both
+// limit states are `moment`.
+std::string pc_sheet_pile_file(bool jis, const std::string& moment) {
+  const std::string moments = jis ? moment + ",996,0,0,0" : "0,996,1," + moment + "," + moment;
+  return "\"<3.00>\"\r\n1\r\n1,\"PC\",470000,17000," + moments + ",1700\r\n";
+}
+
+// The user-added PC sheet pile as the front wall, its section after
+// corrosion the given share of it.
+void added_pc_front_wall(app::ProjectData& p) {
+  auto& wall = p.front_sheet_pile;
+  wall.front_pile_designation = formats::kPickedPc - 1;
+  wall.front_pc_selection = {};
+  wall.front_added_pc_selection = {};
+  wall.front_added_pc_selection.count = 1;
+  wall.front_added_pc_selection.entries[0] = 1;
+  p.corrosion.corroded_section_method = 1;
+}
+
+// The user-added PC sheet pile as the anchor sheet pile over the widest
+// width a design gives, its head's displacement checked.
+void added_pc_anchor_over_the_widest_width(app::ProjectData& p) {
+  auto& anchorage = p.anchorage;
+  anchorage.anchorage_designation = formats::kPickedPc - 1;
+  anchorage.anchorage_pc_selection = {};
+  anchorage.anchorage_added_pc_selection = {};
+  anchorage.anchorage_added_pc_selection.count = 1;
+  anchorage.anchorage_added_pc_selection.entries[0] = 1;
+  anchorage.effective_width = {kWidestGivenWidth, kWidestGivenWidth};
+  displacement_checked(p);
+  p.corrosion.corroded_section_method = 1;
+}
+
+// User-added PC sheet piles whose moments are the bounds of their domains
+// run with their reports whole as the front wall and as an anchor sheet pile
+// by either method: twice a JIS pile's cracking moment of 500000 kN·m/m, its
+// seismic allowable, and a port-standard pile's capacities of 1000000
+// kN·m/m (49999.999 ran into its unit in the wall's check, Y_MMAX2, and
+// 100000 beyond its slot in the summary, YKEKKA21), and the anchor pile's
+// width of 999.999 m, "1000.00" (CYANMO7). Just beyond, where EMBREP and
+// ANCREP refused the engines' results, the project's PC file is refused when
+// the design is opened, naming the file and the range.
+TEST_F(ValueBoundEdges, PcSheetPilesOfTheLargestMomentsRunWithTheirReportsWholeAndJustBeyondAreRefused) {
+  const struct {
+    const char* what;
+    const char* sample;
+    bool jis;
+    std::function<void(app::ProjectData&)> pick;
+  } cases[] = {
+      {"a JIS front wall", "SAMPLE_CHANG.zd2", true, added_pc_front_wall},
+      {"a port-standard front wall", "SAMPLE_CHANG.zd2", false, added_pc_front_wall},
+      {"a JIS anchor pile by Chang's method", "SAMPLE_CHANG.zd2", true, added_pc_anchor_over_the_widest_width},
+      {"a port-standard anchor pile by Chang's method", "SAMPLE_CHANG.zd2", false,
+       added_pc_anchor_over_the_widest_width},
+      {"a JIS anchor pile by the PHRI method", "SAMPLE_PHRI.zd2", true, added_pc_anchor_over_the_widest_width},
+      {"a port-standard anchor pile by the PHRI method", "SAMPLE_PHRI.zd2", false,
+       added_pc_anchor_over_the_widest_width},
+      {"a JIS anchor pile by Chang's method at the lowest levels", "SAMPLE_CHANG.zd2", true,
+       [](app::ProjectData& p) {
+         bottom_at(p, formats::kDesignLevelDomain.low);
+         added_pc_anchor_over_the_widest_width(p);
+       }},
+  };
+  const auto largest = [](bool jis) {
+    return jis ? formats::kCrackingMomentDomain.high : formats::kPcMomentCapacityDomain.high;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path design = folder_ / c.sample;
+    const fs::path pc_file = fs::path(design).replace_extension(".PCY");
+    test_support::write_file(pc_file, pc_sheet_pile_file(c.jis, c.jis ? "500000" : "1000000"));
+    ASSERT_EQ(largest(c.jis), c.jis ? 500000.0 : 1e6);
+    ASSERT_EQ(failure_of_run(c.sample, c.pick), "");
+    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+
+    const double beyond = c.jis ? 500000.001 : 1000000.1;
+    test_support::write_file(pc_file, pc_sheet_pile_file(c.jis, c.jis ? "500000.001" : "1000000.1"));
+    commands::ConsoleSession session;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(session.open(folder_, design));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(pc_file.filename().string()), std::string::npos) << said;
+    const auto& domain = c.jis ? formats::kCrackingMomentDomain : formats::kPcMomentCapacityDomain;
+    EXPECT_NE(said.find(platform::cp932_to_utf8(formats::outside_domain(domain, beyond))), std::string::npos) << said;
+    fs::remove(pc_file);
+  }
+}
+
 // The widest strip moment the free-earth chapter prints about the tie
 // (FRE_TMO2, field 16, the slot before the side's running total).
 std::size_t widest_strip_moment(const fs::path& folder) {
@@ -1094,8 +1216,9 @@ std::size_t widest_strip_moment(const fs::path& folder) {
 // before the unit), and so does the heaviest sand whose passive pressure the
 // result files carry there by each method of the embedment (its strip force
 // of 173523711.762 kN/m and moment of 43756953823.888 kN·m/m about the tie
-// once ran beyond their slots, the moment into the running total after it).
-// A metre deeper Run refuses the profile.
+// once ran beyond their slots, the moment into the running total after it;
+// with an other force, the summary's line of that moment and its total ran
+// beyond the page). A metre deeper Run refuses the profile.
 TEST_F(ValueBoundEdges, ADesignSpanningTheLevelsToTheirBoundRunsWithItsReportWholeAndJustBeyondIsRefusedByRun) {
   constexpr std::size_t kStripMomentSlot = 16;
   for (const DeepDesign& d : kDeepDesigns) {
@@ -1228,5 +1351,6 @@ TEST_F(ValueBoundEdges, AnOtherForceAtItsBoundLeavesEveryFileReadAndJustBeyondIs
   EXPECT_EQ(span_exit_code, 1) << span_said;
   EXPECT_NE(span_said.find(platform::cp932_to_utf8("m以内の値を入力してください")), std::string::npos) << span_said;
 }
+
 
 }  // namespace

@@ -45,6 +45,8 @@ struct Column {
 };
 
 constexpr const formats::ValueDomain* kProperty = &formats::kSectionPropertyDomain;
+constexpr const formats::ValueDomain* kCrackingMoment = &formats::kCrackingMomentDomain;
+constexpr const formats::ValueDomain* kMomentCapacity = &formats::kPcMomentCapacityDomain;
 
 struct Layout {
   const char* form_name;
@@ -141,9 +143,9 @@ struct PcSheetPiles {
                                  {"断面二次ﾓｰﾒﾝﾄ(cm4/m)", 1400, "#0", kProperty},
                                  {"断面係数(cm3/m)", 1600, "#0", kProperty},
                                  {"種別", 1000, ""},
-                                 {"ひび割れﾓｰﾒﾝﾄ(kN･m/m)", 1400, "#0.000", kProperty},
-                                 {"断面耐力(曲げ)使用限界状態(kN･m/m)", 2100, "#0.0", kProperty},
-                                 {"断面耐力(曲げ)終局限界状態(kN･m/m)", 2100, "#0.0", kProperty},
+                                 {"ひび割れﾓｰﾒﾝﾄ(kN･m/m)", 1400, "#0.000", kCrackingMoment},
+                                 {"断面耐力(曲げ)使用限界状態(kN･m/m)", 2100, "#0.0", kMomentCapacity},
+                                 {"断面耐力(曲げ)終局限界状態(kN･m/m)", 2100, "#0.0", kMomentCapacity},
                                  {"矢板の幅(mm)", 1400, "#0", kProperty},
                                  {"断面積(cm2/m)", 1400, "#0.0", kProperty}},
                                 "PCYaita",

@@ -163,44 +163,54 @@ TEST_F(SectionDialogTest, OkEndsTheEditInProgressBeforeItReadsTheCells) {
   EXPECT_DOUBLE_EQ(steel_table_.rows[static_cast<std::size_t>(catalog_steel_rows_)].second_moment, 12.0);
 }
 
-// Each number of a user-added section is refused as it is typed beyond the
-// domain of section properties, with the box that names the cell and the
-// domain, and the cell keeps its value; the domain's largest value is taken
-// (but by the PC cracking moment's cell, which shows eight digits before its
-// three decimals and refuses more as too wide).
+// Each number of a user-added section is refused as it is typed beyond its
+// domain (the section properties, or a PC sheet pile's cracking moment and
+// bending capacities), with the box that names the cell and the domain, and
+// the cell keeps its value; the domain's largest value is taken.
 TEST_F(SectionDialogTest, SectionPropertiesBeyondTheirDomainAreRefusedAsTheyAreTyped) {
+  struct Column {
+    int col;
+    const formats::ValueDomain& domain;
+    const char* largest;
+    const char* beyond;
+  };
+  const auto properties = [](std::initializer_list<int> cols) {
+    std::vector<Column> columns;
+    for (const int col : cols) columns.push_back({col, formats::kSectionPropertyDomain, kLargestProperty, kBeyondTheLargestProperty});
+    return columns;
+  };
+  std::vector<Column> pc_columns = properties({2, 3, 8, 9});
+  pc_columns.push_back({5, formats::kCrackingMomentDomain, "500000", "500000.001"});
+  for (const int col : {6, 7}) pc_columns.push_back({col, formats::kPcMomentCapacityDomain, "1000000", "1000000.1"});
   const struct {
     const char* what;
     std::function<std::unique_ptr<SectionDialog>()> make;
-    std::vector<int> columns;
-    int narrow_column = -1;
+    std::vector<Column> columns;
   } dialogs[] = {
-      {"steel sheet piles", [this] { return make_steel_sheet_pile_dialog(desktop_, steel_table_); }, {2, 3, 4, 5}},
-      {"PC sheet piles", [this] { return make_pc_sheet_pile_dialog(desktop_, pc_table_); }, {2, 3, 5, 6, 7, 8, 9}, 5},
-      {"wales", [this] { return make_wale_dialog(desktop_, wale_table_); }, {2, 3}},
+      {"steel sheet piles", [this] { return make_steel_sheet_pile_dialog(desktop_, steel_table_); }, properties({2, 3, 4, 5})},
+      {"PC sheet piles", [this] { return make_pc_sheet_pile_dialog(desktop_, pc_table_); }, pc_columns},
+      {"wales", [this] { return make_wale_dialog(desktop_, wale_table_); }, properties({2, 3})},
   };
-  const std::string outside = ui::outside_domain_text(formats::kSectionPropertyDomain);
   for (const auto& d : dialogs) {
     SCOPED_TRACE(d.what);
     desktop_.boxes_shown.clear();
     auto dialog = d.make();
     show(*dialog, [&](ui::Form& form) {
       ui::GridModel& g = grid(form);
-      for (const int col : d.columns) {
-        SCOPED_TRACE(col);
-        for (const char* typed : {kBeyondTheLargestProperty, "-1"}) {
+      for (const Column& c : d.columns) {
+        SCOPED_TRACE(c.col);
+        for (const char* typed : {c.beyond, "-1"}) {
           const std::size_t boxes = desktop_.boxes_shown.size();
-          EXPECT_FALSE(g.user_edit(1, col, typed));
-          EXPECT_EQ(g.cell_text(1, col), "");
+          EXPECT_FALSE(g.user_edit(1, c.col, typed));
+          EXPECT_EQ(g.cell_text(1, c.col), "");
           ASSERT_EQ(desktop_.boxes_shown.size(), boxes + 1);
           const std::string& box = desktop_.boxes_shown.back().text;
-          EXPECT_NE(box.find("「" + ui::cell_caption(g, 1, col) + "」に入力された「" + typed + "」は"), std::string::npos)
+          EXPECT_NE(box.find("「" + ui::cell_caption(g, 1, c.col) + "」に入力された「" + typed + "」は"),
+                    std::string::npos)
               << box;
-          EXPECT_NE(box.find(outside), std::string::npos) << box;
+          EXPECT_NE(box.find(ui::outside_domain_text(c.domain)), std::string::npos) << box;
         }
-        if (col != d.narrow_column) {
-          EXPECT_TRUE(g.user_edit(1, col, kLargestProperty));
-        }
+        EXPECT_TRUE(g.user_edit(1, c.col, c.largest));
       }
     });
   }
