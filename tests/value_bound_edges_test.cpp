@@ -145,6 +145,10 @@ void widest_coupled_pipes_deepest_in_the_densest_ground(app::ProjectData& p, dou
   for (auto& n : g.bearing_n_values) n = {formats::kNValueDomain.high, formats::kNValueDomain.high, 0.0};
 }
 
+// The thickest wall that leaves a bore in a coupled pipe of the diameter's
+// bound: the heaviest coupled pipe.
+constexpr double kThickestGroupPipeWall = 1517.6;
+
 // The same piles bearing the most they can: the widest coupled pipes,
 // deepest in the densest ground, with every layer's skin friction at its cap
 // (the clays' cohesion at its bound too).
@@ -477,6 +481,15 @@ const BoundCase kCases[] = {
     // the text after its slot (CW_SIJ07).
     {"the widest coupled pipes, leaning the most, deepest in the densest ground", "SAMPLE_GROUP.zd2",
      formats::kGroupPipeDiameterDomain, widest_coupled_pipes_deepest_in_the_densest_ground, 3035.4, 3035.5},
+    // The heaviest coupled pipes weigh "484978.874" kN, which ran into its
+    // unit (CW_SIJ50) until its slot was widened.
+    {"the widest coupled pipes of the thickest wall, leaning the most, deepest in the densest ground",
+     "SAMPLE_GROUP.zd2", formats::kGroupPipeDiameterDomain,
+     [](app::ProjectData& p, double v) {
+       widest_coupled_pipes_deepest_in_the_densest_ground(p, v);
+       p.anchor_pile_group.group_pipe_thickness = {kThickestGroupPipeWall, kThickestGroupPipeWall, 0.0};
+     },
+     3035.4, 3035.5},
     // Every level of four digits below the datum, and the profile's bottom
     // of five, once ran into the text after its slot.
     {"the sample quay at the lowest levels", "SAMPLE.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0, -9990.01},
