@@ -297,7 +297,8 @@ void read_anchor_sections(ValueReader& in, CalHke& file) {
   }
   file.h_piles.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkePileRows, "Ｈ形鋼数")));
   for (CalHkeHPile& h : file.h_piles) {
-    for (double* size : {&h.h, &h.b, &h.web, &h.flange}) *size = pile.real(formats::kSectionDimensionDomain);
+    for (double* size : {&h.h, &h.b}) *size = pile.real(formats::kHPileSizeDomain);
+    for (double* plate : {&h.web, &h.flange}) *plate = pile.real(formats::kHPilePlateDomain);
     h.i = pile.real(formats::kSectionPropertyDomain);
     h.z = pile.real(formats::kSectionPropertyDomain);
   }
@@ -337,7 +338,8 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
     // A size not given is 0, as are all of a pile not chosen.
     for (double* size : {&pile.h, &pile.b, &pile.web, &pile.flange}) {
       *size = group.real();
-      if (*size != 0) group.check_domain(*size, formats::kSectionDimensionDomain);
+      const bool plate = size == &pile.web || size == &pile.flange;
+      if (*size != 0) group.check_domain(*size, plate ? formats::kGroupHPilePlateDomain : formats::kGroupHPileSizeDomain);
     }
     pile.i = group.real(formats::kSectionPropertyDomain);
     pile.z = group.real(formats::kSectionPropertyDomain);

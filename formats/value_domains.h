@@ -398,8 +398,35 @@ inline constexpr int kMostDigits = 15;
 inline constexpr ValueDomain kSignificantDigitsDomain{0, Bound::Closed, kMostDigits, Bound::Closed, "有効桁数"};
 
 // The outer diameter, the wall thickness and the depth of a section (mm):
-// more than 0.
+// more than 0. A steel pipe's wall stays below half its outer diameter (it
+// leaves a bore), so within the diameters' domains below; the wales'
+// catalog gives its channels' sizes, and the sheet piles' catalogs the depth
+// h that the anchorage engine hands on.
 inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLength, Bound::Closed, "断面寸法"};
+
+// An anchor H pile's height H and width B in mm. The anchorage engine
+// computes the corroded section from the sizes, whether I is given or not,
+// and the anchorage chapters print its I in ten columns (HKEJYO1, HKEKOU,
+// CYAN2, CYANY021, HKE_FS): a section 5885.7 mm square whose flanges meet at
+// half its height, solid, has I = 10000257085 cm4, which ran into the text
+// after its slot, where 5885.6 runs to the end with its report whole by the
+// PHRI method (Chang's method finds no rise of the failure plane of so stiff
+// a pile and says so).
+inline constexpr ValueDomain kHPileSizeDomain{0, Bound::Open, 5885.6, Bound::Closed, "Ｈ形鋼の寸法"};
+// The thickness of an anchor H pile's web t1 and flanges t2 in mm: the
+// flanges of the highest section meet at half its height, where it is solid.
+inline constexpr ValueDomain kHPilePlateDomain{0, Bound::Open, 2942.8, Bound::Closed, "Ｈ形鋼の板厚"};
+// A coupled H pile's height H and width B in mm. The bearing chapter adds the
+// tip's bearing over H·B to the skin friction over the perimeter 2·(H + B) in
+// a slot of nine columns (CH_SIJ07): solid piles 2499.4 mm square, leaning
+// the most, their tips as deep as the levels in use may lie apart, in ground
+// of N 120.5, bore "1000016.2" kN, up against the text after it, where
+// 2499.3 mm runs to the end with its report whole (their weight, some
+// 419000 kN, ran into its unit until its slot was widened, CW_SIJ50).
+inline constexpr ValueDomain kGroupHPileSizeDomain{0, Bound::Open, 2499.3, Bound::Closed, "Ｈ形鋼の寸法"};
+// A coupled H pile's web and flange thickness in mm: at most half the
+// highest section, to the tenth below, where its flanges meet.
+inline constexpr ValueDomain kGroupHPilePlateDomain{0, Bound::Open, 1249.6, Bound::Closed, "Ｈ形鋼の板厚"};
 
 // A property of a section as the catalogs, the section tables, the pile grids
 // and the user-added sections give it: I (cm4), Z (cm3), A (cm2), a width or

@@ -115,6 +115,14 @@ void thickest_anchor_pipe(app::ProjectData& p, double diameter) {
   p.anchorage.anchor_pipe_piles[0] = {diameter, kThickestPipeWall, 0.0, 0.0, 0.0};
 }
 
+// An anchor H pile `size` mm high and wide whose plates, `plate` mm thick,
+// meet at half its height at the plates' bound: the section of that size
+// with the largest I, which the anchorage engine computes from the sizes.
+void solid_anchor_h_pile(app::ProjectData& p, double size, double plate) {
+  p.anchorage.anchorage_designation = formats::kHPiles - 1;
+  p.anchorage.anchor_h_piles[0] = {size, size, plate, plate, 0, 0, 0.0};
+}
+
 // An anchor sheet pile's kh by the road-bridge rule from `method`'s value,
 // over the loading width `bh`, by the α `alpha` in both cases.
 void road_bridge_sheet_pile(app::ProjectData& p, std::int16_t method, double alpha, double bh) {
@@ -164,6 +172,25 @@ void coupled_pipes_deepest_in_ground_of(app::ProjectData& p, double diameter, do
 
 void widest_coupled_pipes_deepest_in_the_densest_ground(app::ProjectData& p, double diameter) {
   coupled_pipes_deepest_in_ground_of(p, diameter, formats::kNValueDomain.high);
+}
+
+// The thickest wall that leaves a bore in a coupled pipe of the diameter's
+// bound: the heaviest coupled pipe.
+constexpr double kThickestGroupPipeWall = 1517.6;
+
+// Both coupled piles as H piles `size` mm high and wide, their plates `plate`
+// mm thick, placed as the widest coupled pipes are: leaning as far as they
+// may, their tips as deep as the levels in use allow, every N at its bound.
+// At the plates' bound the flanges meet: the heaviest and stiffest section.
+void largest_coupled_h_piles_deepest_in_the_densest_ground(app::ProjectData& p, double size, double plate) {
+  widest_coupled_pipes_deepest_in_the_densest_ground(p, formats::kGroupPipeDiameterDomain.high);
+  auto& g = p.anchor_pile_group;
+  g.group_pile_kind = formats::kGroupHPiles;
+  g.driving_method = formats::kHkeDrivenPile;
+  g.group_h_bottom_level = g.group_pipe_bottom_level;
+  g.group_h_batter = g.group_pipe_batter;
+  g.group_h_height = g.group_h_width = {size, size, 0.0};
+  g.group_h_web = g.group_h_flange = {plate, plate, 0.0};
 }
 
 // The same piles bearing the most they can: the widest coupled pipes,
@@ -524,10 +551,42 @@ const BoundCase kCases[] = {
      6718.0, 6718.1},
     {"an anchor pipe pile of the thickest wall by the PHRI method", "SAMPLE_PHRI.zd2", formats::kPipeDiameterDomain,
      thickest_anchor_pipe, 6718.0, 6718.1},
+    // An anchor H pile 5885.7 mm square, solid, ran its I of 10000257085 cm4
+    // into the text after its slot (HKEJYO1, HKEKOU).
+    {"an anchor H pile whose plates meet at half its height by the PHRI method", "SAMPLE_PHRI.zd2",
+     formats::kHPileSizeDomain,
+     [](app::ProjectData& p, double v) { solid_anchor_h_pile(p, v, formats::kHPilePlateDomain.high); }, 5885.6,
+     5885.7},
+    {"the plates of the highest anchor H pile by the PHRI method", "SAMPLE_PHRI.zd2", formats::kHPilePlateDomain,
+     [](app::ProjectData& p, double v) { solid_anchor_h_pile(p, formats::kHPileSizeDomain.high, v); }, 2942.8,
+     2942.9},
     // 3035.5 mm ran the push-in pile's skin friction, "1000030.1" kN, into
     // the text after its slot (CW_SIJ07).
     {"the widest coupled pipes, leaning the most, deepest in the densest ground", "SAMPLE_GROUP.zd2",
      formats::kGroupPipeDiameterDomain, widest_coupled_pipes_deepest_in_the_densest_ground, 3035.4, 3035.5},
+    // The heaviest coupled pipes weigh "484978.874" kN, which ran into its
+    // unit (CW_SIJ50) until its slot was widened.
+    {"the widest coupled pipes of the thickest wall, leaning the most, deepest in the densest ground",
+     "SAMPLE_GROUP.zd2", formats::kGroupPipeDiameterDomain,
+     [](app::ProjectData& p, double v) {
+       widest_coupled_pipes_deepest_in_the_densest_ground(p, v);
+       p.anchor_pile_group.group_pipe_thickness = {kThickestGroupPipeWall, kThickestGroupPipeWall, 0.0};
+     },
+     3035.4, 3035.5},
+    // 2499.4 mm ran the push-in pile's bearing, "1000016.2" kN, into the text
+    // after its slot (CH_SIJ07).
+    {"the largest solid coupled H piles, leaning the most, deepest in the densest ground", "SAMPLE_GROUP.zd2",
+     formats::kGroupHPileSizeDomain,
+     [](app::ProjectData& p, double v) {
+       largest_coupled_h_piles_deepest_in_the_densest_ground(p, v, formats::kGroupHPilePlateDomain.high);
+     },
+     2499.3, 2499.4},
+    {"the plates of the largest coupled H piles, deepest in the densest ground", "SAMPLE_GROUP.zd2",
+     formats::kGroupHPilePlateDomain,
+     [](app::ProjectData& p, double v) {
+       largest_coupled_h_piles_deepest_in_the_densest_ground(p, formats::kGroupHPileSizeDomain.high, v);
+     },
+     1249.6, 1249.7},
     // Every level of four digits below the datum, and the profile's bottom
     // of five, once ran into the text after its slot.
     {"the sample quay at the lowest levels", "SAMPLE.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0, -9990.01},

@@ -23,6 +23,9 @@ using AnchorHPileRows = std::array<app::HPileRow, 7>;
 inline constexpr int kKokanKuiDiameterCol = 1;
 inline constexpr int kKokanKuiThicknessCol = 2;
 
+// The first of the columns of HKui that hold an H pile's H, B, t1 and t2.
+inline constexpr int kHKuiHeightCol = 1;
+
 void set_kokankui_grid(ui::GridModel& grid, const AnchorPipePileRows& rows);
 void put_kokankui_grid(ui::GridModel& grid, AnchorPipePileRows& rows);
 

@@ -431,6 +431,9 @@ AnchoragePage::AnchoragePage(ui::MainWindow& window, app::ProjectData& data, con
   ui::GridModel& pipes = form_("qveflg_kokan_kui").grid();
   pipes.set_edit_check(pipe_wall_check(pipes, window_.desktop(), kKokanKuiDiameterCol, kKokanKuiThicknessCol,
                                        formats::kPipeDiameterDomain));
+  ui::GridModel& h_piles = form_("qveflg_H_kui").grid();
+  h_piles.set_edit_check(h_pile_size_check(h_piles, window_.desktop(), kHKuiHeightCol, formats::kHPileSizeDomain,
+                                           formats::kHPilePlateDomain));
   form_.on(ui::Event::Click, "opt_gm9", [this](ui::Control& option) { option_clicked(option.index()); });
   form_.on(ui::Event::Click, "chk_gm9", [this](ui::Control&) { check_clicked(); });
 }

@@ -57,4 +57,16 @@ ui::GridModel::EditCheck pipe_wall_check(const ui::GridModel& grid, ui::Desktop&
   };
 }
 
+ui::GridModel::EditCheck h_pile_size_check(const ui::GridModel& grid, ui::Desktop& desktop, int height_col,
+                                           const formats::ValueDomain& sizes, const formats::ValueDomain& plates) {
+  constexpr int kSizeCols = 2;  // H and B, then t1 and t2
+  return [&grid, &desktop, height_col, &sizes, &plates](int row, int col, const std::string& text,
+                                                         const std::string& typed) {
+    if (col < height_col || col >= height_col + 2 * kSizeCols) return true;
+    const formats::ValueDomain& domain = col < height_col + kSizeCols ? sizes : plates;
+    return ui::val(text) == 0 ||
+           ui::accept_within_domain(desktop, domain, text, ui::cell_caption(grid, row, col), typed);
+  };
+}
+
 }  // namespace pages

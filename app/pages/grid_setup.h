@@ -45,4 +45,11 @@ std::string tab_joined(const std::vector<std::string>& cells);
 ui::GridModel::EditCheck pipe_wall_check(const ui::GridModel& grid, ui::Desktop& desktop, int diameter_col,
                                          int thickness_col, const formats::ValueDomain& diameters);
 
+// The edit check of a grid of H piles, their height H, width B, web t1 and
+// flange t2 (mm) in four columns from `height_col`: H and B outside `sizes`
+// and t1 and t2 outside `plates` are refused, each saying why in a box; an
+// empty cell (0, no pile) stays allowed.
+ui::GridModel::EditCheck h_pile_size_check(const ui::GridModel& grid, ui::Desktop& desktop, int height_col,
+                                           const formats::ValueDomain& sizes, const formats::ValueDomain& plates);
+
 }  // namespace pages

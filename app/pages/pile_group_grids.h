@@ -19,6 +19,8 @@ namespace pages {
 // thickness, after the pile label and the bottom level.
 inline constexpr int kGroupPipeDiameterCol = 2;
 inline constexpr int kGroupPipeThicknessCol = 3;
+// The first of the columns of HKumiKui that hold an H pile's H, B, t1 and t2.
+inline constexpr int kGroupHHeightCol = 2;
 
 // The batters a grid takes under the group's calculation method (its code,
 // formats::kGroupAxialMethod or kGroupLateralMethod): a batter typed beyond

@@ -397,6 +397,9 @@ PileGroupPage::PileGroupPage(ui::MainWindow& window, app::ProjectData& data) : P
   ui::GridModel& pipes = form_("qveflg_gm21", 0).grid();
   pipes.set_edit_check(pipe_wall_check(pipes, window_.desktop(), kGroupPipeDiameterCol, kGroupPipeThicknessCol,
                                        formats::kGroupPipeDiameterDomain));
+  ui::GridModel& h_piles = form_("qveflg_km_hkui").grid();
+  h_piles.set_edit_check(h_pile_size_check(h_piles, window_.desktop(), kGroupHHeightCol,
+                                           formats::kGroupHPileSizeDomain, formats::kGroupHPilePlateDomain));
   form_.on(ui::Event::Click, "opt_gm21", [this](ui::Control& option) {
     condition_clicked(option.index());
     if (option.index() == kLateral && !showing_project_) tell_batters_beyond_method();

@@ -803,5 +803,51 @@ TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
   }
 }
 
+// The anchor piles' and the pile group's grids of H piles: H and B within the
+// sizes' domain, t1 and t2 within the plates', 0 for a size not given.
+TEST(ValueDomainFields, AnHPileGridRefusesSizesBeyondTheirDomains) {
+  app::ProjectData group = testing::sample_project();
+  group.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+  const struct {
+    const char* grid;
+    const app::ProjectData project;
+    int height_col;
+    const formats::ValueDomain& sizes;
+    const formats::ValueDomain& plates;
+    const char* largest;        // the largest H and B the grid takes
+    const char* beyond;         // just beyond them
+    const char* thickest;       // the thickest t1 and t2
+    const char* thicker;        // just beyond them
+  } grids[] = {
+      {"qveflg_H_kui", testing::sample_project(), kHKuiHeightCol, formats::kHPileSizeDomain,
+       formats::kHPilePlateDomain, "5885.6", "5885.7", "2942.8", "2942.9"},
+      {"qveflg_km_hkui", group, kGroupHHeightCol, formats::kGroupHPileSizeDomain, formats::kGroupHPilePlateDomain,
+       "2499.3", "2499.4", "1249.6", "1249.7"},
+  };
+  for (const auto& g : grids) {
+    SCOPED_TRACE(g.grid);
+    PageWindow w(g.project);
+    w.load();
+    ui::GridModel& grid = w(g.grid).grid();
+    for (int k = 0; k < 4; ++k) {
+      const int col = g.height_col + k;
+      const bool plate = k >= 2;
+      const formats::ValueDomain& domain = plate ? g.plates : g.sizes;
+      const char* largest = plate ? g.thickest : g.largest;
+      const char* beyond = plate ? g.thicker : g.beyond;
+      const std::string outside = std::string("範囲外です。") + domain.what + "の入力できる範囲は" +
+                                  formats::domain_text(domain) + "です。";
+      const std::size_t boxes = w.desktop.boxes_shown.size();
+      ASSERT_TRUE(grid.user_edit(1, col, largest));
+      ASSERT_TRUE(grid.user_edit(1, col, "0")) << "no size given";
+      EXPECT_FALSE(grid.user_edit(1, col, beyond));
+      EXPECT_EQ(w.desktop.boxes_shown.back().text, refusal(ui::cell_caption(grid, 1, col), beyond, outside));
+      EXPECT_FALSE(grid.user_edit(1, col, "-10"));
+      EXPECT_EQ(grid.cell_text(1, col), "0.0");
+      EXPECT_EQ(w.desktop.boxes_shown.size(), boxes + 2);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pages

@@ -3,6 +3,8 @@
 
 #include "app/run/engine_inputs.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -220,6 +222,12 @@ std::optional<std::string> check_walls(const std::vector<FaceLoss>& losses, cons
   return std::nullopt;
 }
 
+// "計算を実行できません。 … 控え工の鋼管杭 1行目の外径の値「6718.1」は、…"
+std::string size_outside(const std::string& where, double value, const formats::ValueDomain& domain) {
+  return "計算を実行できません。\r\n" + where + "の値「" + decimal(value, 1) + "」は、" + domain.what +
+         "の入力できる範囲(" + formats::domain_text(domain) + ")にありません。";
+}
+
 // A pipe's diameter as its grid takes it when typed: the grids keep a file's
 // value as it stands, which the engines would refuse.
 std::optional<std::string> check_diameters(const std::vector<Pipe>& pipes) {
@@ -227,8 +235,7 @@ std::optional<std::string> check_diameters(const std::vector<Pipe>& pipes) {
     const formats::ValueDomain& domain = *pipe.diameters;
     // A pipe without a diameter is refused by the engine's reader itself.
     if (!(pipe.diameter > 0.0) || formats::holds(domain, pipe.diameter)) continue;
-    return "計算を実行できません。\r\n" + pipe.name + "の外径の値「" + decimal(pipe.diameter, 1) + "」は、" +
-           domain.what + "の入力できる範囲(" + formats::domain_text(domain) + ")にありません。";
+    return size_outside(pipe.name + "の外径", pipe.diameter, domain);
   }
   return std::nullopt;
 }
@@ -236,6 +243,54 @@ std::optional<std::string> check_diameters(const std::vector<Pipe>& pipes) {
 std::optional<std::string> check_pipe_diameters(const app::ProjectData& p) {
   if (auto m = check_diameters(front_wall_pipes(p))) return m;
   return check_diameters(anchorage_pipes(p));
+}
+
+// An H pile of the design's input, its H, B, t1 and t2 (mm), named as its
+// grid names it, and the domains its grid takes them within.
+struct HPile {
+  std::array<double, 4> sizes;
+  std::string name;
+  const formats::ValueDomain* heights;  // of H and B
+  const formats::ValueDomain* plates;   // of t1 and t2
+};
+
+constexpr std::array<const char*, 4> kHPileSizeNames = {"高さＨ", "幅Ｂ", "ｳｴﾌﾞ長 t1", "ﾌﾗﾝｼﾞ長 t2"};
+
+// The anchor H piles the anchorage engine is handed (the rows whose four
+// sizes are all given) and the coupled H piles (a size not given is 0).
+std::vector<HPile> anchorage_h_piles(const app::ProjectData& p) {
+  std::vector<HPile> piles;
+  const formats::AnchorageType type = app::anchorage_type_of(p.basic_conditions);
+  if (type == formats::kAnchorPile && p.anchorage.anchorage_designation + 1 == formats::kHPiles) {
+    for (std::size_t r = 0; r < app::kPileRowsStored; ++r) {
+      const auto& row = p.anchorage.anchor_h_piles[r];
+      const std::array<double, 4> sizes{row.height, row.width, row.web_thickness, row.flange_thickness};
+      if (std::all_of(sizes.begin(), sizes.end(), [](double size) { return size > 0.0; }))
+        piles.push_back({sizes, row_name("控え工のＨ形鋼杭", r), &formats::kHPileSizeDomain,
+                         &formats::kHPilePlateDomain});
+    }
+  }
+  const auto& g = p.anchor_pile_group;
+  if (type == formats::kAnchorPileGroup && g.group_pile_kind == formats::kGroupHPiles) {
+    for (std::size_t pile = 0; pile < 2; ++pile) {
+      piles.push_back({{g.group_h_height[pile], g.group_h_width[pile], g.group_h_web[pile], g.group_h_flange[pile]},
+                       pile == 0 ? "控え組杭の押し込み杭" : "控え組杭の引き抜き杭", &formats::kGroupHPileSizeDomain,
+                       &formats::kGroupHPilePlateDomain});
+    }
+  }
+  return piles;
+}
+
+// An H pile's sizes as its grid takes them when typed.
+std::optional<std::string> check_h_pile_sizes(const app::ProjectData& p) {
+  for (const HPile& pile : anchorage_h_piles(p)) {
+    for (std::size_t k = 0; k < pile.sizes.size(); ++k) {
+      const formats::ValueDomain& domain = k < 2 ? *pile.heights : *pile.plates;
+      if (pile.sizes[k] == 0.0 || formats::holds(domain, pile.sizes[k])) continue;
+      return size_outside(pile.name + "の" + kHPileSizeNames[k], pile.sizes[k], domain);
+    }
+  }
+  return std::nullopt;
 }
 
 // A corrosion loss that eats a steel pipe's whole wall.
@@ -386,6 +441,7 @@ std::optional<std::string> check_engine_inputs(const app::ProjectData& project, 
   if (auto m = check_cohesion_reference(project)) return m;
   if (auto m = check_tip_resistance(project)) return m;
   if (auto m = check_pipe_diameters(project)) return m;
+  if (auto m = check_h_pile_sizes(project)) return m;
   return check_corrosion_losses(project);
 }
 

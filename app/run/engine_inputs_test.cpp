@@ -735,6 +735,22 @@ const Refusal kRefusals[] = {
        p.anchor_pile_group.group_pipe_thickness = {12.0, 12.0, 0.0};
      },
      "控え組杭の引き抜き杭の外径の値「3035.5」は、鋼管の外径の入力できる範囲(0を超え3035.4以下)"},
+    {"an anchor H pile higher than the H piles' bound, in its second row",
+     [](auto& p, auto&, auto&) {
+       p.anchorage.anchorage_designation = formats::kHPiles - 1;
+       p.anchorage.anchor_h_piles[1] = {5885.7, 300.0, 10.0, 15.0, 0, 0, 0.0};
+     },
+     "控え工のＨ形鋼杭 2行目の高さＨの値「5885.7」は、Ｈ形鋼の寸法の入力できる範囲(0を超え5885.6以下)にありません"},
+    {"the flanges of a group's pull-out H pile thicker than the coupled H piles' plates",
+     [](auto& p, auto&, auto&) {
+       p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+       auto& g = p.anchor_pile_group;
+       g.group_pile_kind = formats::kGroupHPiles;
+       g.group_h_height = g.group_h_width = {300.0, 300.0, 0.0};
+       g.group_h_web = {10.0, 10.0, 0.0};
+       g.group_h_flange = {15.0, 1249.7, 0.0};
+     },
+     "控え組杭の引き抜き杭のﾌﾗﾝｼﾞ長 t2の値「1249.7」は、Ｈ形鋼の板厚の入力できる範囲(0を超え1249.6以下)"},
     {"anchor pipe piles eaten at the anchorage's rate",
      [](auto& p, auto&, auto&) {
        p.anchorage.anchorage_designation = formats::kPipePiles - 1;
