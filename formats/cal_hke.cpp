@@ -259,7 +259,7 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   read_reals(in, v.projection, formats::kProjectionDomain);
   v.virtual_projection_flag = in.within_range(kVirtualProjectionDomain);
   v.anchorage_top_offset = pile.real(formats::kLengthDomain);
-  v.embedment_factor = pile.real(formats::kFactorDomain);
+  v.embedment_factor = pile.real(formats::kEmbedmentFactorDomain);
   v.pile_length_rounding = pile.real(formats::kLengthDomain);
   // The anchor pile's length is rounded up to this unit.
   if (v.program_mode != kTieMembersOnly) pile.check_domain(v.pile_length_rounding, formats::kRoundingUnitDomain);
@@ -293,7 +293,7 @@ void read_anchor_sections(ValueReader& in, CalHke& file) {
     read_pipe_dimensions(pile, pipe.diameter, pipe.thickness);
     pipe.i = pile.real(formats::kSectionPropertyDomain);
     pipe.z = pile.real(formats::kSectionPropertyDomain);
-    pipe.joint = pile.real(formats::kFactorDomain);
+    pipe.joint = pile.real(formats::kSectionPropertyDomain);
   }
   file.h_piles.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkePileRows, "Ｈ形鋼数")));
   for (CalHkeHPile& h : file.h_piles) {
@@ -309,7 +309,7 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
   v.plate_top = plate.real(formats::kLevelDomain);
   v.plate_bottom = plate.real(formats::kLevelDomain);
   v.plate_tie_level = plate.real(formats::kLevelDomain);
-  read_reals(plate, v.plate_safety_factor, formats::kFactorDomain);
+  read_reals(plate, v.plate_safety_factor, formats::kPlateSafetyFactorDomain);
   TypeValues group = values_of(in, v, formats::kAnchorPileGroup);
   v.cap_top = group.real(formats::kLevelDomain);
   v.cap_bottom = group.real(formats::kLevelDomain);
@@ -346,7 +346,7 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
     pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
     pile.batter = group.real(formats::kPileBatterDomain);
   }
-  v.qu_divisor = group.real(formats::kFactorDomain);
+  v.qu_divisor = group.real(formats::kQuDivisorDomain);
 }
 
 // A layer's mean N reaches only the coupled piles' calculation: the other

@@ -28,8 +28,8 @@ void read_switches(formats::ValueReader& in, CalNir& s) {
   s.method = in.within_range(kFreeEarthSupport, kDeflectionCurve, "矢板計算SW");
   s.rowe_switch = in.within_range(0, 1, "ロウの方法で照査するSW");
   s.safety_factor_switch = in.within_range(1, 2, "根入れ安全率SW");
-  for (double& f : s.fes_safety_factor) f = in.real(formats::kFactorDomain);
-  for (double& f : s.deflection_safety_factor) f = in.real(formats::kFactorDomain);
+  for (double& f : s.fes_safety_factor) f = in.real(formats::kFreeEarthSafetyFactorDomain);
+  for (double& f : s.deflection_safety_factor) f = in.real(formats::kDeflectionSafetyFactorDomain);
   s.virtual_bottom_switch = in.within_range(1, 2, "仮想海底面計算SW");
 }
 

@@ -269,9 +269,48 @@ inline constexpr ValueDomain kSubgradeReactionDomain{0, Bound::Closed, 1e5, Boun
 // load itself.
 inline constexpr ValueDomain kConsolidationCoefficientDomain{0, Bound::Closed, 1, Bound::Closed, "圧密平衡係数"};
 
-// A factor without unit, none or more: a safety factor, a consolidation
-// coefficient, the divisor of qu = N/X, an embedment-length factor.
+// The slope d of the backfill zone's face, 1 : d, as the anchorage engine's
+// input file carries it, none or more. Its page field takes any value, and
+// no design has yet shown what fails beyond 1e4.
 inline constexpr ValueDomain kFactorDomain{0, Bound::Closed, 1e4, Bound::Closed, "係数"};
+// The safety factor of the front wall's embedment by the deflection-curve
+// method, none or more (0 for the default): the required depth is the factor
+// times the depth of the wall's zero angle below the sea bottom, and the
+// reports print it and the wall's length in seven columns before their unit,
+// as they print a given depth (kGivenDepthDomain). Chang's sample at 69.9 ran
+// its length "1000.123" up against its unit (YIT_NEI3), and at 70.6 its depth
+// "1000.543" (TYM_NEI5, YIT_NEI2, YIT_NET1), where 69.8 runs to the end with
+// its report whole.
+inline constexpr ValueDomain kDeflectionSafetyFactorDomain{0, Bound::Closed, 69.8, Bound::Closed, "根入れ安全率"};
+// The safety factor of the front wall's embedment by the free-earth-support
+// method, none or more (0 for the default): the balance M_p(x) - F·M_a(x) = 0
+// is printed with its coefficients in slots of ten columns (FRE_NE5). The
+// heaviest sand whose passive pressure the result files carry, the soil taken
+// the span of levels down, ran the balance's constant "1003898.211" into the
+// text after it at 31.7, where 31.6 runs to the end with its report whole. (A
+// factor that leaves a wall no balance within its soil stops the embedment
+// engine in its own words.)
+inline constexpr ValueDomain kFreeEarthSafetyFactorDomain{0, Bound::Closed, 31.6, Bound::Closed, "根入れ安全率"};
+// The safety factor that an anchor plate must reach, none or more. The
+// stability table prints it in a slot of eight columns (HBNF2): 100000.0 ran
+// "100000.00" past it, where 99999.9 runs to the end with its report whole.
+inline constexpr ValueDomain kPlateSafetyFactorDomain{0, Bound::Closed, 1e5, Bound::Open, "控え版安全率"};
+// The ground-type factor and the importance factor that the design seismic
+// coefficient is the product of, with the regional coefficient (a seismic
+// coefficient of its own, kSeismicCoefficientDomain), none or more; Run
+// refuses a product beyond a seismic coefficient's domain. The listing of the
+// design conditions reads every real of the design within 1e9: 1000000000.1
+// stopped it (CAL_PMV.DAT), where 1e9 by a regional coefficient of 0 runs to
+// the end with its report whole.
+inline constexpr ValueDomain kSeismicFactorDomain{0, Bound::Closed, 1e9, Bound::Closed, "係数"};
+// The divisor X of qu = N/X that the N of a coupled pile's clay is found from
+// where the design gives none, N = X·2c/1000: a divisor, more than 0 (the
+// anchorage engine stops in its own words below 0.001). Where negative skin
+// friction acts on embedded piles it grows with that N, and the bearing
+// chapter prints it in a slot of six columns (CW_SYM12): the coupled piles'
+// sample with its clays' N found so ran "10000.5" kN into its unit at 928.3,
+// where 928.2 runs to the end with its report whole.
+inline constexpr ValueDomain kQuDivisorDomain{0, Bound::Open, 928.2, Bound::Closed, "分母の値"};
 // The α of the road-bridge kh, the factor of E0 in kh0 = α·E0/0.3 (0 for the
 // default), about 1 to 8 by how E0 was found. The anchorage engine hands it
 // on in its result file, which the report reads within 1e6: an α of 1000001

@@ -238,7 +238,9 @@ TEST(InputValueDomains, CalNirRefusesStressesAndPipesNoSteelHas) {
           value_line("$低減率", "999999999999", "低減率(999999999999)が範囲(0以上100以下)を超えています"),
           value_line("$設計海底面高[地震時]", "1e6", "標高(1000000)が範囲(-10000以上10000以下)を超えています"),
           value_line("$フリーアースサポート法根入れ安全率（常時）", "-1.2",
-                     "係数(-1.2)が範囲(0以上10000以下)を超えています"),
+                     "根入れ安全率(-1.2)が範囲(0以上31.6以下)を超えています"),
+          value_line("$たわみ曲線法根入れ安全率（地震時）", "70.0",
+                     "根入れ安全率(70)が範囲(0以上69.8以下)を超えています"),
           value_line("$ヤング係数[実数部]", "-2.0", "ヤング係数(-2)が範囲(0以上1200以下)を超えています"),
           value_line("$根入れ深度(m)", "-1e5", "標高(-100000)が範囲(-10000以上10000以下)を超えています"),
           // A coefficient of subgrade reaction in kN/m3, not a seismic coefficient.
@@ -293,8 +295,8 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
           value_line("$Ｎ値･Ｎ値増加率", "-10.0", "地盤定数(-10)が範囲(0以上1000000000以下)を超えています"),
           // A pile leaning 80 degrees, beyond where its bearing chapter is whole.
           value_line(kAnchorPileGroup, "$傾斜角", "80.0", "傾斜角(80)が範囲(-69以上69以下)を超えています"),
-          value_line(kAnchorPileGroup, "$qu=N/X 計算時の分母の値（Ｘ）　通常 40.0～80.0", "-80.0",
-                     "係数(-80)が範囲(0以上10000以下)を超えています"),
+          value_line(kAnchorPileGroup, "$qu=N/X 計算時の分母の値（Ｘ）　通常 40.0～80.0", "0.0",
+                     "分母の値(0)が範囲(0を超え928.2以下)を超えています"),
           {"$任意位置曲げモーメント算出個数", " 1 $任意位置曲げモーメント算出個数\n-2147483648 $標高", 1,
            "標高(-2147483648)が範囲(-10000以上10000以下)を超えています"},
           {"$Ｈ形鋼数", " 1 $Ｈ形鋼数\n300.0 $Ｈ形鋼 H\n-300.0 $Ｈ形鋼 B", 2,

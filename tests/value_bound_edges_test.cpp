@@ -49,6 +49,7 @@ constexpr std::int16_t kKhFromNByTheRoadBridgeMethod = 3;
 constexpr std::int16_t kKhFromCohesion = 4;
 constexpr std::int16_t kKhFromE0 = 5;
 constexpr std::int16_t kRowesMethod = 2;
+constexpr std::int16_t kDeflectionCurveMethod = 1;
 constexpr std::int16_t kCTypeGround = 0;
 constexpr std::int16_t kSTypeGround = 1;
 constexpr std::int16_t kLateralConstantGiven = 0;
@@ -191,6 +192,24 @@ void largest_coupled_h_piles_deepest_in_the_densest_ground(app::ProjectData& p, 
   g.group_h_batter = g.group_pipe_batter;
   g.group_h_height = g.group_h_width = {size, size, 0.0};
   g.group_h_web = g.group_h_flange = {plate, plate, 0.0};
+}
+
+// The coupled piles as embedded piles whose clays give no mean N, which is
+// then found from each clay's cohesion by the divisor `x` of qu = N/X, with
+// negative skin friction acting in the clays on both piles.
+void embedded_piles_finding_the_clays_n(app::ProjectData& p, double x) {
+  auto& g = p.anchor_pile_group;
+  g.driving_method = formats::kHkeEmbeddedPile;
+  g.embedded_eta = {1.0, 1.0, 0.0};
+  g.bearing_n_values[5] = {30.0, 30.0, 0.0};
+  g.qu_divisor = x;
+  auto& soil = p.soil_layers;
+  for (std::size_t i = 0; i < soil.active_pile_soil.size(); ++i) {
+    if (soil.active_layers[i].kind() != formats::kCohesiveSoil) continue;
+    app::PileSoilRow& row = soil.active_pile_soil[i];
+    row.mean_n = 0.0;
+    if (row.negative_friction[0] == 0) row.negative_friction = {1, 1, 0};
+  }
 }
 
 // The same piles bearing the most they can: the widest coupled pipes,
@@ -353,6 +372,16 @@ void towing_force(app::ProjectData& p, double force) {
 
 void projections(app::ProjectData& p, double length) { p.anchorage.virtual_projection = {length, length, length, 0.0}; }
 
+void profile_down(app::ProjectData& p, double span);
+void heaviest_carried_sand(app::ProjectData& p);
+
+// The seismic coefficient found from its factors: the regional coefficient
+// and the product of the ground-type and importance factors.
+void seismic_factors(app::ProjectData& p, double regional, double ground, double importance) {
+  p.seismic_conditions.seismic_kh_method = 1;
+  p.seismic_conditions.regional_kh_factors = {regional, ground, importance};
+}
+
 struct BoundCase {
   const char* what;
   const char* sample;
@@ -390,6 +419,30 @@ const BoundCase kCases[] = {
     {"the N of the widest coupled pipes' ground", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
      [](app::ProjectData& p, double v) { coupled_pipes_deepest_in_ground_of(p, formats::kGroupPipeDiameterDomain.high, v); },
      120.5, 120.6},
+    // The front wall's required embedment and its length, and the balance
+    // of the free-earth-support method, once ran into the text after their
+    // slots.
+    {"the deflection-curve safety factors of Chang's wall", "SAMPLE_CHANG.zd2",
+     formats::kDeflectionSafetyFactorDomain,
+     [](app::ProjectData& p, double v) {
+       p.basic_conditions.embedment_method = kDeflectionCurveMethod;
+       p.front_sheet_pile.deflection_safety_factor = {v, v, v};
+     },
+     69.8, 69.9},
+    {"the free-earth-support safety factors of the heaviest sand down the span of levels", "SAMPLE.zd2",
+     formats::kFreeEarthSafetyFactorDomain,
+     [](app::ProjectData& p, double v) {
+       profile_down(p, formats::kLargestLevelSpan);
+       heaviest_carried_sand(p);
+       p.front_sheet_pile.free_support_safety_factor = {v, v, v};
+     },
+     31.6, 31.7},
+    {"the anchor plate's safety factors", "SAMPLE_PLATE.zd2", formats::kPlateSafetyFactorDomain,
+     [](app::ProjectData& p, double v) {
+       p.basic_conditions.case_towing = 1;
+       p.anchor_plate.plate_safety_factor = {v, v, v};
+     },
+     99999.9, 100000.0},
     {"the N of an anchor sheet pile's kh by the road-bridge method by a large α over the narrowest loading width",
      "SAMPLE.zd2", formats::kNValueDomain,
      [](app::ProjectData& p, double v) {
@@ -474,6 +527,10 @@ const BoundCase kCases[] = {
      formats::kUnconfinedStrengthDomain, concrete_tips_on_hard_clay, 34833.2, 34833.3},
     {"the hard clay's qu under the largest coupled piles' concrete tips", "SAMPLE_GROUP.zd2",
      formats::kUnconfinedStrengthDomain, largest_bearing_on_hard_clay, 34833.2, 34833.3},
+    // The negative skin friction on embedded piles grows with the N that X
+    // gives the clays.
+    {"the divisor X that finds the N of the coupled piles' clays", "SAMPLE_GROUP.zd2", formats::kQuDivisorDomain,
+     embedded_piles_finding_the_clays_n, 928.2, 928.3},
     // ANCREP refused the α that HIKAE.SIK handed on.
     {"the road-bridge α of an anchor sheet pile's kh from the cohesion", "SAMPLE.zd2",
      formats::kRoadBridgeAlphaDomain,
@@ -587,6 +644,12 @@ const BoundCase kCases[] = {
        largest_coupled_h_piles_deepest_in_the_densest_ground(p, formats::kGroupHPileSizeDomain.high, v);
      },
      1249.6, 1249.7},
+    // The listing of the design conditions read the factors no further.
+    {"the ground-type and importance factors by a regional coefficient of 0", "SAMPLE.zd2",
+     formats::kSeismicFactorDomain, [](app::ProjectData& p, double v) { seismic_factors(p, 0.0, v, v); }, 1e9,
+     1000000000.1},
+    {"the regional coefficient by a ground-type factor of 0", "SAMPLE.zd2", formats::kSeismicCoefficientDomain,
+     [](app::ProjectData& p, double v) { seismic_factors(p, v, 0.0, 1.0); }, 1.0, 1.01},
     // Every level of four digits below the datum, and the profile's bottom
     // of five, once ran into the text after its slot.
     {"the sample quay at the lowest levels", "SAMPLE.zd2", formats::kDesignLevelDomain, bottom_at, -9990.0, -9990.01},
@@ -932,7 +995,6 @@ TEST_F(ValueBoundEdges, APhriAnchorPipeOfTheLargestDiameterRunsWithItsReportWhol
 // wall's required tip down to -149.220, a level of three digits below the
 // datum, which ran into its unit (TYM_NEI5); its report is whole.
 TEST_F(ValueBoundEdges, ADeflectionCurveWallWithItsRequiredTipFarDownRunsWithItsReportWhole) {
-  constexpr std::int16_t kDeflectionCurveMethod = 1;
   const std::string failure = failure_of_run("SAMPLE_CHANG.zd2", [](app::ProjectData& p) {
     p.basic_conditions.embedment_method = kDeflectionCurveMethod;
     p.front_sheet_pile.deflection_safety_factor = {10.0, 10.0, 10.0};
@@ -1004,6 +1066,24 @@ TEST_F(ValueBoundEdges, JustBelowTheWalesSmallestDivisorTheEngineAndRunRefuseIt)
   EXPECT_EQ(exit_code, 1) << said;
   const std::string range = std::string(formats::kDivisorDomain.what) + "の入力できる範囲(" +
                             formats::domain_text(formats::kDivisorDomain) + ")";
+  EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
+}
+
+// The smallest divisor X of qu = N/X the field keeps, 0.1, finds the clays'
+// N near nothing and runs with its report whole; a divisor of 0, under which
+// the anchorage engine finds no N, is refused by Run.
+TEST_F(ValueBoundEdges, TheSmallestDivisorOfQuRunsWithItsReportWholeAndNoneIsRefusedByRun) {
+  constexpr double kSmallestDivisor = 0.1;
+  ASSERT_EQ(failure_of_run("SAMPLE_GROUP.zd2",
+                           [](app::ProjectData& p) { embedded_piles_finding_the_clays_n(p, kSmallestDivisor); }),
+            "");
+  for (const auto& fault : cut_values("the smallest divisor X")) ADD_FAILURE() << fault;
+
+  const auto [exit_code, said] =
+      run_in_window("SAMPLE_GROUP.zd2", [](app::ProjectData& p) { embedded_piles_finding_the_clays_n(p, 0.0); });
+  EXPECT_EQ(exit_code, 1) << said;
+  const std::string range = std::string(formats::kQuDivisorDomain.what) + "の入力できる範囲(" +
+                            formats::domain_text(formats::kQuDivisorDomain) + ")";
   EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
 }
 

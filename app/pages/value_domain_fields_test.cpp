@@ -65,7 +65,9 @@ const std::string kUnitWeight = "範囲外です。単位体積重量の入力�
 const std::string kStress = "範囲外です。応力度の入力できる範囲は0以上9999.9以下です。";
 const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え100以下です。";
 const std::string kSeismicCoefficient = "範囲外です。震度の入力できる範囲は0以上1以下です。";
-const std::string kFactor = "範囲外です。係数の入力できる範囲は0以上10000以下です。";
+const std::string kPlateSafetyFactor = "範囲外です。控え版安全率の入力できる範囲は0以上100000未満です。";
+const std::string kQuDivisor = "範囲外です。分母の値の入力できる範囲は0を超え928.2以下です。";
+const std::string kFreeEarthSafetyFactor = "範囲外です。根入れ安全率の入力できる範囲は0以上31.6以下です。";
 const std::string kLevel = "範囲外です。標高の入力できる範囲は-9990以上999.9以下です。";
 const std::string kLength = "範囲外です。長さの入力できる範囲は0以上1000000以下です。";
 const std::string kAnchoragePart = "範囲外です。長さの入力できる範囲は0以上380以下です。";
@@ -103,6 +105,10 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm4", 0, kFrontWallPage, "180", "180.0", ""},
       {"txt_gm4", 0, kFrontWallPage, "1e4", nullptr, refusal("矢板の許容応力度（N/mm2） 常時", "1e4", kStress)},
       {"txt_gm4", 1, kFrontWallPage, "-270", nullptr, refusal("矢板の許容応力度（N/mm2） 地震時", "-270", kStress)},
+      // Beyond this safety factor the balance left its slot.
+      {"txt_gm4", 9, kFrontWallPage, "31.6", "31.6", ""},
+      {"txt_gm4", 10, kFrontWallPage, "31.7", nullptr,
+       refusal("根入れ安全率 フリーアースサポート法 地震時", "31.7", kFreeEarthSafetyFactor)},
       {"txt_gm8", 0, kTiePage, "-1.8", nullptr,
        refusal("タイ材の負担幅 負担幅を指定", "-1.8",
                "範囲外です。タイ材負担幅の入力できる範囲は0を超え177以下です。")},
@@ -160,7 +166,7 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
        refusal("kh：地盤反力係数(kN/m3)", "-1", "範囲外です。地盤反力係数の入力できる範囲は0以上100000未満です。"), 1},
       // The anchor plate's and the pile group's values on their pages and on
       // the basic page's sub-tab of the anchorage.
-      {"txt_gm20", 0, kAnchoragePage, "-1", nullptr, refusal("控え版安全率 常時", "-1", kFactor), 0,
+      {"txt_gm20", 0, kAnchoragePage, "-1", nullptr, refusal("控え版安全率 常時", "-1", kPlateSafetyFactor), 0,
        formats::kAnchorPlate},
       {"txt_gm20", 0, kAnchoragePage, "2.5", "2.5", "", 0, formats::kAnchorPlate},
       {"txt_gm2", 12, kBasicPage, "-2e4", nullptr, refusal("控え工 e：控え版下端高(m)", "-2e4", kLevel), 2,
@@ -238,7 +244,17 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
        formats::kAnchorPileGroup},
       {"txt_gm21", 1, kAnchoragePage, "200", "200.0", "", 0, formats::kAnchorPileGroup},
       {"txt_gm21", 9, kAnchoragePage, "-1", nullptr,
-       refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "-1", kFactor), 0,
+       refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "-1", kQuDivisor), 0,
+       formats::kAnchorPileGroup},
+      // A divisor: more than 0, however the field's decimal rounds it.
+      {"txt_gm21", 9, kAnchoragePage, "0.04", nullptr,
+       refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "0.04",
+               "欄の桁数で丸めると「0.0」になり、" + kQuDivisor),
+       0, formats::kAnchorPileGroup},
+      // Beyond, the negative skin friction on embedded piles left its slot.
+      {"txt_gm21", 9, kAnchoragePage, "928.2", "928.2", "", 0, formats::kAnchorPileGroup},
+      {"txt_gm21", 9, kAnchoragePage, "928.3", nullptr,
+       refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "928.3", kQuDivisor), 0,
        formats::kAnchorPileGroup},
   };
   for (const auto& c : cases) {
@@ -449,7 +465,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_plate.plate_safety_factor[0] = -1.0;
        },
        refused + "「控え工」ページ「条件」の「控え版安全率 "
-                 "常時」の値「-1.0」は、係数の入力できる範囲(0以上10000以下)にありません。"},
+                 "常時」の値「-1.0」は、控え版安全率の入力できる範囲(0以上100000未満)にありません。"},
       {"a plate's towing safety factor of -1 without the towing case",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
@@ -457,7 +473,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_plate.plate_safety_factor[2] = -1.0;
        },
        refused + "「控え工」ページ「条件」の「控え版安全率 "
-                 "けん引時」の値「-1.0」は、係数の入力できる範囲(0以上10000以下)にありません。"},
+                 "けん引時」の値「-1.0」は、控え版安全率の入力できる範囲(0以上100000未満)にありません。"},
       {"a plate's safety factor in an anchor-pile design",
        [](app::ProjectData& p) { p.anchor_plate.plate_safety_factor[0] = -1.0; }, std::nullopt},
       {"a plate's top at 20000 m",
@@ -473,7 +489,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_pile_group.qu_divisor = -1.0;
        },
        refused + "「控え工」ページ「条件」の「粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] "
-                 "の分母の値(X)」の値「-1.0」は、係数の入力できる範囲(0以上10000以下)にありません。"},
+                 "の分母の値(X)」の値「-1.0」は、分母の値の入力できる範囲(0を超え928.2以下)にありません。"},
       {"a divisor of qu = N/X in an anchor-pile design",
        [](app::ProjectData& p) { p.anchor_pile_group.qu_divisor = -1.0; }, std::nullopt},
       {"a negative surcharge", [](app::ProjectData& p) { p.basic_conditions.surcharge_active[0] = -5.0; },
