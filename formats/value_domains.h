@@ -181,12 +181,21 @@ inline constexpr ValueDomain kSeismicCoefficientDomain{0, Bound::Closed, 1, Boun
 // the wall, and the moments of those pressures about the tie grow with it:
 // in the sample quay's clay (-12 to -30 m) a cohesion of 37100 gives the free
 // earth balance a coefficient of 1000341.225, beyond the ten columns its
-// page prints it in, and a gradient of 8400 gives the active pressure table
-// a clay strength of -100676.000, beyond its ten columns. (A gradient that
-// takes the cohesion below 0 stops the earth-pressure engine in its own
-// words.)
+// page prints it in. The gradient adds to the cohesion over the distance of
+// a layer from its reference level, which lies within kLargestLevelSpan of
+// the crown as the layers do: 740 m at most. Clays of that cohesion as light
+// as the water (no overburden to take off), their reference 370 m above the
+// crown and the soil taken the span down, print their strength at the bottom
+// in ten columns of the active pressure tables: a gradient of 17.6 gave
+// -100048, beyond them (JO_DTK2, JS_DTK2), where 17.5 runs to the end with
+// its report whole; 8300 made the reports refuse the result files
+// (NEIRE.SIK, DOATSU.SIK). Clays at both bounds over the span print whole
+// the coupled piles' cohesion at their tips (CW_SIJ08), the anchor plate's
+// resultant (HBNPH3) and the free-earth balance's coefficient of x
+// (FRE_NE5), whose slots were widened for them. (A gradient that takes the
+// cohesion below 0 stops the earth-pressure engine in its own words.)
 inline constexpr ValueDomain kCohesionDomain{0, Bound::Closed, 37000, Bound::Closed, "粘着力"};
-inline constexpr ValueDomain kCohesionGradientDomain{-8300, Bound::Closed, 8300, Bound::Closed, "粘着勾配"};
+inline constexpr ValueDomain kCohesionGradientDomain{-17.5, Bound::Closed, 17.5, Bound::Closed, "粘着勾配"};
 
 // A constant of the ground as the engines' input files carry it, none or
 // more: an N value, a coefficient of subgrade reaction, a modulus E0, a

@@ -372,6 +372,52 @@ void towing_force(app::ProjectData& p, double force) {
 
 void projections(app::ProjectData& p, double length) { p.anchorage.virtual_projection = {length, length, length, 0.0}; }
 
+// Every layer behind and in front of the wall a clay of cohesion `c0` and
+// gradient `gradient`, as light as the water weighs it and under no
+// surcharge (no overburden takes from twice its cohesion), its reference
+// level the span of levels above the crown and the soil taken the span down:
+// at the bounds, the largest cohesion a layer reaches.
+void lightest_clays_over_the_span(app::ProjectData& p, double c0, double gradient) {
+  constexpr double kLightestWet = 0.001;
+  auto& b = p.basic_conditions;
+  const double lightest_saturated = b.water_unit_weight + kLightestWet;
+  b.cohesion_reference_level = b.superstructure_top_level + formats::kLargestLevelSpan;
+  b.last_layer_bottom_level = b.superstructure_top_level - formats::kLargestLevelSpan;
+  surcharge_everywhere(p, 0.0);
+  auto& soil = p.soil_layers;
+  for (int side = 0; side < 2; ++side) {
+    auto& layers = side == 0 ? soil.active_layers : soil.passive_layers;
+    for (int i = 0; i < soil.soil_layer_count[side]; ++i) {
+      app::SoilLayerRow& row = layers[static_cast<std::size_t>(i)];
+      row.soil_kind = static_cast<std::int16_t>(app::kProjectSoilKinds.code(formats::kCohesiveSoil));
+      row.unit_weight = {kLightestWet, lightest_saturated, 0.0};
+      row.strength = {0.0, c0, gradient, 0.0};
+    }
+  }
+}
+
+// The sample quay's clay at the cohesion's bound and gradient `gradient`
+// from a reference level the span of levels above the crown, its soil taken
+// the span down.
+void sample_clay_over_the_span(app::ProjectData& p, double gradient) {
+  auto& b = p.basic_conditions;
+  b.cohesion_reference_level = b.superstructure_top_level + formats::kLargestLevelSpan;
+  b.last_layer_bottom_level = b.superstructure_top_level - formats::kLargestLevelSpan;
+  for (auto* layers : {&p.soil_layers.active_layers, &p.soil_layers.passive_layers}) {
+    for (app::SoilLayerRow& row : *layers) {
+      if (row.kind() == formats::kCohesiveSoil) row.strength = {0.0, formats::kCohesionDomain.high, gradient, 0.0};
+    }
+  }
+}
+
+void lightest_clays_of_the_cohesions_bound_over_the_span(app::ProjectData& p, double gradient) {
+  lightest_clays_over_the_span(p, formats::kCohesionDomain.high, gradient);
+}
+
+void lightest_clays_of_the_gradients_bound_over_the_span(app::ProjectData& p, double c0) {
+  lightest_clays_over_the_span(p, c0, formats::kCohesionGradientDomain.high);
+}
+
 void profile_down(app::ProjectData& p, double span);
 void heaviest_carried_sand(app::ProjectData& p);
 
@@ -501,6 +547,22 @@ const BoundCase kCases[] = {
        p.anchor_pile_group.group_kh_cohesion = v;
      },
      476190.475, 476190.476},
+    // A clay's strength at the bottom, -100048 kN/m2 at a gradient of 17.6,
+    // took eleven columns of the active pressure tables' ten (JO_DTK2,
+    // JS_DTK2); at 8300 its pressures passed what the result files carry.
+    // The coupled piles' cohesion at their tips (CW_SIJ08) and the anchor
+    // plate's resultant (HBNPH3) ran beyond their slots at the cohesion's
+    // bound over the span.
+    // The free-earth balance's coefficient of x, "1179654.975", ran into
+    // the text after its slot (FRE_NE5).
+    {"the sample quay's clay at the cohesion's bound, its gradient from a reference the span above the crown",
+     "SAMPLE.zd2", formats::kCohesionGradientDomain, sample_clay_over_the_span, 17.5, 17.6},
+    {"the lightest clays at the cohesion's bound, their gradient from a reference the span above the crown",
+     "SAMPLE.zd2", formats::kCohesionGradientDomain, lightest_clays_of_the_cohesions_bound_over_the_span, 17.5, 17.6},
+    {"the coupled piles in the lightest clays over the span at the gradient's bound", "SAMPLE_GROUP.zd2",
+     formats::kCohesionDomain, lightest_clays_of_the_gradients_bound_over_the_span, 37000.0, 37000.001},
+    {"the anchor plate in the lightest clays over the span at the gradient's bound", "SAMPLE_PLATE.zd2",
+     formats::kCohesionDomain, lightest_clays_of_the_gradients_bound_over_the_span, 37000.0, 37000.001},
     // A closed-ended pile's tip bears whole.
     {"the plugging efficiency of embedded coupled piles in ground of N's bound", "SAMPLE_GROUP.zd2",
      formats::kPluggingEfficiencyDomain,
