@@ -1328,29 +1328,31 @@ void added_pc_front_wall(app::ProjectData& p) {
   p.corrosion.corroded_section_method = 1;
 }
 
-// The user-added PC sheet pile as the anchor sheet pile over the widest
-// width a design gives, its head's displacement checked.
-void added_pc_anchor_over_the_widest_width(app::ProjectData& p) {
+// The user-added PC sheet pile as the anchor sheet pile over the anchorage
+// width `width`, its head's displacement checked.
+void added_pc_anchor_over(app::ProjectData& p, double width) {
   auto& anchorage = p.anchorage;
   anchorage.anchorage_designation = formats::kPickedPc - 1;
   anchorage.anchorage_pc_selection = {};
   anchorage.anchorage_added_pc_selection = {};
   anchorage.anchorage_added_pc_selection.count = 1;
   anchorage.anchorage_added_pc_selection.entries[0] = 1;
-  anchorage.effective_width = {kWidestGivenWidth, kWidestGivenWidth};
+  anchorage.effective_width = {width, width};
   displacement_checked(p);
   p.corrosion.corroded_section_method = 1;
 }
+
+void added_pc_anchor_per_metre(app::ProjectData& p) { added_pc_anchor_over(p, 1.0); }
 
 // User-added PC sheet piles whose moments are the bounds of their domains
 // run with their reports whole as the front wall and as an anchor sheet pile
 // by either method: twice a JIS pile's cracking moment of 500000 kN·m/m, its
 // seismic allowable, and a port-standard pile's capacities of 1000000
 // kN·m/m (49999.999 ran into its unit in the wall's check, Y_MMAX2, and
-// 100000 beyond its slot in the summary, YKEKKA21), and the anchor pile's
-// width of 999.999 m, "1000.00" (CYANMO7). Just beyond, where EMBREP and
-// ANCREP refused the engines' results, the project's PC file is refused when
-// the design is opened, naming the file and the range.
+// 100000 beyond its slot in the summary, YKEKKA21), an anchor pile's per
+// metre of wall. Just beyond, where EMBREP and ANCREP refused the engines'
+// results, the project's PC file is refused when the design is opened,
+// naming the file and the range.
 TEST_F(ValueBoundEdges, PcSheetPilesOfTheLargestMomentsRunWithTheirReportsWholeAndJustBeyondAreRefused) {
   const struct {
     const char* what;
@@ -1360,16 +1362,14 @@ TEST_F(ValueBoundEdges, PcSheetPilesOfTheLargestMomentsRunWithTheirReportsWholeA
   } cases[] = {
       {"a JIS front wall", "SAMPLE_CHANG.zd2", true, added_pc_front_wall},
       {"a port-standard front wall", "SAMPLE_CHANG.zd2", false, added_pc_front_wall},
-      {"a JIS anchor pile by Chang's method", "SAMPLE_CHANG.zd2", true, added_pc_anchor_over_the_widest_width},
-      {"a port-standard anchor pile by Chang's method", "SAMPLE_CHANG.zd2", false,
-       added_pc_anchor_over_the_widest_width},
-      {"a JIS anchor pile by the PHRI method", "SAMPLE_PHRI.zd2", true, added_pc_anchor_over_the_widest_width},
-      {"a port-standard anchor pile by the PHRI method", "SAMPLE_PHRI.zd2", false,
-       added_pc_anchor_over_the_widest_width},
+      {"a JIS anchor pile by Chang's method", "SAMPLE_CHANG.zd2", true, added_pc_anchor_per_metre},
+      {"a port-standard anchor pile by Chang's method", "SAMPLE_CHANG.zd2", false, added_pc_anchor_per_metre},
+      {"a JIS anchor pile by the PHRI method", "SAMPLE_PHRI.zd2", true, added_pc_anchor_per_metre},
+      {"a port-standard anchor pile by the PHRI method", "SAMPLE_PHRI.zd2", false, added_pc_anchor_per_metre},
       {"a JIS anchor pile by Chang's method at the lowest levels", "SAMPLE_CHANG.zd2", true,
        [](app::ProjectData& p) {
          bottom_at(p, formats::kDesignLevelDomain.low);
-         added_pc_anchor_over_the_widest_width(p);
+         added_pc_anchor_per_metre(p);
        }},
   };
   const auto largest = [](bool jis) {
@@ -1395,6 +1395,60 @@ TEST_F(ValueBoundEdges, PcSheetPilesOfTheLargestMomentsRunWithTheirReportsWholeA
     EXPECT_NE(said.find(platform::cp932_to_utf8(formats::outside_domain(domain, beyond))), std::string::npos) << said;
     fs::remove(pc_file);
   }
+}
+
+// A PC anchor sheet pile's moments act on the anchorage width Ba, its
+// allowable moments are per metre of wall: the check takes them over Ba, and
+// the chapter prints the product from the per-metre value and the width. A
+// JIS pile of Mγ 4000 kN·m/m over 5 m printed "Mγ = 0.000 kN･m/m × 5.00 m =
+// 4000.000" and was judged against 4000. Over the widest width a design
+// gives, the largest allowables the files carry run with their reports
+// whole (the width printed "1000.00", CYANMO7); just beyond, the anchorage
+// engine stops naming the section and the width.
+TEST_F(ValueBoundEdges, APcAnchorSheetPilesAllowableMomentIsTakenOverTheAnchorageWidth) {
+  const fs::path pc_file = folder_ / "SAMPLE_CHANG.PCY";
+  test_support::write_file(pc_file, pc_sheet_pile_file(true, "4000"));
+  ASSERT_EQ(failure_of_run("SAMPLE_CHANG.zd2", [](app::ProjectData& p) { added_pc_anchor_over(p, 5.0); }), "");
+  const auto chapter = viewer::read_chapter(folder_ / "RQDX3031.PDT");
+  ASSERT_TRUE(chapter);
+  bool checked = false;
+  for (const auto& element : chapter->elements) {
+    if (element.template_name != "CYANMO61.PFM") continue;
+    checked = true;
+    // Mγ per metre, then the width, then the product.
+    const std::string& formula = element.fields.at(6);
+    EXPECT_LT(formula.find("4000.000"), formula.find("5.00")) << formula;
+    EXPECT_NE(formula.find("20000.000"), std::string::npos) << formula;
+    EXPECT_EQ(platform::trim_blanks(element.fields.at(8)), "20000.000");
+  }
+  EXPECT_TRUE(checked);
+
+  const struct {
+    const char* what;
+    const char* sample;
+    bool jis;
+    const char* largest;  // 2·Mγ or the capacity over Ba within 1e6
+    const char* beyond;
+  } cases[] = {
+      {"a JIS anchor pile by Chang's method", "SAMPLE_CHANG.zd2", true, "500", "500.001"},
+      {"a port-standard anchor pile by Chang's method", "SAMPLE_CHANG.zd2", false, "1000", "1000.002"},
+      {"a JIS anchor pile by the PHRI method", "SAMPLE_PHRI.zd2", true, "500", "500.001"},
+      {"a port-standard anchor pile by the PHRI method", "SAMPLE_PHRI.zd2", false, "1000", "1000.002"},
+  };
+  const auto widest = [](app::ProjectData& p) { added_pc_anchor_over(p, kWidestGivenWidth); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = fs::path(folder_ / c.sample).replace_extension(".PCY");
+    test_support::write_file(file, pc_sheet_pile_file(c.jis, c.largest));
+    EXPECT_EQ(failure_of_run(c.sample, widest), "");
+    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+    test_support::write_file(file, pc_sheet_pile_file(c.jis, c.beyond));
+    const std::string failure = failure_of_run(c.sample, widest);
+    EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
+    EXPECT_NE(failure.find(platform::cp932_to_utf8("有効幅 999.999m")), std::string::npos) << failure;
+    fs::remove(file);
+  }
+  fs::remove(pc_file);
 }
 
 // The widest strip moment the free-earth chapter prints about the tie

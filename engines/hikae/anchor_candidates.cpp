@@ -1,5 +1,7 @@
 #include "engines/hikae/anchor_candidates.h"
 
+#include <cstdio>
+
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_pile_trials.h"
 
@@ -14,6 +16,29 @@ double pile_diameter(int member_kind, const engine::section_extra& extra) {
   if (member_kind == formats::kPipePiles) return extra.pipe.diameter;
   if (member_kind == formats::kHPiles) return extra.h_pile.b;
   return 0.0;
+}
+
+// A PC sheet pile's allowable moments (the cracking moment and the design
+// resistances) are per metre of wall, where the method's moments act on the
+// anchorage width Ba, as a steel pile's stress divides by Z·Ba: the check
+// takes each allowable over Ba, and the section keeps the per-metre values
+// the report multiplies out. An allowable over Ba beyond what the result and
+// trial files carry stops the run naming the section and the width.
+void take_pc_allowables_over_the_anchorage_width(const engine::section_entry& entry, prepared_candidate& c) {
+  const double ba = c.widths.anchorage[0];
+  c.section.candidate_allowables[0] = entry.cracking_moment;
+  for (int k = 0; k < kCaseCount; ++k) {
+    c.section.candidate_allowables[1 + k] = c.allowable[k];
+    c.allowable[k] *= ba;
+    if (c.allowable[k] <= formats::kLargestResultQuantity) continue;
+    char text[640];
+    std::snprintf(text, sizeof text,
+                  "(ERROR)-控え矢板「%s」の%sの許容曲げモーメント %1.3fkN･m/m × 有効幅 %1.3fm = %1.3fkN･m が、"
+                  "計算結果に書ける値 %1.0fkN･m を超えています.控え工の有効幅または断面を見直してください.",
+                  entry.name.c_str(), case_name(k), c.allowable[k] / ba, ba, c.allowable[k],
+                  formats::kLargestResultQuantity);
+    platform::fatal_error(text);
+  }
 }
 
 }  // namespace
@@ -92,6 +117,7 @@ bool prepare_anchor_candidate(const hikae_input& in, const anchor_candidate_sett
   s.corroded_ratio = entry.z_ratio_corroded[kMudZone];
   s.pile_diameter = pile_diameter(settings.member_kind, extra);
   for (int j = 0; j < 5; ++j) s.corrosion_columns[j] = extra.corrosion_coefficients[j];
+  if (category_is_pc(out.category)) take_pc_allowables_over_the_anchorage_width(entry, out);
   return true;
 }
 
