@@ -281,7 +281,23 @@ std::vector<HPile> anchorage_h_piles(const app::ProjectData& p) {
   return piles;
 }
 
-// An H pile's sizes as its grid takes them when typed.
+// An H pile is a section while its two flanges fit in its height and its
+// web in its width (at most they meet, a solid section): beyond, the engine
+// worked a web of negative height and printed it as a section.
+std::optional<std::string> check_h_section_shape(const HPile& pile) {
+  const auto [height, width, web, flange] = pile.sizes;
+  if (height > 0.0 && flange > 0.0 && 2 * flange > height) {
+    return "計算を実行できません。\r\n" + pile.name + "のﾌﾗﾝｼﾞ長 t2 " + decimal(flange, 1) + " mm の 2 倍が、高さＨ " +
+           decimal(height, 1) + " mm を超えています。Ｈ形鋼の断面になりません。";
+  }
+  if (width > 0.0 && web > width) {
+    return "計算を実行できません。\r\n" + pile.name + "のｳｴﾌﾞ長 t1 " + decimal(web, 1) + " mm が、幅Ｂ " +
+           decimal(width, 1) + " mm を超えています。Ｈ形鋼の断面になりません。";
+  }
+  return std::nullopt;
+}
+
+// An H pile's sizes as its grid takes them when typed, and its shape.
 std::optional<std::string> check_h_pile_sizes(const app::ProjectData& p) {
   for (const HPile& pile : anchorage_h_piles(p)) {
     for (std::size_t k = 0; k < pile.sizes.size(); ++k) {
@@ -289,6 +305,7 @@ std::optional<std::string> check_h_pile_sizes(const app::ProjectData& p) {
       if (pile.sizes[k] == 0.0 || formats::holds(domain, pile.sizes[k])) continue;
       return size_outside(pile.name + "の" + kHPileSizeNames[k], pile.sizes[k], domain);
     }
+    if (auto m = check_h_section_shape(pile)) return m;
   }
   return std::nullopt;
 }

@@ -751,6 +751,23 @@ const Refusal kRefusals[] = {
        g.group_h_flange = {15.0, 1249.7, 0.0};
      },
      "控え組杭の引き抜き杭のﾌﾗﾝｼﾞ長 t2の値「1249.7」は、Ｈ形鋼の板厚の入力できる範囲(0を超え1249.6以下)"},
+    // Impossible shapes ran with a web of negative height.
+    {"an anchor H pile whose flanges pass its height",
+     [](auto& p, auto&, auto&) {
+       p.anchorage.anchorage_designation = formats::kHPiles - 1;
+       p.anchorage.anchor_h_piles[0] = {350.0, 350.0, 12.0, 175.1, 0, 0, 0.0};
+     },
+     "控え工のＨ形鋼杭 1行目のﾌﾗﾝｼﾞ長 t2 175.1 mm の 2 倍が、高さＨ 350.0 mm を超えています"},
+    {"a group's push-in H pile whose web is wider than its flanges",
+     [](auto& p, auto&, auto&) {
+       p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
+       auto& g = p.anchor_pile_group;
+       g.group_pile_kind = formats::kGroupHPiles;
+       g.group_h_height = g.group_h_width = {300.0, 300.0, 0.0};
+       g.group_h_web = {300.1, 10.0, 0.0};
+       g.group_h_flange = {15.0, 15.0, 0.0};
+     },
+     "控え組杭の押し込み杭のｳｴﾌﾞ長 t1 300.1 mm が、幅Ｂ 300.0 mm を超えています"},
     {"anchor pipe piles eaten at the anchorage's rate",
      [](auto& p, auto&, auto&) {
        p.anchorage.anchorage_designation = formats::kPipePiles - 1;
