@@ -32,6 +32,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The words by which Run names a domain's range when it refuses a value.
+std::string range_words(const formats::ValueDomain& domain) {
+  return std::string(domain.what) + "の入力できる範囲(" + formats::domain_text(domain) + ")";
+}
+
 // Yes to every question of the engines and the first candidate of the
 // virtual bottom, as a user going on answers.
 const std::string kAnswersGoingOn = [] {
@@ -1034,7 +1039,7 @@ TEST_F(ValueBoundEdges, ADesignAtEachBoundRunsWithItsReportWholeAndJustBeyondIsR
 
     const auto [exit_code, said] = run_in_window(c, c.beyond);
     EXPECT_EQ(exit_code, 1) << said;
-    const std::string range = std::string(c.domain.what) + "の入力できる範囲(" + formats::domain_text(c.domain) + ")";
+    const std::string range = range_words(c.domain);
     EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
   }
 }
@@ -1126,8 +1131,7 @@ TEST_F(ValueBoundEdges, JustBelowTheWalesSmallestDivisorTheEngineAndRunRefuseIt)
   const auto [exit_code, said] =
       run_in_window("SAMPLE.zd2", [](app::ProjectData& p) { widest_tie_under_largest_surcharges(p, 0.04); });
   EXPECT_EQ(exit_code, 1) << said;
-  const std::string range = std::string(formats::kDivisorDomain.what) + "の入力できる範囲(" +
-                            formats::domain_text(formats::kDivisorDomain) + ")";
+  const std::string range = range_words(formats::kDivisorDomain);
   EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
 }
 
@@ -1144,8 +1148,7 @@ TEST_F(ValueBoundEdges, TheSmallestDivisorOfQuRunsWithItsReportWholeAndNoneIsRef
   const auto [exit_code, said] =
       run_in_window("SAMPLE_GROUP.zd2", [](app::ProjectData& p) { embedded_piles_finding_the_clays_n(p, 0.0); });
   EXPECT_EQ(exit_code, 1) << said;
-  const std::string range = std::string(formats::kQuDivisorDomain.what) + "の入力できる範囲(" +
-                            formats::domain_text(formats::kQuDivisorDomain) + ")";
+  const std::string range = range_words(formats::kQuDivisorDomain);
   EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
 }
 
@@ -1597,8 +1600,7 @@ TEST_F(ValueBoundEdges, AnOtherForceAtItsBoundLeavesEveryFileReadAndJustBeyondIs
 
   const auto [exit_code, said] = run_in_window("SAMPLE.zd2", stronger);
   EXPECT_EQ(exit_code, 1) << said;
-  const std::string range = std::string(formats::kOtherForceDomain.what) + "の入力できる範囲(" +
-                            formats::domain_text(formats::kOtherForceDomain) + ")";
+  const std::string range = range_words(formats::kOtherForceDomain);
   EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
 
   const auto [span_exit_code, span_said] = run_in_window(
