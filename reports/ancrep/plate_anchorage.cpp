@@ -1,6 +1,7 @@
 #include "reports/ancrep/plate_anchorage.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engines/common/layer_pressures.h"
@@ -92,6 +93,14 @@ struct side_words {
   std::string_view pressure;
 };
 
+// A factor of a part's force after its sign ("   x", or blanks before the
+// first factor), with a blank between where the number fills its width: a
+// passive intensity of five digits ran up against its "x".
+std::string factor(std::string_view sign, double value) {
+  const std::string number = report::format_number("%9.3lf", value);
+  return std::string(sign) + (number.starts_with(' ') ? "" : " ") + number;
+}
+
 void print_resultant_side(ChapterFile& file, const formats::HorizontalForceSection& r, const side_words& words) {
   file.place(Placement::Code0, "HBNPH1.PFM");
   file.field(99, words.name);
@@ -103,8 +112,8 @@ void print_resultant_side(ChapterFile& file, const formats::HorizontalForceSecti
     // A sign between two factors only: the intensity is the first factor of a rectangle.
     const bool triangle = r.part_shape[i] == kTriangularPart;
     if (triangle) file.field(1, " 1/2");
-    file.field(2, (triangle ? "   x" : "    ") + report::format_number("%9.3lf", r.part_pressure[i]));
-    file.field(3, "   x" + report::format_number("%9.3lf", r.part_height[i]));
+    file.field(2, factor(triangle ? "   x" : "    ", r.part_pressure[i]));
+    file.field(3, factor("   x", r.part_height[i]));
     file.number(4, "%9.3lf", r.part_force[i]);
   }
   file.place(Placement::Code0, "HBNPH3.PFM");

@@ -263,6 +263,39 @@ constexpr const char* kReducedEp = "Ｅ$Sp$Z'：受働土圧の水平成分合�
 constexpr const char* kNotReducedEp =
     "Ｅ$Sp$Z'：受働土圧の水平成分合力(kN/m)（受働土圧は低減しない：Ｅ$Sp$Z' ＝ Ｅ$Sp$Z）";
 
+// A factor after its sign "x" stands apart from it however wide it prints:
+// a passive intensity of five digits (a heavy strong sand under a large
+// surcharge) ran up against its "x". The intensity and the height of the
+// narrower parts print as they did.
+TEST(PlateChapter, AFactorOfEveryWidthStandsApartFromItsSign) {
+  ScratchFolder folder;
+  PlateFixture f;
+  formats::HorizontalForceSection& passive = *f.plate.passive_forces[kOrdinaryCase];
+  const struct {
+    int shape;
+    double pressure;
+    double height;
+    const char* pressure_text;
+    const char* height_text;
+  } parts[] = {
+      {0, 5346.293, 4.5, "   x 5346.293", "   x    4.500"},
+      {0, 16833.598, 4.5, "   x 16833.598", "   x    4.500"},
+      {1, 16833.598, 4.5, "     16833.598", "   x    4.500"},
+      {0, -1000000.0, 10990.0, "   x -1000000.000", "   x 10990.000"},
+  };
+  passive.part_count = static_cast<int>(std::size(parts));
+  for (int i = 0; i < passive.part_count; ++i) {
+    passive.part_shape[i] = parts[i].shape;
+    passive.part_pressure[i] = parts[i].pressure;
+    passive.part_height[i] = parts[i].height;
+  }
+  const Lines lines = f.write(header_with(1, 0));
+  for (const auto& part : parts) {
+    EXPECT_TRUE(holds_run(lines, {std::string("02  ") + part.pressure_text, std::string("03  ") + part.height_text}))
+        << part.pressure_text;
+  }
+}
+
 TEST(PlateChapter, TheReductionShowsOnlyWhenThePassivePressureIsReduced) {
   ScratchFolder folder;
   PlateFixture f;

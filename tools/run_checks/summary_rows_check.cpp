@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "platform/text.h"
 #include "tools/run_checks/chapter_items.h"
@@ -70,10 +71,29 @@ std::vector<Printed> chapter_numbers(const fs::path& program_folder, const std::
   return numbers;
 }
 
+// The sizes an H pile's catalog name gives: "H-" and its H, B, t1 and t2
+// joined by "x", each to its printed width ("H- 300.0x 300.0x10.0x15.0",
+// "H-1000.0x1000.0x10.0x10.0"); none for another name.
+std::vector<std::string> h_pile_sizes(const std::string& name) {
+  constexpr std::string_view kHead = "H-";
+  constexpr std::size_t kSizes = 4;
+  if (!name.starts_with(kHead)) return {};
+  std::vector<std::string> sizes;
+  for (std::size_t at = kHead.size(); at <= name.size();) {
+    const std::size_t x = std::min(name.find('x', at), name.size());
+    std::string size(platform::trim_blanks(name.substr(at, x - at)));
+    if (!as_number(size)) return {};
+    sizes.push_back(std::move(size));
+    at = x + 1;
+  }
+  return sizes.size() == kSizes ? sizes : std::vector<std::string>();
+}
+
 // The catalog name of the member its caption gives after the colon
 // ("腹起こし（前面矢板側）:2[150×75×6.5×10.0" names "2[150×75×6.5×10.0"), or
 // none where the caption composes the member of several words ("高張力鋼690
-// 径：60 mm", whose numbers are compared one by one).
+// 径：60 mm", whose numbers are compared one by one). An H pile's name is
+// one, whatever blanks the widths of its sizes leave in it.
 std::string member_name(const std::string& caption) {
   const std::size_t colon = caption.find(':');
   const std::size_t wide_colon = caption.find("\x81\x46");  // ：
@@ -84,7 +104,7 @@ std::string member_name(const std::string& caption) {
     name = caption.substr(wide_colon + 2);
   }
   name = std::string(platform::trim_blanks(name));
-  return name.find(' ') == std::string::npos ? name : std::string();
+  return name.find(' ') == std::string::npos || !h_pile_sizes(name).empty() ? name : std::string();
 }
 
 // Whether one of the chapters prints the text as it stands: a number of the
@@ -191,7 +211,12 @@ std::vector<std::string> check_summary_rows(const fs::path& program_folder, std:
       }
     };
     for (const std::string& token : numbers_in(caption)) expect_printed(caption, token);
-    if (const std::string name = member_name(caption); !name.empty()) {
+    const std::string name = member_name(caption);
+    const std::vector<std::string> sizes = h_pile_sizes(name);
+    if (!sizes.empty() && !chapters_print(program_folder, chapters, name)) {
+      // The coupled piles' section table prints the sizes joined by "×".
+      for (const std::string& size : sizes) expect_printed(caption, size);
+    } else if (!name.empty()) {
       ++rows_checked["計算結果の部材名と各章の部材名"];
       if (!chapters_print(program_folder, chapters, name)) {
         findings.push_back(kSummaryChapter + " " + caption + " の部材名が " + chapters.front() +
