@@ -578,7 +578,6 @@ TEST(HikaeSikRoundTrip, AnchorPileMethods) {
   EXPECT_EQ(read, projection);
 }
 
-
 // RQDX1TRL finds the width the anchor pile's trials are taken over by the
 // heading of its section, wherever the sections before it end.
 TEST(HikaeSikAnchorPileWidth, IsTheAnchorageWidthOfTheAnchorPilesSection) {

@@ -681,18 +681,20 @@ TEST(ValueDomainFields, AValueHeldFinerThanItsFieldIsShownAsHeldAndRefusedByRun)
          p.anchorage.road_bridge_alpha[0] = 1.5;
        },
        kAnchoragePage, 1, "txt_gm9", 29, "1.5",
-       [](const app::ProjectData& p) { return p.anchorage.road_bridge_alpha[0]; }, refused + alpha + "「1.5」" + fraction},
+       [](const app::ProjectData& p) { return p.anchorage.road_bridge_alpha[0]; },
+       refused + alpha + "「1.5」" + fraction},
       // The anchorage engine reads α whichever kh is chosen.
       {"a road-bridge α of 1.5 with kh from N", [](app::ProjectData& p) { p.anchorage.road_bridge_alpha[0] = 1.5; },
        kAnchoragePage, 1, "txt_gm9", 29, "1.5",
-       [](const app::ProjectData& p) { return p.anchorage.road_bridge_alpha[0]; }, refused + alpha + "「1.5」" + fraction},
+       [](const app::ProjectData& p) { return p.anchorage.road_bridge_alpha[0]; },
+       refused + alpha + "「1.5」" + fraction},
       {"a road-bridge α of 2",
        [](app::ProjectData& p) {
          p.anchorage.anchorage_kh_method = kKhFromE0;
          p.anchorage.road_bridge_alpha[0] = 2.0;
        },
-       kAnchoragePage, 1, "txt_gm9", 29, "2", [](const app::ProjectData& p) { return p.anchorage.road_bridge_alpha[0]; },
-       std::nullopt},
+       kAnchoragePage, 1, "txt_gm9", 29, "2",
+       [](const app::ProjectData& p) { return p.anchorage.road_bridge_alpha[0]; }, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -96,8 +96,7 @@ TEST_F(FieldFormatTest, LeavingAFieldRewritesItInItsPattern) {
 // Written back as a whole number, a fraction would become another value than
 // the one typed.
 TEST_F(FieldFormatTest, AWholeNumberFieldRefusesAFractionAndKeepsItsValue) {
-  const LeaveCase cases[] = {
-      {"txt_gm4", 3, "-2.5", "7"}, {"txt_gm9", 29, "2.5", "7"}, {"txt_gm9", 29, "3.01", "7"}};
+  const LeaveCase cases[] = {{"txt_gm4", 3, "-2.5", "7"}, {"txt_gm9", 29, "2.5", "7"}, {"txt_gm9", 29, "3.01", "7"}};
   for (const auto& c : cases) {
     EXPECT_EQ(type_and_leave(c.name, c.index, c.typed, "7"), c.expected) << c.name << "(" << c.index << ") " << c.typed;
   }
