@@ -189,10 +189,11 @@ constexpr const char* kDomainTail = "です。";
 // "欄の桁数で丸めると「0.00」になり、範囲外です。…"
 constexpr const char* kRoundedText = "欄の桁数で丸めると";
 constexpr const char* kRoundedTail = "になり、";
+// A fraction in a whole-number field.
 constexpr const char* kFractionText = "整数ではありません。この欄には整数を入力してください。";
-// "この欄の桁数(小数1桁)より細かい値です。" / "整数ではありません。…"
+// "この欄の桁数(小数1桁)より細かい値です。欄の桁数で入力してください。"
 constexpr const char* kFinerText = "この欄の桁数(小数";
-constexpr const char* kFinerTail = "桁)より細かい値です。";
+constexpr const char* kFinerTail = "桁)より細かい値です。欄の桁数で入力してください。";
 constexpr const char* kNoBoreText =
     "鋼管の内側が残らない寸法です。鋼管の厚さは外径の半分より小さい値を入力してください。";
 
@@ -383,7 +384,7 @@ std::optional<std::string> finer_than_field_text(const Control& field) {
   const auto decimals = pattern_decimals(*pattern);
   if (!decimals || pattern_shows_whole(val(field.text()), *pattern)) return std::nullopt;
   if (*decimals == 0) return std::string(kFractionText);
-  return kFinerText + std::to_string(*decimals) + kFinerTail + "欄の桁数で入力してください。";
+  return kFinerText + std::to_string(*decimals) + kFinerTail;
 }
 
 void mark_values_outside_domain(Form& form) {
