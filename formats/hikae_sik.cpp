@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 
 #include "formats/number_line.h"
 #include "formats/readers.h"
 #include "formats/trial_files.h"
+#include "platform/file.h"
 
 namespace formats {
 
@@ -789,6 +791,28 @@ void read_phri_section(ResultFile& file, PhriSection& r) {
   ResultLine stiffness = file.line();
   for (auto& row : r.ei) read_values(stiffness, row);
   read_closing_lines(file, r, r.kept_values);
+}
+
+std::optional<double> read_anchor_pile_width(const std::filesystem::path& folder) {
+  const platform::File stream = platform::open_file(folder / kHikaeSikFileName, "rb");
+  if (!stream) return std::nullopt;
+  std::string line;
+  for (int c = 0; c != EOF;) {
+    line.clear();
+    while ((c = std::fgetc(stream.get())) != EOF && c != '\n') line += static_cast<char>(c);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line != kChangHeading && line != kPhriHeading) continue;
+    ResultFile file(stream.get(), kHikaeSikFileName);
+    if (line == kChangHeading) {
+      const auto section = std::make_unique<ChangSection>();
+      read_chang_section(file, *section);
+      return section->anchor_width[0];
+    }
+    const auto section = std::make_unique<PhriSection>();
+    read_phri_section(file, *section);
+    return section->anchor_width[0];
+  }
+  return std::nullopt;
 }
 
 // The first five lines of efficiency set e: the standard pile's load and the

@@ -19,6 +19,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "formats/anchorage_types.h"
@@ -500,6 +502,12 @@ void write_phri_section(std::FILE* file, const PhriSection& section);
 void write_phri_projection_section(std::FILE* file, const PhriProjectionSection& section);
 void read_chang_section(formats::ResultFile& file, ChangSection& section);
 void read_phri_section(formats::ResultFile& file, PhriSection& section);
+// The anchorage width Ba (m) the anchor pile's section modulus and moments
+// are taken over, as HIKAE.TRL carries them (1 for a wall taken per metre
+// and for a pile): that of the anchor pile's section of the HIKAE.SIK in
+// `folder`, found by its heading; nullopt where the file holds no such
+// section. A section that ends early ends the program with the error box.
+std::optional<double> read_anchor_pile_width(const std::filesystem::path& folder);
 // Of one case, per efficiency set e: the curve rows, then the scaling values.
 void read_curve_block(formats::ResultFile& file, PhriCurveBlock& block, int e);
 void read_scaling_block(formats::ResultFile& file, PhriScalingBlock& block, int e);

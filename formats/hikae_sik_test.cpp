@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "formats/anchorage_types.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace formats {
 namespace {
@@ -576,6 +578,36 @@ TEST(HikaeSikRoundTrip, AnchorPileMethods) {
   EXPECT_EQ(read, projection);
 }
 
+// RQDX1TRL finds the width the anchor pile's trials are taken over by the
+// heading of its section, wherever the sections before it end.
+TEST(HikaeSikAnchorPileWidth, IsTheAnchorageWidthOfTheAnchorPilesSection) {
+  test_support::ScratchFolder folder;
+  EXPECT_EQ(read_anchor_pile_width("."), std::nullopt) << "no HIKAE.SIK";
+  Values v;
+  ChangSection chang{};
+  fill_anchor_pile(chang, v);
+  chang.kh_method = 4;
+  chang.anchor_width[0] = chang.anchor_width[1] = 1.5;
+  PhriSection phri{};
+  fill_anchor_pile(phri, v);
+  phri.anchor_width[0] = phri.anchor_width[1] = 2.25;
+  const struct {
+    std::function<void(std::FILE*)> write;
+    std::optional<double> width;
+  } cases[] = {
+      {[&](std::FILE* f) { write_chang_section(f, chang); }, 1.5},
+      {[&](std::FILE* f) { write_phri_section(f, phri); }, 2.25},
+      {[](std::FILE*) {}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::FILE* f = std::fopen(kHikaeSikFileName, "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("$ 前の節\n1 2 3\n", f);
+    c.write(f);
+    std::fclose(f);
+    EXPECT_EQ(read_anchor_pile_width("."), c.width);
+  }
+}
 
 // The line of corrosion and loads of a record, up to its seven values.
 std::string loads_line_start(const AnchorPileSection& s) {

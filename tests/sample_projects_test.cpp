@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -427,6 +428,41 @@ TEST_F(SampleProjects, AUserAddedAnchorSheetPileRunsByBothMethods) {
     const std::vector<std::string> chapter = test_support::read_crlf_lines(folder_ / "RQDX3030.PDT");
     EXPECT_TRUE(std::any_of(chapter.begin(), chapter.end(),
                             [](const std::string& line) { return line.rfind("00  追加Ⅱ型", 0) == 0; }));
+  }
+}
+
+// The engine takes an anchor sheet pile's Z and M over the anchorage width Ba:
+// the trial table heads them per metre only over 1 m, and over another width
+// heads them per Ba and states the width above the trials.
+TEST_F(SampleProjects, AnAnchorSheetPilesTrialTableNamesTheWidthItsValuesAreTakenOver) {
+  lay_out_programs();
+  const struct {
+    const char* sample;
+    double width;  // 0: the tie's width, over which the values are per metre
+    const char* unit_end;
+    std::optional<std::string> note;
+  } cases[] = {
+      {"SAMPLE_CHANG.zd2", 0.0, "98  /m)", std::nullopt},
+      {"SAMPLE_CHANG.zd2", 1.5, "98  /Ba)", "99  Ba：控え工の有効幅 1.500 m"},
+      {"SAMPLE_PHRI.zd2", 2.25, "98  /Ba)", "99  Ba：控え工の有効幅 2.250 m"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.sample) + " " + std::to_string(c.width));
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, folder_ / c.sample));
+    session.project.data.anchorage.effective_width = {c.width, c.width, 0.0};
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    const auto chapter = test_support::read_crlf_lines(folder_ / "RQDX0001.PDT");
+    const auto table = std::find(chapter.begin(), chapter.end(), "99  ＜控え工計算トライアル結果表＞");
+    ASSERT_NE(table, chapter.end());
+    const std::vector<std::string> anchorage(table + 1, chapter.end());
+    EXPECT_EQ(anchorage.size() > 2 && anchorage[0] == "$0  TRI_TIZI.PFM" ? std::optional(anchorage[1]) : std::nullopt,
+              c.note);
+    const auto trials = test_support::count_of(anchorage, "$0  ZTRIAL10.PFM");
+    EXPECT_GT(trials, 0);
+    EXPECT_EQ(test_support::count_of(anchorage, c.unit_end), trials);
   }
 }
 

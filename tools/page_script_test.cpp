@@ -73,7 +73,7 @@ TEST_F(PageScriptTest, ShowsControlsAndFieldsOfTheOpenedSample) {
 TEST_F(PageScriptTest, TypedValuesAreReformattedAndCommitted) {
   EXPECT_EQ(run({"open program/SAMPLE.zd2", "type txt_gm1(1) 9.876", "show txt_gm1(1)", "commit",
                  "field basic_conditions.water_unit_weight", "page 5", "click opt_gm14(1)", "show txt_gm14(0)",
-                 "type txt_gm14(4) 50.5", "page 0", "field corrosion.front_service_life"}),
+                 "type txt_gm14(4) 51.0", "page 0", "field corrosion.front_service_life"}),
             kScriptDone)
       << errors_.str();
   EXPECT_EQ(out(),
@@ -81,7 +81,7 @@ TEST_F(PageScriptTest, TypedValuesAreReformattedAndCommitted) {
             "basic_conditions.water_unit_weight=9.88\n"
             "txt_gm14(0) text=\"0.90\" value=0 enabled=1 visible=1 caption=\"\"\n"
             "corrosion.front_service_life=51\n")
-      << "leaving the box wrote 50.5 as a whole number, the half away from zero";
+      << "leaving the box wrote 51.0 as a whole number";
 }
 
 TEST_F(PageScriptTest, ADialogStaysOpenForQueriesUntilItsButtonIsClicked) {

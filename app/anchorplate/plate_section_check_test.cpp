@@ -44,7 +44,8 @@ protected:
   static void write_chain_summary() {
     formats::JobHeader header;
     ASSERT_EQ(formats::read_job_header(header), 0);
-    rqdx1trl::write_result_summary(formats::read_trial_results(".", formats::TrialReading::Strict).results, header);
+    rqdx1trl::write_result_summary(formats::read_trial_results(".", formats::TrialReading::Strict).results, header,
+                                   rqdx1trl::anchorage_width_of_run());
   }
 
   test_support::ScratchFolder folder_;

@@ -166,7 +166,7 @@ TEST(AnchorPlatePage, EntriesOfACaseOpenOnlyWhileTheCaseIsComputed) {
   }
 }
 
-TEST(AnchorPlatePage, ClosedAndHiddenEntriesPassThroughInTheirPatterns) {
+TEST(AnchorPlatePage, ClosedAndHiddenEntriesPassThroughAsHeld) {
   app::ProjectData project = plate_project(0, 0, 0);
   auto& plate = project.anchor_plate;
   plate.plate_safety_factor = {2.5, 2.04, 1.96, 9.0};
@@ -180,15 +180,16 @@ TEST(AnchorPlatePage, ClosedAndHiddenEntriesPassThroughInTheirPatterns) {
   EXPECT_FALSE(w("txt_gm20", 42).visible());
   EXPECT_FALSE(w("txt_gm20", 28).visible());
   EXPECT_FALSE(w("chk_gm20", 2).visible());
-  EXPECT_EQ(w("txt_gm20", 2).text(), "1.26");
-  EXPECT_EQ(w("txt_gm20", 42).text(), "1.23") << "a hidden box shows its value in its pattern";
+  EXPECT_EQ(w("txt_gm20", 2).text(), "1.257");
+  EXPECT_EQ(w("txt_gm20", 42).text(), "1.234") << "a hidden box shows the value held";
   w.commit_all_pages();
-  EXPECT_EQ(w.data.anchor_plate.plate_safety_factor, (app::Doubles<4>{2.5, 2.0, 2.0, 9.0}));
-  EXPECT_EQ(w.data.anchor_plate.bar_allowable_tension, (app::Doubles<4>{180.0, 270.0, 270.0, 5.0}));
-  EXPECT_EQ(w.data.anchor_plate.gamma_f[1], (app::Doubles<4>{1.1, 1.23, 1.0, 0.0}));
-  EXPECT_EQ(w.data.anchor_plate.gamma_i, (app::Doubles<4>{1.1, 1.0, 1.0, 4.0}));
-  EXPECT_EQ(w.data.anchor_plate.plate_thickness, 1.26);
-  EXPECT_EQ(w.data.anchor_plate.crack_width_coefficient, 0.0035);
+  const auto& back = w.data.anchor_plate;
+  EXPECT_EQ(back.plate_safety_factor, project.anchor_plate.plate_safety_factor);
+  EXPECT_EQ(back.bar_allowable_tension, project.anchor_plate.bar_allowable_tension);
+  EXPECT_EQ(back.gamma_f[1], project.anchor_plate.gamma_f[1]);
+  EXPECT_EQ(back.gamma_i, project.anchor_plate.gamma_i);
+  EXPECT_EQ(back.plate_thickness, 1.257);
+  EXPECT_EQ(back.crack_width_coefficient, 0.00354);
 }
 
 TEST(AnchorPlatePage, TheSurchargeAlwaysCountsInTheActiveCollapseAngle) {

@@ -18,7 +18,7 @@ const OptionChoice* choice_of_code(const OptionGroup& group, int code) {
 }  // namespace
 
 void show(ui::Form& form, const NumberBox& box, app::ProjectData& data) {
-  form(box.name, box.index).set_text(ui::format_number(box.field(data), box.pattern));
+  form(box.name, box.index).set_text(ui::held_number_text(box.field(data), box.pattern));
 }
 
 void store(const ui::Form& form, const NumberBox& box, app::ProjectData& data) {

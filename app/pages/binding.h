@@ -5,8 +5,9 @@
 // lists its fields once; its set procedure shows them and its put procedure
 // stores them back.
 //
-// A number is shown in its pattern and read back as the value of the leading
-// number of the text (0 for none); a whole number is that value rounded half
+// A number is shown in its pattern (a value the pattern would round, as a
+// project file may hold it, with the decimals it has, so that it is kept) and
+// read back as the value of the leading number of the text (0 for none); a whole number is that value rounded half
 // to even into a 16-bit integer. Every control is read whatever its enabled
 // or visible state.
 

@@ -109,9 +109,14 @@ TEST_F(BindingTest, NumbersAreReadByTheLeadingNumberRule) {
     store(form, box, data);
     EXPECT_DOUBLE_EQ(data.seismic_conditions.design_kh, value) << text;
   }
-  data.seismic_conditions.design_kh = 0.125;
-  show(form, box, data);
-  EXPECT_EQ(form("txt", 1).text(), "0.13");
+  // A value the pattern would round is shown as it is held.
+  for (const auto& [value, text] : {std::pair{0.1, "0.10"}, {0.125, "0.125"}, {-2.0, "-2.00"}, {1e-7, "0.0000001"}}) {
+    data.seismic_conditions.design_kh = value;
+    show(form, box, data);
+    EXPECT_EQ(form("txt", 1).text(), text) << value;
+    store(form, box, data);
+    EXPECT_EQ(data.seismic_conditions.design_kh, value);
+  }
 }
 
 }  // namespace

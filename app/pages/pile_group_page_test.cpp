@@ -125,10 +125,10 @@ TEST(PileGroupPage, ALoadedSurfaceCrossingStillShowsTheStoredProjections) {
   PageWindow w(project);
   w.load();
   EXPECT_EQ(w("opt_gm21", 6).value(), 1);
-  EXPECT_EQ(w("txt_gm21", 10).text(), "1.235") << "a hidden box keeps its pattern";
+  EXPECT_EQ(w("txt_gm21", 10).text(), "1.2345") << "a closed box shows the value held";
   EXPECT_FALSE(w("txt_gm21", 10).enabled());
   w.commit_all_pages();
-  EXPECT_EQ(w.data.anchor_pile_group.group_projection[0], 1.235);
+  EXPECT_EQ(w.data.anchor_pile_group.group_projection[0], 1.2345);
 }
 
 TEST(PileGroupPage, ALoadedAxialMethodLeavesEveryKhBoxClosed) {
@@ -339,7 +339,7 @@ TEST(PileGroupPage, AnHPileGroupKeepsAStoredInnerExcavation) {
   EXPECT_EQ(w.data.anchor_pile_group.driving_method, 2);
 }
 
-TEST(PileGroupPage, HiddenValuesComeBackInTheirPatternsAndTheKhReductionIsDropped) {
+TEST(PileGroupPage, HiddenValuesComeBackAsHeldAndTheKhReductionIsDropped) {
   app::ProjectData project = group_project();
   auto& group = project.anchor_pile_group;
   group.bearing_n_values[0] = {30.0, 12.34, 5.0};
@@ -356,11 +356,11 @@ TEST(PileGroupPage, HiddenValuesComeBackInTheirPatternsAndTheKhReductionIsDroppe
   EXPECT_FALSE(w("txt_gm22", 10).visible());
   w.commit_all_pages();
   const auto& back = w.data.anchor_pile_group;
-  EXPECT_EQ(back.bearing_n_values[0], (app::Doubles<3>{30.0, 12.3, 5.0}));
-  EXPECT_EQ(back.embedded_eta, (app::Doubles<3>{1.0, 0.46, 2.0}));
-  EXPECT_EQ(back.bearing_qu[0], (app::Doubles<3>{100.0, 250.1, 0.0}));
-  EXPECT_EQ(back.bored_ratio, (app::Doubles<3>{1.5, 2.35, 0.0}));
-  EXPECT_EQ(back.group_alpha, (app::Doubles<3>{4.0, 8.0, 9.0}));
+  EXPECT_EQ(back.bearing_n_values[0], (app::Doubles<3>{30.0, 12.34, 5.0}));
+  EXPECT_EQ(back.embedded_eta, (app::Doubles<3>{1.0, 0.456, 2.0}));
+  EXPECT_EQ(back.bearing_qu[0], (app::Doubles<3>{100.0, 250.06, 0.0}));
+  EXPECT_EQ(back.bored_ratio, (app::Doubles<3>{1.5, 2.345, 0.0}));
+  EXPECT_EQ(back.group_alpha, (app::Doubles<3>{4.4, 7.6, 9.0}));
   EXPECT_EQ(back.group_kh_reduction, 0);
   EXPECT_EQ(back.bearing_third_switch, 9) << "the cast-in-place ground is not on the page";
 }

@@ -235,8 +235,8 @@ void SeismicPage::set() {
 void SeismicPage::show_coefficients() {
   const char* pattern = coefficient_pattern(form_("cbo_gm3", kDigitsCombo).list_index());
   if (pattern == nullptr) return;
-  form_("txt_gm3", 0).set_text(ui::format_number(design_kh(data_), pattern));
-  form_("txt_gm3", 4).set_text(ui::format_number(apparent_kh(data_), pattern));
+  form_("txt_gm3", 0).set_text(ui::held_number_text(design_kh(data_), pattern));
+  form_("txt_gm3", 4).set_text(ui::held_number_text(apparent_kh(data_), pattern));
 }
 
 void SeismicPage::enable_by_stored_methods() {

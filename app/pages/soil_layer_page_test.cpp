@@ -265,7 +265,7 @@ TEST(SoilLayerPage, SwitchingReplacementOffKeepsItsInputs) {
   EXPECT_EQ(soil.soil_layer_count[2], 1);
   w.page(kPage);
   w.click("opt_gm15", 21);
-  EXPECT_EQ(w("txt_gm19", 13).text(), "12.346");
+  EXPECT_EQ(w("txt_gm19", 13).text(), "12.34567") << "shown as it is held";
   EXPECT_EQ(w("qveflg_gm19").grid().cell_text(1, 5), "35.0");
 }
 

@@ -271,6 +271,8 @@ TEST(TieWalePage, TheLoadWidthAndTheGivenDistanceOpenTheirBoxes) {
   EXPECT_FALSE(w("txt_gm8", 3).enabled());
   w.page(kPage);
   w.type("txt_gm8", 11, "3.5");
+  EXPECT_EQ(w("txt_gm8", 11).text(), "3") << "a count of sheet piles refuses a fraction";
+  w.type("txt_gm8", 11, "4");
   EXPECT_EQ(w("txt_gm8", 11).text(), "4");
   w("txt_gm8", 11).set_text("2.5");
   w.click("opt_gm8", 0);

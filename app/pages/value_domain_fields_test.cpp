@@ -647,6 +647,107 @@ TEST(ValueDomainFields, AFieldHoldingAValueOutsideItsDomainIsMarked) {
   EXPECT_EQ(rounding.tooltip(), "");
 }
 
+// A project file may hold a value finer than its field's pattern, which a
+// typed value never is. The field shows it as it is, marked, keeps it when
+// the user only passes through, and Run refuses it naming what the field
+// takes, so that the design never runs on another value than the one it holds
+// (a divisor of 0.09 was shown as 0.1, within its domain, and run so).
+TEST(ValueDomainFields, AValueHeldFinerThanItsFieldIsShownAsHeldAndRefusedByRun) {
+  constexpr std::int16_t kKhFromE0 = 5;
+  const std::string refused = "計算を実行できません。\r\n";
+  const std::string divisor = "「タイ材」ページ「腹おこし材」の「最大曲げﾓｰﾒﾝﾄ算出式(M=TL/X) 分母の値(X)」の値";
+  const std::string alpha = "「控え工」ページ「条件２」の「地盤反力係数(kh) 地盤反力係数の推定に用いる係数α 常時」の値";
+  const std::string fraction = "は整数ではありません。この欄には整数を入力してください。";
+  const struct {
+    const char* what;
+    std::function<void(app::ProjectData&)> change;
+    int page;
+    int sub_tab;
+    const char* name;
+    int index;
+    const char* shown;
+    std::function<double(const app::ProjectData&)> held;
+    std::optional<std::string> message;
+  } cases[] = {
+      {"a wale's divisor of 0.09", [](app::ProjectData& p) { p.tie_and_wale.wale_moment_divisor = 0.09; }, kTiePage, 1,
+       "txt_gm8", 10, "0.09", [](const app::ProjectData& p) { return p.tie_and_wale.wale_moment_divisor; },
+       refused + divisor + "「0.09」は、分母の値の入力できる範囲(0.1以上100000未満)にありません。"},
+      {"a wale's divisor of 8.25", [](app::ProjectData& p) { p.tie_and_wale.wale_moment_divisor = 8.25; }, kTiePage, 1,
+       "txt_gm8", 10, "8.25", [](const app::ProjectData& p) { return p.tie_and_wale.wale_moment_divisor; },
+       refused + divisor + "「8.25」はこの欄の桁数(小数1桁)より細かい値です。欄の桁数で入力してください。"},
+      {"a road-bridge α of 1.5",
+       [](app::ProjectData& p) {
+         p.anchorage.anchorage_kh_method = kKhFromE0;
+         p.anchorage.road_bridge_alpha[0] = 1.5;
+       },
+       kAnchoragePage, 1, "txt_gm9", 29, "1.5",
+       [](const app::ProjectData& p) { return p.anchorage.road_bridge_alpha[0]; },
+       refused + alpha + "「1.5」" + fraction},
+      // The anchorage engine reads α whichever kh is chosen.
+      {"a road-bridge α of 1.5 with kh from N", [](app::ProjectData& p) { p.anchorage.road_bridge_alpha[0] = 1.5; },
+       kAnchoragePage, 1, "txt_gm9", 29, "1.5",
+       [](const app::ProjectData& p) { return p.anchorage.road_bridge_alpha[0]; },
+       refused + alpha + "「1.5」" + fraction},
+      {"a road-bridge α of 2",
+       [](app::ProjectData& p) {
+         p.anchorage.anchorage_kh_method = kKhFromE0;
+         p.anchorage.road_bridge_alpha[0] = 2.0;
+       },
+       kAnchoragePage, 1, "txt_gm9", 29, "2",
+       [](const app::ProjectData& p) { return p.anchorage.road_bridge_alpha[0]; }, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    app::ProjectData project = testing::sample_project();
+    c.change(project);
+    const double held = c.held(project);
+    PageWindow w(project);
+    w.load();
+    w.page(c.page);
+    w.sub_tab(c.page, c.sub_tab);
+    ui::Control& field = w(c.name, c.index);
+    EXPECT_EQ(field.text(), c.shown);
+    EXPECT_EQ(field.style().has_colour, c.message.has_value());
+    EXPECT_EQ(w.window.value_outside_domain(), c.message);
+    if (field.enabled()) {
+      ASSERT_TRUE(w.form().set_focus(field));
+      ASSERT_TRUE(w.form().set_focus(w("opt_menu", 0)));
+      EXPECT_EQ(field.text(), c.shown) << "passed through";
+      EXPECT_TRUE(w.desktop.boxes_shown.empty());
+    }
+    w.commit_all_pages();
+    EXPECT_EQ(c.held(w.data), held);
+  }
+}
+
+// A whole-number field refuses a fraction: written back in its pattern it
+// would hold another value than the one typed.
+TEST(ValueDomainFields, AWholeNumberFieldRefusesAFraction) {
+  constexpr std::int16_t kKhFromE0 = 5;
+  const std::string fraction = "整数ではありません。この欄には整数を入力してください。";
+  const std::string alpha = "地盤反力係数(kh) 地盤反力係数の推定に用いる係数α 常時";
+  const struct {
+    const char* typed;
+    const char* shown;  // nullptr: as before
+    std::string box;
+  } cases[] = {
+      {"1.5", nullptr, refusal(alpha, "1.5", fraction)},
+      {"2.0001", nullptr, refusal(alpha, "2.0001", fraction)},
+      {"2.000", "2", ""},
+      {"4", "4", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app::ProjectData project = testing::sample_project();
+    project.anchorage.anchorage_kh_method = kKhFromE0;
+    PageWindow w(project);
+    w.load();
+    w.page(kAnchoragePage);
+    w.sub_tab(kAnchoragePage, 1);
+    expect_typed(w, "txt_gm9", 29, c.typed, c.shown, c.box);
+  }
+}
+
 TEST(ValueDomainFields, NoShippedProjectHoldsAValueOutsideItsDomain) {
   const std::filesystem::path files[] = {"SAMPLE.zd2",      "SAMPLE_CHANG.zd2", "SAMPLE_GROUP.zd2",
                                          "SAMPLE_PHRI.zd2", "SAMPLE_PLATE.zd2", u8"新規.zd2"};

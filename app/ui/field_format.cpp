@@ -189,6 +189,11 @@ constexpr const char* kDomainTail = "です。";
 // "欄の桁数で丸めると「0.00」になり、範囲外です。…"
 constexpr const char* kRoundedText = "欄の桁数で丸めると";
 constexpr const char* kRoundedTail = "になり、";
+// A fraction in a whole-number field.
+constexpr const char* kFractionText = "整数ではありません。この欄には整数を入力してください。";
+// "この欄の桁数(小数1桁)より細かい値です。欄の桁数で入力してください。"
+constexpr const char* kFinerText = "この欄の桁数(小数";
+constexpr const char* kFinerTail = "桁)より細かい値です。欄の桁数で入力してください。";
 constexpr const char* kNoBoreText =
     "鋼管の内側が残らない寸法です。鋼管の厚さは外径の半分より小さい値を入力してください。";
 
@@ -215,9 +220,17 @@ bool accepted_by_domain(const Control& field, Desktop& desktop) {
   const auto pattern = field_pattern(field.form(), field.name(), field.index());
   const auto refusal = number_refusal(field.text(), pattern.value_or(std::string()), field.geometry().width);
   if (refusal != Refusal::NotANumber && !accepted_by_domain(field, desktop)) return true;
-  if (!refusal) return false;
-  tell_refusal(desktop, *refusal, field_caption(field), field.text());
-  return true;
+  if (refusal) {
+    tell_refusal(desktop, *refusal, field_caption(field), field.text());
+    return true;
+  }
+  // A whole-number field would write a fraction back rounded to another
+  // value than the one typed.
+  if (pattern && pattern_decimals(*pattern) == 0 && !pattern_shows_whole(val(field.text()), *pattern)) {
+    tell_refusal(desktop, field_caption(field), field.text(), kFractionText);
+    return true;
+  }
+  return false;
 }
 
 // Brings back the text the program wrote into the field (the value it holds,
@@ -295,8 +308,11 @@ void mark_if_outside_domain(Control& field);
 void leave_field(const GroupBehaviour& behaviour, Control& field, Control& status_bar, const HintSource& hints,
                  Desktop& desktop) {
   // A refused text gives way to the program's text, which is shown as it was.
+  // A value a project holds finer than the pattern stays as it is until
+  // another is typed.
+  const bool held_finer = field.text() == field.written_text() && finer_than_field_text(field);
   if (!refuse_unless_number(field, desktop)) {
-    rewrite_in_pattern(behaviour, field);
+    if (!held_finer) rewrite_in_pattern(behaviour, field);
     mark_if_outside_domain(field);
   }
   const bool hinted = behaviour.enter == EnterHint::HintedOnly && hints &&
@@ -350,20 +366,34 @@ namespace {
 
 void mark_if_outside_domain(Control& field) {
   const formats::ValueDomain* domain = field_domain(field.name(), field.index());
-  if (domain == nullptr) return;
-  const bool outside = outside_domain(*domain, field.text());
+  const auto finer = finer_than_field_text(field);
+  if (domain == nullptr && !finer) return;
+  const bool outside = domain != nullptr && outside_domain(*domain, field.text());
   Style style = field.style();
-  style.has_colour = outside;
-  style.colour = outside ? kFailColour : 0;
+  style.has_colour = outside || finer;
+  style.colour = style.has_colour ? kFailColour : 0;
   field.set_style(style);
-  field.set_tooltip(outside ? outside_domain_text(*domain) : std::string());
+  field.set_tooltip(outside ? outside_domain_text(*domain) : finer.value_or(std::string()));
 }
 
 }  // namespace
 
+std::optional<std::string> finer_than_field_text(const Control& field) {
+  const auto pattern = field_pattern(field.form(), field.name(), field.index());
+  if (!pattern || is_blank_entry(field.text()) || !parse_number(field.text())) return std::nullopt;
+  const auto decimals = pattern_decimals(*pattern);
+  if (!decimals || pattern_shows_whole(val(field.text()), *pattern)) return std::nullopt;
+  if (*decimals == 0) return std::string(kFractionText);
+  return kFinerText + std::to_string(*decimals) + kFinerTail;
+}
+
 void mark_values_outside_domain(Form& form) {
-  for (const DomainField& field : domain_fields()) {
-    if (Control* control = form.find(field.group, field.index)) mark_if_outside_domain(*control);
+  for (Control* control : form.controls()) {
+    if (control->kind() != Kind::TextBox) continue;
+    if (field_domain(control->name(), control->index()) != nullptr ||
+        field_pattern(form, control->name(), control->index())) {
+      mark_if_outside_domain(*control);
+    }
   }
 }
 

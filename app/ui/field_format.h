@@ -76,10 +76,18 @@ std::vector<DomainField> domain_fields();
 // "範囲外です。内部摩擦角の入力できる範囲は0以上90未満です。"
 std::string outside_domain_text(const formats::ValueDomain& domain);
 
+// What a number field says of a value finer than its pattern writes, as a
+// project file may hold it (a typed value is written back in the pattern):
+// "この欄の桁数(小数1桁)より細かい値です。欄の桁数で入力してください。", or
+// for a whole-number field that it takes whole numbers; nullopt for a field
+// that shows its value whole, or that has no number pattern.
+std::optional<std::string> finer_than_field_text(const Control& field);
+
 // Marks each field of `form` that field_domain bounds and whose text lies
-// outside its domain, as a project file may hold it: its text in the colour
-// of a failed check, its tooltip saying what the field takes. Every other
-// such field is shown plainly.
+// outside its domain, and each number field whose text is finer than its
+// pattern, as a project file may hold them: its text in the colour of a
+// failed check, its tooltip saying what the field takes. Every other such
+// field is shown plainly.
 void mark_values_outside_domain(Form& form);
 
 // Why a number typed as `typed` and kept as `stored` (the text in the

@@ -77,8 +77,8 @@ TEST_F(FieldFormatTest, LeavingAFieldRewritesItInItsPattern) {
       {"txt_gm2", 0, " 12.5 ", "12.50"},
       {"txt_gm2", 0, "0.125", "0.13"},
       {"txt_gm4", 4, "12345.67", "12345.7"},
-      {"txt_gm4", 3, "-2.5", "-3"},
-      {"txt_gm9", 29, "2.5", "3"},
+      {"txt_gm4", 3, "-3.0", "-3"},
+      {"txt_gm9", 29, "3.000", "3"},
       {"txt_gm2", 8, "1E1", "10.0"},
       {"txt_gm1", 0, " 業務 ", " 業務 "},
       {"txt_gm1", 0, "abc", "abc"},
@@ -91,6 +91,18 @@ TEST_F(FieldFormatTest, LeavingAFieldRewritesItInItsPattern) {
     EXPECT_EQ(type_and_leave(c.name, c.index, c.typed, "7"), c.expected) << c.name << "(" << c.index << ") " << c.typed;
   }
   EXPECT_TRUE(desktop.boxes_shown.empty()) << "every text above is a number, or the job title";
+}
+
+// Written back as a whole number, a fraction would become another value than
+// the one typed.
+TEST_F(FieldFormatTest, AWholeNumberFieldRefusesAFractionAndKeepsItsValue) {
+  const LeaveCase cases[] = {{"txt_gm4", 3, "-2.5", "7"}, {"txt_gm9", 29, "2.5", "7"}, {"txt_gm9", 29, "3.01", "7"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(type_and_leave(c.name, c.index, c.typed, "7"), c.expected) << c.name << "(" << c.index << ") " << c.typed;
+  }
+  ASSERT_EQ(desktop.boxes_shown.size(), std::size(cases));
+  EXPECT_EQ(desktop.boxes_shown[0].text,
+            "入力された「-2.5」は整数ではありません。この欄には整数を入力してください。入力前の値に戻します。");
 }
 
 TEST_F(FieldFormatTest, ANumberFieldRefusesATextThatIsNotANumberAndKeepsItsValue) {

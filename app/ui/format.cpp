@@ -31,6 +31,32 @@ std::string format_number(double value, std::string_view pattern) {
   return format_decimals(value, pattern_decimals(pattern).value_or(0));
 }
 
+namespace {
+
+// The decimals a held value is shown with at most: beyond them a double has
+// no more of its 15 significant digits for the fields' sizes.
+constexpr int kMostHeldDecimals = 12;
+
+bool reads_back_as(std::string_view text, double value) {
+  return std::fabs(val(text) - value) <= 1e-14 * std::max(1.0, std::fabs(value));
+}
+
+}  // namespace
+
+bool pattern_shows_whole(double value, std::string_view pattern) {
+  return !std::isfinite(value) || reads_back_as(format_number(value, pattern), value);
+}
+
+std::string held_number_text(double value, std::string_view pattern) {
+  const auto decimals = pattern_decimals(pattern);
+  if (!decimals || pattern_shows_whole(value, pattern)) return format_number(value, pattern);
+  for (int d = *decimals + 1; d < kMostHeldDecimals; ++d) {
+    std::string text = format_decimals(value, d);
+    if (reads_back_as(text, value)) return text;
+  }
+  return format_decimals(value, kMostHeldDecimals);
+}
+
 std::int16_t cint(double value) {
   if (std::isnan(value)) return 0;
   const double rounded = std::nearbyint(value);  // the default rounding mode: half to even

@@ -38,6 +38,16 @@ std::string format_decimals(double value, int decimals);
 // writes the value with no decimals.
 std::string format_number(double value, std::string_view pattern);
 
+// Whether `value` written in `pattern` reads back as `value` (within the last
+// of its 15 significant digits): the field shows it whole.
+bool pattern_shows_whole(double value, std::string_view pattern);
+
+// The text a field of `pattern` shows a value held by the project in: the
+// pattern's, where that shows the value whole; else the value with the fewest
+// more decimals that do, so that the field shows, and keeps, what the project
+// holds (Run refuses such a value until the field is given one it shows).
+std::string held_number_text(double value, std::string_view pattern);
+
 // Typed text is read as every program of the system reads a typed number
 // (formats/typed_number.h).
 using formats::is_blank_entry;

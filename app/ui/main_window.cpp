@@ -515,6 +515,12 @@ std::string refusal_to_run(const std::string& where, const std::string& value, c
          formats::domain_text(domain) + ")にありません。";
 }
 
+// The message that refuses to run with a value its field does not show as
+// it is: `why` says what the field takes.
+std::string refusal_to_run(const std::string& where, const std::string& value, const std::string& why) {
+  return "計算を実行できません。\r\n" + where + "の値「" + value + "」は" + why;
+}
+
 // A level of the design as a field in use holds it, named as Run names it.
 struct HeldLevel {
   double value;
@@ -555,8 +561,19 @@ std::optional<std::string> MainWindow::value_outside_domain() const {
     if (&field.domain == &formats::kDesignLevelDomain && in_use(place) && !is_blank_entry(text)) {
       levels.push_back({val(text), text, where});
     }
-    if (!read || !outside_domain(field.domain, text)) continue;
-    return refusal_to_run(where, text, field.domain);
+    if (!read) continue;
+    if (outside_domain(field.domain, text)) return refusal_to_run(where, text, field.domain);
+    if (const auto finer = finer_than_field_text(*control)) return refusal_to_run(where, text, *finer);
+  }
+  // A number finer than its field's pattern, as a project file may hold it,
+  // in a field with no domain.
+  for (const Control* control : form_.controls()) {
+    if (control->kind() != Kind::TextBox || field_domain(control->name(), control->index()) != nullptr) continue;
+    const Place place = place_of(*control);
+    if (!in_use(place)) continue;
+    if (const auto finer = finer_than_field_text(*control)) {
+      return refusal_to_run(page_name(form_, place) + "の「" + field_caption(*control) + "」", control->text(), *finer);
+    }
   }
   for (const Control* control : form_.controls()) {
     if (control->kind() != Kind::Grid) continue;

@@ -123,8 +123,10 @@ public:
   // row, the value and its domain. Then the levels of the fields in use and
   // those at which the other forces act, if the highest and the lowest lie
   // further apart than any wall's
-  // (formats::kLargestLevelSpan), naming both. nullopt when every value lies
-  // within.
+  // (formats::kLargestLevelSpan), naming both. A number finer than its
+  // field's pattern (finer_than_field_text), which only a project file can
+  // bring, is refused the same way, naming what the field takes. nullopt
+  // when every value lies within.
   std::optional<std::string> value_outside_domain() const;
 
   // Start-up data.

@@ -1,5 +1,10 @@
 #include "reports/rqdx1trl/trial_chapters.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "formats/hikae_sik.h"
+
 namespace rqdx1trl {
 
 namespace {
@@ -20,9 +25,32 @@ bool judged_by_moment(int section_kind) {
   return section_kind == formats::kPcKind || section_kind == formats::kPortPcKind;
 }
 
-std::string_view unit_end(int section_kind) {
-  const bool sheet_pile = section_kind == formats::kSteelKind || judged_by_moment(section_kind);
-  return sheet_pile ? "/m)" : ")  ";
+namespace {
+
+// A width that the trial files' six decimals and the input's three give as
+// 1 m.
+constexpr double kMetreWidthTolerance = 0.0005;  // m
+
+bool is_sheet_pile(int section_kind) { return section_kind == formats::kSteelKind || judged_by_moment(section_kind); }
+
+bool over_the_anchorage_width(int section_kind, double anchorage_width) {
+  return is_sheet_pile(section_kind) && std::fabs(anchorage_width - 1.0) >= kMetreWidthTolerance;
+}
+
+}  // namespace
+
+double anchorage_width_of_run() { return formats::read_anchor_pile_width(".").value_or(1.0); }
+
+std::string_view unit_end(int section_kind, double anchorage_width) {
+  if (!is_sheet_pile(section_kind)) return ")  ";
+  return over_the_anchorage_width(section_kind, anchorage_width) ? "/Ba)" : "/m)";
+}
+
+std::optional<std::string> anchorage_width_note(int section_kind, double anchorage_width) {
+  if (!over_the_anchorage_width(section_kind, anchorage_width)) return std::nullopt;
+  char text[96];
+  std::snprintf(text, sizeof text, "Ba：控え工の有効幅 %1.3f m", anchorage_width);
+  return std::string(text);
 }
 
 const std::array<std::array<double, 5>, kCaseCount>& plate_cases(const TrialResults& results) {

@@ -232,16 +232,23 @@ std::string_view anchor_pile_template(std::size_t cases, bool by_moment, bool di
   return by_case_count(cases, "YKEKKA10.PFM", "YKEKKA11.PFM", "YKEKKA12.PFM");
 }
 
-void anchor_pile(ChapterFile& chapter, const TrialResults& r) {
+// A PC sheet pile's moments are taken over the anchorage width, which a line
+// below its name states where it is other than 1 m.
+void anchor_pile(ChapterFile& chapter, const TrialResults& r, double anchorage_width) {
   const AnchorTrial* last = last_trial(r.anchor_trials);
   const int kind = last != nullptr ? last->kind : 0;
   const bool by_moment = judged_by_moment(kind);
   const bool displacement = r.displacement_checked == 1;
   const auto cases = member_cases(r);
-  block_head(chapter, displacement ? kResultBlock + 2 : kResultBlock);
+  const auto width_note = by_moment ? anchorage_width_note(kind, anchorage_width) : std::nullopt;
+  block_head(chapter, (displacement ? kResultBlock + 2 : kResultBlock) + (width_note ? 1 : 0));
   chapter.field(kNameField, with_name("控 え 工：", last));
+  if (width_note) {
+    chapter.spacer();
+    chapter.field(kNameField, *width_note);
+  }
   chapter.place(Placement::Code0, anchor_pile_template(cases.size(), by_moment, displacement));
-  if (by_moment) chapter.field(kUnitField, unit_end(kind));
+  if (by_moment) chapter.field(kUnitField, unit_end(kind, anchorage_width));
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const int j = cases[k];
     const int position = static_cast<int>(k);
@@ -419,7 +426,8 @@ void coupled_piles(ChapterFile& chapter, const TrialResults& r) {
   }
 }
 
-void write_summary(ChapterFile& chapter, const TrialResults& results, const std::optional<PlateSectionSummary>& plate) {
+void write_summary(ChapterFile& chapter, const TrialResults& results, double anchorage_width,
+                   const std::optional<PlateSectionSummary>& plate) {
   chapter.summary_heading(kTitle);
   chapter.place(Placement::Code1, "KEK_TITL.PFM");
   front_wall(chapter, results);
@@ -427,7 +435,7 @@ void write_summary(ChapterFile& chapter, const TrialResults& results, const std:
   wales(chapter, results);
   switch (results.anchorage_kind) {
     case kAnchorPile:
-      anchor_pile(chapter, results);
+      anchor_pile(chapter, results, anchorage_width);
       break;
     case kAnchorPlate:
       anchor_plate(chapter, results);
@@ -441,9 +449,9 @@ void write_summary(ChapterFile& chapter, const TrialResults& results, const std:
 
 }  // namespace
 
-void write_result_summary(const TrialResults& results, const formats::JobHeader& header) {
+void write_result_summary(const TrialResults& results, const formats::JobHeader& header, double anchorage_width) {
   ChapterFile chapter(formats::kResultSummaryChapter, kTitle, header);
-  write_summary(chapter, results, std::nullopt);
+  write_summary(chapter, results, anchorage_width, std::nullopt);
   chapter.close();
 }
 
@@ -452,7 +460,7 @@ SummaryRewrite write_result_summary_with_plate(const formats::JobHeader& header,
   const formats::TrialRead read = formats::read_trial_results(".", formats::TrialReading::Tolerant);
   if (!read.problems.empty()) return SummaryRewrite::Failed;
   ChapterFile chapter(formats::kResultSummaryChapter, kTitle, header);
-  write_summary(chapter, read.results, plate);
+  write_summary(chapter, read.results, anchorage_width_of_run(), plate);
   return chapter.commit() ? SummaryRewrite::Written : SummaryRewrite::Failed;
 }
 

@@ -11,8 +11,9 @@ void trial_results_report_main() {
   // A missing CAL_FILE.INF is no error: the header stays blank (six zeros, no name).
   formats::read_job_header(header);  // a missing header reads as empty
   const TrialResults results = formats::read_trial_results(".", formats::TrialReading::Strict).results;
-  write_trial_tables(results, header);
-  write_result_summary(results, header);
+  const double anchorage_width = anchorage_width_of_run();
+  write_trial_tables(results, header, anchorage_width);
+  write_result_summary(results, header, anchorage_width);
 }
 
 }  // namespace rqdx1trl

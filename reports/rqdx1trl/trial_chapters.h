@@ -5,6 +5,8 @@
 // member with its checks).
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "formats/anchorage_types.h"
@@ -31,10 +33,17 @@ using formats::wall_cases;
 using formats::WallTrial;
 using namespace formats::trial_value;
 
-void write_trial_tables(const TrialResults& results, const formats::JobHeader& header);
+// The anchorage width Ba (m) an anchor sheet pile's section modulus and
+// moments (and a PC sheet pile's allowable moments) are taken over in the
+// trial files: that of the run's HIKAE.SIK in the current folder. The trial
+// files alone, without it, are taken per metre of wall.
+double anchorage_width_of_run();
+
+// `anchorage_width` as anchorage_width_of_run gives it.
+void write_trial_tables(const TrialResults& results, const formats::JobHeader& header, double anchorage_width);
 // The result summary of the chain; an anchor plate's section check has not
 // been run yet, and the summary says so.
-void write_result_summary(const TrialResults& results, const formats::JobHeader& header);
+void write_result_summary(const TrialResults& results, const formats::JobHeader& header, double anchorage_width);
 
 enum class SummaryRewrite {
   Written,
@@ -58,8 +67,13 @@ bool uses_limit_state_captions(int section_kind);
 bool judged_by_moment(int section_kind);
 
 // The end of the Z and M unit heads of an anchorage section: a sheet pile's
-// values are per metre of wall ("/m)"), a pile's per pile (")  ").
-std::string_view unit_end(int section_kind);
+// values are per metre of wall ("/m)") over a width of 1 m, and per the
+// anchorage width ("/Ba)") over any other, which anchorage_width_note then
+// states; a pile's are per pile (")  ").
+std::string_view unit_end(int section_kind, double anchorage_width);
+// The words that give the anchorage width Ba the heads of a section of kind
+// `section_kind` name, or nullopt where they name none.
+std::optional<std::string> anchorage_width_note(int section_kind, double anchorage_width);
 
 // The anchor plate's values per case: its trial 0.
 const std::array<std::array<double, 5>, kCaseCount>& plate_cases(const TrialResults& results);

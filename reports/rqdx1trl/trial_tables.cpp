@@ -178,15 +178,24 @@ void wales(ChapterFile& chapter, const TrialResults& r) {
   }
 }
 
-void anchor_piles(ChapterFile& chapter, const TrialResults& r) {
+// The trials of an anchor sheet pile or pile; a sheet pile's Z and M (and a
+// PC pile's allowable) are taken over the anchorage width, which the table
+// states above its trials where it is other than 1 m.
+void anchor_piles(ChapterFile& chapter, const TrialResults& r, double anchorage_width) {
   const bool displacement = r.displacement_checked == 1;
   const int extra_cases = (r.cases_computed == 2) + (r.towing_computed == 1);
   const int block = 4 + extra_cases + (displacement ? 3 + extra_cases : 0);
+  if (!r.anchor_trials.empty()) {
+    if (const auto note = anchorage_width_note(r.anchor_trials.front().kind, anchorage_width)) {
+      chapter.place(Placement::Code0, kTableLine);
+      chapter.field(kTitleField, *note);
+    }
+  }
   for (const AnchorTrial& trial : r.anchor_trials) {
     chapter.block_size(block);
     chapter.place(Placement::Code0, sheet_pile_head(trial.kind));
     chapter.field(kTitleField, trial.name);
-    chapter.field(kSubtitleField, unit_end(trial.kind));
+    chapter.field(kSubtitleField, unit_end(trial.kind, anchorage_width));
     for (int j : member_cases(r)) {
       const auto& c = trial.cases[j];
       const SheetPileRow row{trial.kind, trial.value, c[kMoment], c[kStress], c[kLimit], "%8.3lf"};
@@ -232,11 +241,11 @@ void coupled_piles(ChapterFile& chapter, const TrialResults& r) {
   }
 }
 
-void anchorage(ChapterFile& chapter, const TrialResults& r) {
+void anchorage(ChapterFile& chapter, const TrialResults& r, double anchorage_width) {
   table_title(chapter, "＜控え工計算トライアル結果表＞");
   switch (r.anchorage_kind) {
     case kAnchorPile:
-      anchor_piles(chapter, r);
+      anchor_piles(chapter, r, anchorage_width);
       break;
     case kAnchorPlate:
       anchor_plate(chapter, r);
@@ -249,13 +258,13 @@ void anchorage(ChapterFile& chapter, const TrialResults& r) {
 
 }  // namespace
 
-void write_trial_tables(const TrialResults& results, const formats::JobHeader& header) {
+void write_trial_tables(const TrialResults& results, const formats::JobHeader& header, double anchorage_width) {
   ChapterFile chapter("RQDX0001.PDT", kTitle, header);
   chapter.summary_heading(kTitle);
   front_wall(chapter, results);
   tie_member(chapter, results);
   wales(chapter, results);
-  anchorage(chapter, results);
+  anchorage(chapter, results, anchorage_width);
   chapter.close();
 }
 
