@@ -278,10 +278,14 @@ inline constexpr ValueDomain kSubgradeReactionDomain{0, Bound::Closed, 1e5, Boun
 // load itself.
 inline constexpr ValueDomain kConsolidationCoefficientDomain{0, Bound::Closed, 1, Bound::Closed, "圧密平衡係数"};
 
-// The slope d of the backfill zone's face, 1 : d, as the anchorage engine's
-// input file carries it, none or more. Its page field takes any value, and
-// no design has yet shown what fails beyond 1e4.
-inline constexpr ValueDomain kFactorDomain{0, Bound::Closed, 1e4, Bound::Closed, "係数"};
+// The slope d of the backfill zone's face, 1 : d (m across per m down), none
+// or more: 0 is a vertical face, and the larger d the flatter the face. The
+// anchorage engine's input file carries it up to 1e4, a face 0.006 degrees
+// off the level. The zone's foot lies d times the zone's height beyond its
+// top width: a zone from the ground down the span of levels at 1e4 put it
+// 3700005 m out, beyond what ANCREP read, and now runs to the end, its
+// chapters whole (the figure of the collapse angles reaches to the foot).
+inline constexpr ValueDomain kBackfillSlopeDomain{0, Bound::Closed, 1e4, Bound::Closed, "裏込め勾配"};
 // The safety factor of the front wall's embedment by the deflection-curve
 // method, none or more (0 for the default): the required depth is the factor
 // times the depth of the wall's zero angle below the sea bottom, and the

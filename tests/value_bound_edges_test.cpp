@@ -433,6 +433,25 @@ void seismic_factors(app::ProjectData& p, double regional, double ground, double
   p.seismic_conditions.regional_kh_factors = {regional, ground, importance};
 }
 
+// The land side's soil also behind a backfill zone from the ground down to
+// the bottom of a profile the span of levels deep, the zone's face at a
+// slope of 1 : `d`: its foot lies d times the zone's height beyond its top
+// width.
+void backfill_zone_down_the_span(app::ProjectData& p, double d) {
+  profile_down(p, formats::kLargestLevelSpan);
+  auto& soil = p.soil_layers;
+  soil.replacement_soil = 1;
+  soil.replacement_layers = soil.active_layers;
+  soil.replacement_pile_soil = soil.active_pile_soil;
+  const auto& surcharge = p.basic_conditions.surcharge_active;
+  soil.replacement_surcharge = {surcharge[0], surcharge[1], 0.0};
+  soil.backfill_top_level = soil.active_layers[0].top_level;
+  soil.backfill_bottom_level = p.basic_conditions.last_layer_bottom_level;
+  soil.backfill_top_width = 5.0;
+  soil.backfill_slope = d;
+  app::recount_soil_layers(soil);
+}
+
 struct BoundCase {
   const char* what;
   const char* sample;
@@ -455,6 +474,9 @@ const BoundCase kCases[] = {
      [](app::ProjectData& p, double v) { p.anchor_pile_group.cap_tie_offset = v; }, 380.0, 380.01},
     {"the cap's width", "SAMPLE_GROUP.zd2", formats::kCapWidthDomain,
      [](app::ProjectData& p, double v) { p.anchor_pile_group.cap_width = v; }, 90.0, 90.01},
+    // The zone's foot 3700005 m out once made ANCREP refuse HIKAE.SIK.
+    {"the slope of a backfill zone down the span of levels", "SAMPLE.zd2", formats::kBackfillSlopeDomain,
+     backfill_zone_down_the_span, 1e4, 10000.1},
     {"the front wall's embedment rounding", "SAMPLE.zd2", formats::kRoundingUnitDomain,
      [](app::ProjectData& p, double v) { p.front_sheet_pile.front_embedment_rounding = v; }, 100.0, 100.1},
     {"the anchor pile's embedment rounding", "SAMPLE_CHANG.zd2", formats::kRoundingUnitDomain,
