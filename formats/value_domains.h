@@ -451,10 +451,27 @@ inline constexpr ValueDomain kSignificantDigitsDomain{0, Bound::Closed, kMostDig
 
 // The outer diameter, the wall thickness and the depth of a section (mm):
 // more than 0. A steel pipe's wall stays below half its outer diameter (it
-// leaves a bore), so within the diameters' domains below; the wales'
-// catalog gives its channels' sizes, and the sheet piles' catalogs the depth
-// h that the anchorage engine hands on.
+// leaves a bore), so within the diameters' domains below; the result files
+// carry a wale's channel and a sheet pile's depth h as the catalogs give
+// them, within the domains below.
 inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLength, Bound::Closed, "断面寸法"};
+// The height H, the width B and the thicknesses t1, t2 of a wale's channel
+// in mm, as the wale catalog (HROKS.DAT) lists them: more than 0. The
+// anchorage engine works the corroded Z' = {B'H'^3 - (B' - t1')(H' - 2t2')^3}
+// /(6H') from them, which its result and trial files carry below 1e10 and
+// the wale chapter prints in a line of the page (HROKSFSZ): a channel of
+// 31073 mm whose flanges are as thick as it is high, its web 0.1 mm, losing
+// 0.01 mm a face, gives Z' = 10000619477.7, beyond what the files carry, in a
+// line of 93 columns, where 31072 runs to the end with its report whole (the
+// slot of Z in HROKS3 widened to the table's).
+inline constexpr ValueDomain kChannelSizeDomain{0, Bound::Open, 31072, Bound::Closed, "溝形鋼の寸法"};
+// The depth h of a steel sheet pile's section in mm, by which the corroded I'
+// = (h - (t1 + t2)/2)·Z'/10 is found, as the sheet piles' catalogs give it:
+// none or more. The anchorage chapter prints h in six columns (HKE_FS,
+// HKE_KS): 10000.0 ran into the text after it, where 9999.9 runs to the end
+// with its report whole (the sections whose h the catalog gives at twice the
+// depth print its half).
+inline constexpr ValueDomain kSheetPileDepthDomain{0, Bound::Closed, 9999.9, Bound::Closed, "断面の深さ"};
 
 // An anchor H pile's height H and width B in mm. The anchorage engine
 // computes the corroded section from the sizes, whether I is given or not,
