@@ -377,7 +377,7 @@ void read_backfill(ValueReader& in, CalHkeValues& v) {
   v.backfill_top = in.real(formats::kLevelDomain);
   v.backfill_bottom = in.real(formats::kLevelDomain);
   v.backfill_top_width = in.real(formats::kLengthDomain);
-  v.backfill_slope = in.real(formats::kFactorDomain);
+  v.backfill_slope = in.real(formats::kBackfillSlopeDomain);
 }
 
 void read_pile_values(ValueLine& line, CalHkeBearing& bearing) {

@@ -632,7 +632,12 @@ void read_tie_length_section(ResultFile& file, TieLengthSection& r) {
 
   ResultLine zone = file.line();
   r.replacement_switch = file.within_range(zone.integer(), kBackfillKindDomain);
-  read_quantities(zone, r.figure_values);
+  // The zone's top level and width, its bottom level and width and the angle
+  // of its face. The bottom width is the top width and the slope of the face
+  // times the zone's height: a coordinate of the figure alone, as far out as
+  // a flat face down a tall zone puts it.
+  constexpr int kZoneBottomWidth = 3;
+  for (int k = 0; k < kFigureValues; ++k) r.figure_values[k] = k == kZoneBottomWidth ? zone.real() : zone.drawn();
 
   ResultLine plate = file.line();
   r.plate_top_level = plate.drawn();

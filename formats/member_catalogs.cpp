@@ -155,7 +155,7 @@ MemberCatalogRows<WaleRow> read_wale_catalog(const std::filesystem::path& folder
   return read_catalog_rows<WaleRow>(folder, kWaleCatalog, 6, [](RowCells& cells) {
     WaleRow row;
     for (double* size : {&row.depth_h, &row.width_b, &row.thickness_t1, &row.thickness_t2}) {
-      *size = cells.number(kSectionDimensionDomain);
+      *size = cells.number(kChannelSizeDomain);
     }
     row.second_moment = cells.number(kSectionPropertyDomain);
     row.section_modulus = cells.number(kSectionPropertyDomain);

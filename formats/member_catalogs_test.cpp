@@ -117,7 +117,12 @@ TEST_F(MemberCatalogRowsTest, DamagedCatalogsGiveTheirFault) {
       {"TIBL.DAT", "$\r\n1\r\n$\r\nTC 269.2 1e7\r\n", {FaultKind::BadValue, 4, "1e7", 0, &kTieTensionDomain}},
       {"HROKS.DAT",
        "$\r\n1\r\n$\r\n150 75 -6.5 10 861 115\r\n",
-       {FaultKind::BadValue, 4, "-6.5", 0, &kSectionDimensionDomain}},
+       {FaultKind::BadValue, 4, "-6.5", 0, &kChannelSizeDomain}},
+      // Beyond, the corroded Z' the engine works from the sizes passes what
+      // its result files carry.
+      {"HROKS.DAT",
+       "$\r\n1\r\n$\r\n31073 75 6.5 10 861 115\r\n",
+       {FaultKind::BadValue, 4, "31073", 0, &kChannelSizeDomain}},
       {"HROKS.DAT",
        "$\r\n1\r\n$\r\n150 75 6.5 10 861 9223372036854775808\r\n",
        {FaultKind::BadValue, 4, "9223372036854775808", 0, &kSectionPropertyDomain}},

@@ -24,7 +24,7 @@ void read_steel_items(RecordItems& items, SheetPileCatalogRow& row) {
   row.name = items.text();
   row.section_modulus = items.real(kSectionPropertyDomain);
   for (double& coefficient : row.corrosion_coefficients) coefficient = items.real(kSectionPropertyDomain);
-  row.corrosion_depth = items.real(kSectionPropertyDomain);
+  row.corrosion_depth = items.real(kSheetPileDepthDomain);
   row.second_moment = items.real(kSectionPropertyDomain);
   row.smallest_tabulated_z = items.real(kSectionPropertyDomain);
   row.largest_tabulated_allowance = items.real(kSectionPropertyDomain);

@@ -17,10 +17,10 @@
 //
 // A damaged catalog (a blank line, a line with too few or too many items or
 // with an item that does not read as its number or lies outside the domain
-// of section properties, a PC section's cracking moment or breaking moment
-// outside its own, a PC section without its other two lines) gives no
-// rows and the fault of its first damaged line, so that each program can
-// state it in its own words.
+// of section properties, a steel section's depth or a PC section's cracking
+// moment or breaking moment outside its own, a PC section without its other
+// two lines) gives no rows and the fault of its first damaged line, so that
+// each program can state it in its own words.
 
 #include <array>
 #include <cstddef>

@@ -278,10 +278,14 @@ inline constexpr ValueDomain kSubgradeReactionDomain{0, Bound::Closed, 1e5, Boun
 // load itself.
 inline constexpr ValueDomain kConsolidationCoefficientDomain{0, Bound::Closed, 1, Bound::Closed, "圧密平衡係数"};
 
-// The slope d of the backfill zone's face, 1 : d, as the anchorage engine's
-// input file carries it, none or more. Its page field takes any value, and
-// no design has yet shown what fails beyond 1e4.
-inline constexpr ValueDomain kFactorDomain{0, Bound::Closed, 1e4, Bound::Closed, "係数"};
+// The slope d of the backfill zone's face, 1 : d (m across per m down), none
+// or more: 0 is a vertical face, and the larger d the flatter the face. The
+// anchorage engine's input file carries it up to 1e4, a face 0.006 degrees
+// off the level. The zone's foot lies d times the zone's height beyond its
+// top width: a zone from the ground down the span of levels at 1e4 put it
+// 3700005 m out, beyond what ANCREP read, and now runs to the end, its
+// chapters whole (the figure of the collapse angles reaches to the foot).
+inline constexpr ValueDomain kBackfillSlopeDomain{0, Bound::Closed, 1e4, Bound::Closed, "裏込め勾配"};
 // The safety factor of the front wall's embedment by the deflection-curve
 // method, none or more (0 for the default): the required depth is the factor
 // times the depth of the wall's zero angle below the sea bottom, and the
@@ -447,10 +451,27 @@ inline constexpr ValueDomain kSignificantDigitsDomain{0, Bound::Closed, kMostDig
 
 // The outer diameter, the wall thickness and the depth of a section (mm):
 // more than 0. A steel pipe's wall stays below half its outer diameter (it
-// leaves a bore), so within the diameters' domains below; the wales'
-// catalog gives its channels' sizes, and the sheet piles' catalogs the depth
-// h that the anchorage engine hands on.
+// leaves a bore), so within the diameters' domains below; the result files
+// carry a wale's channel and a sheet pile's depth h as the catalogs give
+// them, within the domains below.
 inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLength, Bound::Closed, "断面寸法"};
+// The height H, the width B and the thicknesses t1, t2 of a wale's channel
+// in mm, as the wale catalog (HROKS.DAT) lists them: more than 0. The
+// anchorage engine works the corroded Z' = {B'H'^3 - (B' - t1')(H' - 2t2')^3}
+// /(6H') from them, which its result and trial files carry below 1e10 and
+// the wale chapter prints in a line of the page (HROKSFSZ): a channel of
+// 31073 mm whose flanges are as thick as it is high, its web 0.1 mm, losing
+// 0.01 mm a face, gives Z' = 10000619477.7, beyond what the files carry, in a
+// line of 93 columns, where 31072 runs to the end with its report whole (the
+// slot of Z in HROKS3 widened to the table's).
+inline constexpr ValueDomain kChannelSizeDomain{0, Bound::Open, 31072, Bound::Closed, "溝形鋼の寸法"};
+// The depth h of a steel sheet pile's section in mm, by which the corroded I'
+// = (h - (t1 + t2)/2)·Z'/10 is found, as the sheet piles' catalogs give it:
+// none or more. The anchorage chapter prints h in six columns (HKE_FS,
+// HKE_KS): 10000.0 ran into the text after it, where 9999.9 runs to the end
+// with its report whole (the sections whose h the catalog gives at twice the
+// depth print its half).
+inline constexpr ValueDomain kSheetPileDepthDomain{0, Bound::Closed, 9999.9, Bound::Closed, "断面の深さ"};
 
 // An anchor H pile's height H and width B in mm. The anchorage engine
 // computes the corroded section from the sizes, whether I is given or not,

@@ -19,6 +19,8 @@
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
 #include "formats/cal_hke.h"
+#include "formats/member_catalogs.h"
+#include "formats/sheet_pile_catalog.h"
 #include "formats/soil_kinds.h"
 #include "formats/value_domains.h"
 #include "outside/viewer_template_check.h"
@@ -433,6 +435,25 @@ void seismic_factors(app::ProjectData& p, double regional, double ground, double
   p.seismic_conditions.regional_kh_factors = {regional, ground, importance};
 }
 
+// The land side's soil also behind a backfill zone from the ground down to
+// the bottom of a profile the span of levels deep, the zone's face at a
+// slope of 1 : `d`: its foot lies d times the zone's height beyond its top
+// width.
+void backfill_zone_down_the_span(app::ProjectData& p, double d) {
+  profile_down(p, formats::kLargestLevelSpan);
+  auto& soil = p.soil_layers;
+  soil.replacement_soil = 1;
+  soil.replacement_layers = soil.active_layers;
+  soil.replacement_pile_soil = soil.active_pile_soil;
+  const auto& surcharge = p.basic_conditions.surcharge_active;
+  soil.replacement_surcharge = {surcharge[0], surcharge[1], 0.0};
+  soil.backfill_top_level = soil.active_layers[0].top_level;
+  soil.backfill_bottom_level = p.basic_conditions.last_layer_bottom_level;
+  soil.backfill_top_width = 5.0;
+  soil.backfill_slope = d;
+  app::recount_soil_layers(soil);
+}
+
 struct BoundCase {
   const char* what;
   const char* sample;
@@ -455,6 +476,9 @@ const BoundCase kCases[] = {
      [](app::ProjectData& p, double v) { p.anchor_pile_group.cap_tie_offset = v; }, 380.0, 380.01},
     {"the cap's width", "SAMPLE_GROUP.zd2", formats::kCapWidthDomain,
      [](app::ProjectData& p, double v) { p.anchor_pile_group.cap_width = v; }, 90.0, 90.01},
+    // The zone's foot 3700005 m out once made ANCREP refuse HIKAE.SIK.
+    {"the slope of a backfill zone down the span of levels", "SAMPLE.zd2", formats::kBackfillSlopeDomain,
+     backfill_zone_down_the_span, 1e4, 10000.1},
     {"the front wall's embedment rounding", "SAMPLE.zd2", formats::kRoundingUnitDomain,
      [](app::ProjectData& p, double v) { p.front_sheet_pile.front_embedment_rounding = v; }, 100.0, 100.1},
     {"the anchor pile's embedment rounding", "SAMPLE_CHANG.zd2", formats::kRoundingUnitDomain,
@@ -1173,6 +1197,97 @@ TEST_F(ValueBoundEdges, ATieBarOfTheLargestAllowableTensionRunsWithItsReportWhol
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("TIBL.DAT"), std::string::npos) << said;
   const std::string refusal = formats::outside_domain(formats::kTieTensionDomain, 1000000.1);
+  EXPECT_NE(said.find(platform::cp932_to_utf8(refusal)), std::string::npos) << said;
+}
+
+// The wales of the sample quay corroding by 0.01 mm on each face in a year:
+// a loss by which the engine works Z' from the channel's sizes.
+void wales_corroding_the_least(app::ProjectData& p) {
+  p.corrosion.cathodic_protection = 0;
+  for (const int wale : {2, 3}) {  // on the anchorage and on the front wall
+    p.corrosion.member_service_life[wale] = 1;
+    p.corrosion.member_corrosion_speed[wale] = 0.01;
+  }
+}
+
+// Every wale of HROKS.DAT a channel of the catalog's largest size, its
+// flanges as thick as it is high and its web 0.1 mm: the largest Z' the
+// engine works from a channel's sizes runs with its report whole (HROKS3
+// held 161716.4 cm3 no further, the formula of Z' reaches the page's edge).
+// A size beyond is refused by the catalog's reader when the design is
+// opened.
+TEST_F(ValueBoundEdges, AWaleOfTheCatalogsLargestChannelRunsWithItsReportWhole) {
+  // As many rows as the shipped catalog, which the sample's choice names.
+  const std::size_t rows = formats::read_wale_catalog(test_support::program_folder()).rows.size();
+  const auto wale_of = [this, rows](const std::string& size) {
+    std::string text = "$\r\n" + std::to_string(rows) + "\r\n$\r\n";
+    for (std::size_t r = 0; r < rows; ++r) text += size + " " + size + " 0.1 " + size + " 861 115\r\n";
+    test_support::write_file(folder_ / "HROKS.DAT", text);
+  };
+  wale_of("31072");
+  ASSERT_EQ(formats::kChannelSizeDomain.high, 31072);
+  ASSERT_EQ(failure_of_run("SAMPLE.zd2", wales_corroding_the_least), "");
+  for (const auto& fault : cut_values("the largest channel")) ADD_FAILURE() << fault;
+
+  wale_of("31073");
+  commands::ConsoleSession session;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("HROKS.DAT"), std::string::npos) << said;
+  const std::string refusal = formats::outside_domain(formats::kChannelSizeDomain, 31073);
+  EXPECT_NE(said.find(platform::cp932_to_utf8(refusal)), std::string::npos) << said;
+}
+
+// The shipped steel sheet-pile catalog `name` with every section's depth h
+// written as `depth`.
+std::string steel_catalog_of_depth(const char* name, double depth) {
+  const auto read = formats::read_sheet_pile_rows(test_support::program_folder(), name, formats::SheetPileMaterial::Steel);
+  EXPECT_FALSE(read.fault);
+  std::string text;
+  for (auto row : read.rows) {
+    row.corrosion_depth = depth;
+    for (const auto& line : formats::sheet_pile_catalog_lines(row, formats::SheetPileMaterial::Steel)) {
+      text += line + "\r\n";
+    }
+  }
+  return text;
+}
+
+// Every steel sheet pile of the catalogs as deep as their bound, the front
+// wall and the anchor sheet pile of the sample quay corroding: h prints
+// whole in the anchorage chapter's step of I' (10000.0 ran into the text
+// after it, HKE_FS) and the corroded sections run to the end. A depth beyond
+// is refused by the catalog's reader when the design is opened.
+TEST_F(ValueBoundEdges, SteelSheetPilesOfTheDeepestSectionsRunWithTheirReportWhole) {
+  const auto depth_of = [this](double depth) {
+    for (const char* name : formats::kSteelSheetPileCatalogs) {
+      test_support::write_file(folder_ / name, steel_catalog_of_depth(name, depth));
+    }
+  };
+  depth_of(formats::kSheetPileDepthDomain.high);
+  ASSERT_EQ(formats::kSheetPileDepthDomain.high, 9999.9);
+  ASSERT_EQ(failure_of_run("SAMPLE.zd2", [](app::ProjectData&) {}), "");
+  for (const auto& fault : cut_values("the deepest sheet piles")) ADD_FAILURE() << fault;
+  bool printed = false;
+  for (const auto& path : viewer::find_chapters(folder_)) {
+    const auto chapter = viewer::read_chapter(path);
+    ASSERT_TRUE(chapter);
+    for (const auto& element : chapter->elements) {
+      const auto h = element.fields.find(18);
+      if (element.template_name != "HKE_FS.PFM" && element.template_name != "HKE_KS.PFM") continue;
+      printed = printed || (h != element.fields.end() && platform::trim_blanks(h->second) == "9999.9");
+    }
+  }
+  EXPECT_TRUE(printed);
+
+  depth_of(10000.0);
+  commands::ConsoleSession session;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("YAITA.D0"), std::string::npos) << said;
+  const std::string refusal = formats::outside_domain(formats::kSheetPileDepthDomain, 10000.0);
   EXPECT_NE(said.find(platform::cp932_to_utf8(refusal)), std::string::npos) << said;
 }
 

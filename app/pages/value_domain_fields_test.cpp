@@ -342,6 +342,34 @@ TEST(ValueDomainFields, TheKhBoxesRefuseAModulusOrCohesionBeyondWhatE0IsPrintedF
   }
 }
 
+// The slope box of the backfill zone takes a face from the vertical to the
+// flattest the anchorage engine's input carries, 1 : 10000.
+TEST(ValueDomainFields, TheBackfillSlopeBoxTakesAFaceUpToTheFlattestTheEngineTakes) {
+  const std::string caption = "d：裏込め勾配          １：";
+  const std::string slope = "範囲外です。裏込め勾配の入力できる範囲は0以上10000以下です。";
+  const struct {
+    const char* typed;
+    const char* shown;
+    std::string box;
+  } cases[] = {
+      {"0", "0.0", ""},
+      {"10000", "10000.0", ""},
+      {"10000.1", nullptr, refusal(caption, "10000.1", slope)},
+      {"-0.5", nullptr, refusal(caption, "-0.5", slope)},
+  };
+  constexpr int kBackfillTab = 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app::ProjectData project = testing::sample_project();
+    project.soil_layers.replacement_soil = 1;
+    PageWindow w(project);
+    w.load();
+    w.page(kSoilPage);
+    w.sub_tab(kSoilPage, kBackfillTab);
+    expect_typed(w, "txt_gm18", 3, c.typed, c.shown, c.box);
+  }
+}
+
 TEST(ValueDomainFields, EveryFieldOfTheTableOfDomainsIsAControlOfThePages) {
   PageWindow w;
   for (const ui::DomainField& field : ui::domain_fields()) {
@@ -397,6 +425,19 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
       // A port design corrodes at the rates; the page hides the allowances.
       {"a negative corrosion allowance in a port design",
        [](app::ProjectData& p) { p.corrosion.member_corrosion_allowance[0] = -20.0; }, std::nullopt},
+      {"a backfill zone's face flatter than the engine takes",
+       [](app::ProjectData& p) {
+         p.soil_layers.replacement_soil = 1;
+         p.soil_layers.backfill_slope = 20000.0;
+       },
+       refused + "「土層」ページ「裏込め形状」の「d：裏込め勾配          "
+                 "１：」の値「20000.0」は、裏込め勾配の入力できる範囲(0以上10000以下)にありません。"},
+      {"the slope of a backfill zone the design does not have",
+       [](app::ProjectData& p) {
+         p.soil_layers.replacement_soil = 0;
+         p.soil_layers.backfill_slope = 20000.0;
+       },
+       std::nullopt},
       {"a tie width of -1.8 m",
        [](app::ProjectData& p) {
          p.tie_and_wale.tie_load_width_mode = 0;
