@@ -398,10 +398,16 @@ inline constexpr ValueDomain kPileBatterDomain{-69, Bound::Closed, 69, Bound::Cl
 // 43756953823.888 kN·m/m about the tie print whole in the free-earth
 // chapter's slots (FRE_TMO2), which hold what the embedment results carry
 // (kStripForceDomain, kStripMomentDomain). A stronger sand stops the
-// earth-pressure engine naming the layer and its pressure. The span stood
-// where the sample quay's soil 371 m down ran its strip moment into the
-// running total of a slot since widened; the coupled piles' batter, the
-// pipes' diameter and an anchor pile's length were proven at it.
+// earth-pressure engine naming the layer and its pressure. The span ends
+// where an other force at its bound (kOtherForceDomain), acting as far from
+// the tie as the levels may lie apart, has a moment the result files carry:
+// the sample quay tied at its crown with that force at the bottom of its soil
+// taken 371 m down made PRESREP refuse DOATSU.SIK (a moment of 1001700),
+// where 370 m (999000) leaves the run to the engines' own words. The designs
+// above, but for a sand that the earth-pressure engine stops, run whole 500 m
+// down. The coupled piles' batter, the pipes' diameter, qu, the other
+// forces, N, the free-earth factor and an anchor pile's length were proven at
+// this span.
 inline constexpr double kLargestLevelSpan = 370;
 
 // Unit weights in kN/m3 of water, soils and concrete, none or more (0 stands

@@ -1724,5 +1724,35 @@ TEST_F(ValueBoundEdges, AnOtherForceAtItsBoundLeavesEveryFileReadAndJustBeyondIs
   EXPECT_NE(span_said.find(platform::cp932_to_utf8("m以内の値を入力してください")), std::string::npos) << span_said;
 }
 
+// The sample quay tied at its crown, its soil taken `span` m down and an
+// other force at its bound acting at the bottom: the force's moment about the
+// tie is the force times the whole span.
+void force_at_the_bottom_tied_at_the_crown(app::ProjectData& p, double span) {
+  profile_down(p, span);
+  auto& b = p.basic_conditions;
+  b.tie_level = b.superstructure_top_level;
+  p.other_forces.normal_forces[0] = {"F", 0, formats::kOtherForceDomain.high, b.last_layer_bottom_level};
+}
+
+// The span of levels ends where an other force at its bound, as far from the
+// tie as the levels may lie apart, has a moment the result files carry: at
+// 370 m its 999000 kN·m/m is read on (the run ends in the embedment engine's
+// own words), 371 m down its 1001700 made PRESREP refuse DOATSU.SIK. Run
+// refuses that design naming the span.
+TEST_F(ValueBoundEdges, JustBeyondTheSpanOfLevelsAnOtherForceAtItsBoundMakesPresrepRefuseTheEarthPressureResults) {
+  const double span = formats::kLargestLevelSpan;
+  const std::string at_bound =
+      failure_of_run("SAMPLE.zd2", [&](app::ProjectData& p) { force_at_the_bottom_tied_at_the_crown(p, span); });
+  EXPECT_EQ(at_bound.find("DOATSU.SIK"), std::string::npos) << at_bound;
+
+  const auto beyond = [&](app::ProjectData& p) { force_at_the_bottom_tied_at_the_crown(p, span + 1.0); };
+  const std::string failure = failure_of_run("SAMPLE.zd2", beyond);
+  EXPECT_NE(failure.find("PRESREP"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("DOATSU.SIK"), std::string::npos) << failure;
+  const auto [exit_code, said] = run_in_window("SAMPLE.zd2", beyond);
+  EXPECT_EQ(exit_code, 1) << said;
+  EXPECT_NE(said.find(platform::cp932_to_utf8("m以内の値を入力してください")), std::string::npos) << said;
+}
+
 
 }  // namespace
