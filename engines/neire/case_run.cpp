@@ -24,8 +24,14 @@ constexpr const char* kReviewFactorAndSoil = "根入れ安全率、地盤条件�
 // a run beyond what the report prints names them.
 RequiredDepth required_depth_of(const char* method, int c, const formats::CalNir& s, double depth,
                                 double rounded_length, const char* found_by) {
-  return {method,         c,     depth, found_by, s.pile_top_level - s.design_sea_bottom[c], rounded_length,
-          s.rounding_unit, kReviewFactorAndSoil};
+  return {method,
+          c,
+          depth,
+          found_by,
+          s.pile_top_level - s.design_sea_bottom[c],
+          rounded_length,
+          s.rounding_unit,
+          kReviewFactorAndSoil};
 }
 
 void run_free_earth_support(int c, const formats::CalNir& s, formats::GairyokReader& in, std::FILE* sik,

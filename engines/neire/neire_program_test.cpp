@@ -202,7 +202,7 @@ TEST_F(NeireProgram, ADepthOrAWallLengthBeyondWhatTheReportPrintsStopsNamingTheM
     bool deflection;
     const char* factor;
     const char* pile_top;
-    const char* rowe_k;  // empty for no check by Rowe's method
+    const char* rowe_k;             // empty for no check by Rowe's method
     std::vector<const char*> said;  // in the message of the stop; empty for a run to the end
   };
   const std::vector<Case> cases = {

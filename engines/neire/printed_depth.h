@@ -12,7 +12,7 @@ struct RequiredDepth {
   const char* method = "";  // the method's name: "たわみ曲線法", ...
   int case_index = 0;
   double depth = 0;
-  std::string found_by;  // how the method found the depth, in the message's words
+  std::string found_by;             // how the method found the depth, in the message's words
   double sea_bottom_below_top = 0;  // the pile top's height above the design sea bottom
   double rounded_length = 0, rounding_unit = 0;
   const char* review = "";  // what to review, a sentence of its own
