@@ -42,7 +42,8 @@ void length_from_depth(const formats::CalNir& s, double sea_bottom_level, double
 void stop_if_rowe_depth_beyond_print(const formats::CalNir& s, int c, const formats::RoweRecord& rowe,
                                      const CaseDepth& depth) {
   char found_by[160];
-  std::snprintf(found_by, sizeof found_by, "壁高 H=%1.3fm × 必要な根入れ比 %1.4f", rowe.h[c], rowe.required_ratio[c]);
+  std::snprintf(found_by, sizeof found_by, "タイ材取付点から設計海底面までの高さ H=%1.3fm × 必要な根入れ比 %1.4f",
+                rowe.h[c], rowe.required_ratio[c]);
   stop_if_beyond_print({"ロウの方法", c, depth.depth, found_by, s.pile_top_level - depth.sea_bottom_level,
                         depth.rounded_length, s.rounding_unit,
                         "ロウの方法の横方向地盤反力係数(k)、矢板の断面、地盤条件を見直してください."});

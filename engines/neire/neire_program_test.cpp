@@ -191,11 +191,11 @@ TEST_F(NeireProgram, OrdinaryCaseOnly) {
 // depth of 989.206 m and a wall of 999.000 m (rounded up to 0.5 m), which
 // runs; topped a metre higher the wall is 1000.000 m, and at a factor of 80
 // the depth is 1133.760 m. A wall topped 995 m up by free earth support, and
-// one topped 830 m up whose depth Rowe's method takes 19.46 times the wall's
-// height (a k of 0.00001 leaves ω 0.001 before corrosion), pass the bound by their
-// length. Each stops NEIRE naming the method, the case, the value, how it
-// was found and what to review; before, the walls ran on with their length
-// cut.
+// one topped 830 m up whose depth Rowe's method takes 19.46 times the height
+// from the tie to the sea bottom (a k of 0.00001 leaves ω 0.001 before
+// corrosion), pass the bound by their length. Each stops NEIRE naming the
+// method, the case, the value, how it was found and what to review; before,
+// the walls ran on with their length cut.
 TEST_F(NeireProgram, ADepthOrAWallLengthBeyondWhatTheReportPrintsStopsNamingTheMethod) {
   struct Case {
     const char* what;
