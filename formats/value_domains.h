@@ -288,21 +288,26 @@ inline constexpr ValueDomain kConsolidationCoefficientDomain{0, Bound::Closed, 1
 inline constexpr ValueDomain kBackfillSlopeDomain{0, Bound::Closed, 1e4, Bound::Closed, "裏込め勾配"};
 // The safety factor of the front wall's embedment by the deflection-curve
 // method, none or more (0 for the default): the required depth is the factor
-// times the depth of the wall's zero angle below the sea bottom, and the
-// reports print it and the wall's length in seven columns before their unit,
-// as they print a given depth (kGivenDepthDomain). Chang's sample at 69.9 ran
-// its length "1000.123" up against its unit (YIT_NEI3), and at 70.6 its depth
-// "1000.543" (TYM_NEI5, YIT_NEI2, YIT_NET1), where 69.8 runs to the end with
-// its report whole.
-inline constexpr ValueDomain kDeflectionSafetyFactorDomain{0, Bound::Closed, 69.8, Bound::Closed, "根入れ安全率"};
+// times the depth of the wall's zero angle below the sea bottom. A depth or a
+// wall's length beyond the three digits the report prints before the point
+// stops the embedment engine naming it: Chang's sample reaches it by its
+// length at 69.9 and by its depth at 70.6, and 10 m deeper in front by its
+// depth of 1087.900 m at 55 (each ran into its unit before). The factor
+// itself prints with one decimal in a slot of five columns (TYM_NEI5):
+// "1000.0" would pass it, where 999.9 runs to the end with its report whole
+// for Chang's wall in the heaviest sand under no surcharge behind it, its
+// zero angle within a metre below the sea bottom.
+inline constexpr ValueDomain kDeflectionSafetyFactorDomain{0, Bound::Closed, 999.9, Bound::Closed, "根入れ安全率"};
 // The safety factor of the front wall's embedment by the free-earth-support
 // method, none or more (0 for the default): the balance M_p(x) - F·M_a(x) = 0
 // is printed with its coefficients in slots of ten columns (FRE_NE5). The
 // heaviest sand whose passive pressure the result files carry, the soil taken
 // the span of levels down, ran the balance's constant "1003898.211" into the
-// text after it at 31.7, where 31.6 runs to the end with its report whole. (A
-// factor that leaves a wall no balance within its soil stops the embedment
-// engine in its own words.)
+// text after it at 31.7, where 31.6 runs to the end with its report whole.
+// (The balance lies within the soil, the span of levels down, so the depth it
+// asks for prints whole; a depth or a wall's length beyond what the report
+// prints would stop the embedment engine naming it, as a factor that leaves
+// a wall no balance within its soil stops it in its own words.)
 inline constexpr ValueDomain kFreeEarthSafetyFactorDomain{0, Bound::Closed, 31.6, Bound::Closed, "根入れ安全率"};
 // The safety factor that an anchor plate must reach, none or more. The
 // stability table prints it in a slot of eight columns (HBNF2): 100000.0 ran
@@ -322,7 +327,9 @@ inline constexpr ValueDomain kSeismicFactorDomain{0, Bound::Closed, 1e9, Bound::
 // friction acts on embedded piles it grows with that N, and the bearing
 // chapter prints it in a slot of six columns (CW_SYM12): the coupled piles'
 // sample with its clays' N found so ran "10000.5" kN into its unit at 928.3,
-// where 928.2 runs to the end with its report whole.
+// where 928.2 runs to the end with its report whole. A clay of a larger
+// cohesion reaches the slot at a smaller X (37000 kN/m2 at 10), which now
+// stops the anchorage engine naming the piles' negative skin friction.
 inline constexpr ValueDomain kQuDivisorDomain{0, Bound::Open, 928.2, Bound::Closed, "分母の値"};
 // The α of the road-bridge kh, the factor of E0 in kh0 = α·E0/0.3 (0 for the
 // default), about 1 to 8 by how E0 was found. The anchorage engine hands it

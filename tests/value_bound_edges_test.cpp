@@ -497,13 +497,19 @@ const BoundCase kCases[] = {
     // The front wall's required embedment and its length, and the balance
     // of the free-earth-support method, once ran into the text after their
     // slots.
-    {"the deflection-curve safety factors of Chang's wall", "SAMPLE_CHANG.zd2",
-     formats::kDeflectionSafetyFactorDomain,
+    // In the heaviest sand, under no surcharge behind it, the wall's zero
+    // angle lies within a metre below the sea bottom (1.060 m under the
+    // largest surcharge).
+    {"the deflection-curve safety factors of Chang's wall in the heaviest sand, the ordinary case alone",
+     "SAMPLE_CHANG.zd2", formats::kDeflectionSafetyFactorDomain,
      [](app::ProjectData& p, double v) {
+       heaviest_carried_sand(p);
+       p.basic_conditions.surcharge_active = {0.0, 0.0, 0.0};
+       p.basic_conditions.case_seismic = 0;
        p.basic_conditions.embedment_method = kDeflectionCurveMethod;
        p.front_sheet_pile.deflection_safety_factor = {v, v, v};
      },
-     69.8, 69.9},
+     999.9, 1000.0},
     {"the free-earth-support safety factors of the heaviest sand down the span of levels", "SAMPLE.zd2",
      formats::kFreeEarthSafetyFactorDomain,
      [](app::ProjectData& p, double v) {
@@ -1094,6 +1100,35 @@ TEST_F(ValueBoundEdges, ADeflectionCurveWallWithItsRequiredTipFarDownRunsWithIts
   for (const auto& fault : cut_values("the deflection curve's required tip far down")) ADD_FAILURE() << fault;
 }
 
+// Chang's wall by the deflection curve at a factor of `factor`, its sea
+// bottom and the soil in front of it `deeper` m lower, the profile taken the
+// span of levels down.
+void deeper_deflection_wall(app::ProjectData& p, double deeper, double factor) {
+  profile_down(p, formats::kLargestLevelSpan);
+  p.basic_conditions.embedment_method = kDeflectionCurveMethod;
+  p.front_sheet_pile.deflection_safety_factor = {factor, factor, factor};
+  for (double& level : p.basic_conditions.design_seabed_level) level -= deeper;
+  auto& soil = p.soil_layers;
+  for (int i = 0; i < soil.soil_layer_count[1]; ++i)
+    soil.passive_layers[static_cast<std::size_t>(i)].top_level -= deeper;
+}
+
+// Chang's wall 10 m deeper in front, its zero angle 19.780 m below the sea
+// bottom in the seismic case, asks by the deflection curve at a factor of 55
+// for a depth of 1087.900 m, which NEIRE wrote and its report ran into the
+// unit. The embedment engine now stops naming the method, the case, the
+// depth, how it was found and what to review.
+TEST_F(ValueBoundEdges, ADeepWallsDepthBeyondWhatTheReportPrintsStopsTheEmbedmentEngineNamingIt) {
+  const std::string failure =
+      failure_of_run("SAMPLE_CHANG.zd2", [](app::ProjectData& p) { deeper_deflection_wall(p, 10.0, 55.0); });
+  EXPECT_NE(failure.find("NEIRE"), std::string::npos) << failure;
+  const char* said =
+      "(ERROR)-たわみ曲線法による地震時の必要根入れ長 D=1087.900m (根入れ安全率 F=55 × "
+      "設計海底面からたわみ角θ＝0の点までの深さ 19.780m) が、計算書に書ける長さ 999.999m を超えています."
+      "根入れ安全率、地盤条件を見直してください.";
+  EXPECT_NE(failure.find(platform::cp932_to_utf8(said)), std::string::npos) << failure;
+}
+
 // The sample quay tied at the widest under the largest surcharges, its wale's
 // moment divided by `divisor`.
 void widest_tie_under_largest_surcharges(app::ProjectData& p, double divisor) {
@@ -1174,6 +1209,27 @@ TEST_F(ValueBoundEdges, TheSmallestDivisorOfQuRunsWithItsReportWholeAndNoneIsRef
   EXPECT_EQ(exit_code, 1) << said;
   const std::string range = range_words(formats::kQuDivisorDomain);
   EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
+}
+
+// Embedded coupled piles in clays of a cohesion of 37000 kN/m2, their N found
+// by a divisor X of 10, take a negative skin friction of 86665.3 kN per pile,
+// which ran into the unit of its slot of six columns (CW_SYM12). The
+// anchorage engine now stops naming the pile, the friction and its parts,
+// and what to review.
+TEST_F(ValueBoundEdges, NegativeSkinFrictionBeyondItsSlotStopsTheAnchorageEngineNamingThePiles) {
+  const std::string failure = failure_of_run("SAMPLE_GROUP.zd2", [](app::ProjectData& p) {
+    embedded_piles_finding_the_clays_n(p, 10.0);
+    for (app::SoilLayerRow& row : p.soil_layers.active_layers) {
+      if (row.kind() == formats::kCohesiveSoil) row.strength[1] = formats::kCohesionDomain.high;
+    }
+  });
+  EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
+  for (const char* words : {"(ERROR)-控え組杭の押込み杭「",
+                            "」の常時の負の周面摩擦力 Pnf=86665.3kN/本 (周長 U=1.885m × "
+                            "(Σks･N･l 0.0 ＋ Σkc･N･l 45976.3)) が、計算書に書ける値 9999.9 を超えています.",
+                            "qu=N/X の分母の値 X)を見直してください."}) {
+    EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
+  }
 }
 
 // A tie bar whose allowable tension is the bound of its catalog, the only

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/printed_lengths.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_pile_trials.h"
@@ -54,13 +55,8 @@ std::array<double, kCaseCount> anchor_forces(const hikae_input& in, const neire_
 // The report prints the anchor pile's lengths (the top to the tie point, the
 // required lengths below it, their sum and the pile's length) with three
 // decimals in slots of eight columns: a pile of 1154.346 m ran up against its
-// unit (HKKKNLN5, CYANLEN). A length prints whole while it prints as 999.999
-// or less. (Its tip, at least this far below the lowest level a design
-// gives, prints whole in the wider slots of the levels.)
-constexpr double kPrintedLimit = 999.9995;  // m
-constexpr const char* kPrintedLimitText = "999.999";
-
-bool prints_whole(double value) { return std::fabs(value) < kPrintedLimit; }
+// unit (HKKKNLN5, CYANLEN). (Its tip, at least this far below the lowest
+// level a design gives, prints whole in the wider slots of the levels.)
 
 // The longest length of the pile the report prints: the given embedment's
 // pile prints the sum, and a computed one its length rounded up to the unit,
@@ -75,7 +71,7 @@ void stop_if_too_long_to_print(const hikae_input& in, const anchor_pile_stage& s
   const anchor_pile_work& r = stage.chang ? static_cast<const anchor_pile_work&>(stage.chang_result)
                                           : static_cast<const anchor_pile_work&>(stage.phri_result);
   const double length = longest_printed_length(in, r);
-  if (prints_whole(length)) return;
+  if (engine::length_prints_whole(length)) return;
   const char* remedy =
       stage.chang
           ? "根入れ長は根入れ長係数／βです.横方向地盤反力係数(Kh)を大きく、または根入れ長係数を小さくしてください."
@@ -87,8 +83,8 @@ void stop_if_too_long_to_print(const hikae_input& in, const anchor_pile_stage& s
   std::snprintf(text, sizeof text,
                 "(ERROR)-控え工の長さ L=%1.3fm (控え工天端からタイ材取付点まで %1.3fm ＋ タイ材取付点以下の所要長 "
                 "%1.3fm%s) が、計算書に書ける長さ %sm を超えています.%s",
-                length, in.anchorage_top_offset, r.pile_length - in.anchorage_top_offset, rounded, kPrintedLimitText,
-                remedy);
+                length, in.anchorage_top_offset, r.pile_length - in.anchorage_top_offset, rounded,
+                engine::kLongestPrintedLengthText, remedy);
   platform::fatal_error(text);
 }
 

@@ -1,6 +1,8 @@
 #include "engines/hikae/group_bearing.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
@@ -50,6 +52,32 @@ void check_pile(const pile_group_design& group, int p, bool supported, bool nega
   if (supported && (tip < top || tip > bottom)) platform::fatal_error("(ERROR)-杭の先端が支持層内に存在しません.");
 }
 
+// The bearing chapter prints an excavated or embedded pile's negative skin
+// friction, and the sums of k·N·l of its sands and clays it comes from, with
+// one decimal in slots of six columns (CW_SYM11, CW_SYM12, CW_SYM62): the
+// embedded coupled piles in clays of a cohesion of 37000 kN/m2, their N found
+// by a divisor X of 10, ran theirs into the unit and the text after them.
+constexpr double kPrintedFrictionLimit = 9999.95;  // kN per pile, kN/m
+constexpr const char* kPrintedFrictionText = "9999.9";
+
+// Negative skin friction that the report cannot print stops the run, naming
+// the pile, the case and the friction with its parts.
+void stop_if_negative_friction_beyond_print(const pile_group_design& group, int k, int p,
+                                            const excavation_bearing_record& rec) {
+  if (std::fabs(rec.pnf) < kPrintedFrictionLimit && std::fabs(rec.nf_sand_sum) < kPrintedFrictionLimit &&
+      std::fabs(rec.nf_clay_sum) < kPrintedFrictionLimit) {
+    return;
+  }
+  char text[640];
+  std::snprintf(text, sizeof text,
+                "(ERROR)-%sの%sの負の周面摩擦力 Pnf=%1.1fkN/本 (周長 U=%1.3fm × (Σks･N･l %1.1f ＋ Σkc･N･l %1.1f)) "
+                "が、計算書に書ける値 %s を超えています.負の周面摩擦を考える層と、粘性土のN値(平均N値、または粘着力と"
+                "qu=N/X の分母の値 X)を見直してください.",
+                group_pile_words(group, p).c_str(), case_name(k), rec.pnf, rec.perimeter, rec.nf_sand_sum,
+                rec.nf_clay_sum, kPrintedFrictionText);
+  platform::fatal_error(text);
+}
+
 bearing_entry bearing_of(engine::Rounding rounding, int k, int p, const pile_group_design& group,
                          const bearing_settings& s, const pile_soil_rows& rows) {
   const formats::GroupPileValues& g = group.piles[p];
@@ -73,6 +101,7 @@ bearing_entry bearing_of(engine::Rounding rounding, int k, int p, const pile_gro
     skin_friction_segments(rounding, s, placement, rows, e.excavated.segments);
     stnkbrra(rounding, k, p, s, g.pipe_diameter[0] / 1000, g.pipe_thickness[0] / 1000, g.pile_allowable[k],
              g.axial_force[k], g.spring_length, e.excavated, e.negative);
+    stop_if_negative_friction_beyond_print(group, k, p, e.excavated);
   }
   return e;
 }

@@ -172,10 +172,13 @@ void pile_group_springs(engine::Rounding rounding, pile_group_design& r, int p) 
       head_spring_factor(r.spring_method) * g.pile_area[0] * r.young_modulus * 1e6 / g.spring_length, 3);
 }
 
+std::string group_pile_words(const pile_group_design& r, int p) {
+  return std::string("控え組杭の") + (p == kPushInPile ? "押込み杭" : "引抜き杭") + "「" + r.pile_names[p] + "」";
+}
+
 void stop_if_group_subgrade_beyond_print(const pile_group_design& r, int p) {
   const formats::GroupPileValues& g = r.piles[p];
-  const std::string words =
-      std::string("控え組杭の") + (p == kPushInPile ? "押込み杭" : "引抜き杭") + "「" + r.pile_names[p] + "」";
+  const std::string words = group_pile_words(r, p);
   for (int k = 0; k < 2; ++k) {
     if (!group_case_active(r, k)) continue;
     stop_if_kh_beyond_print(words, k, kKhWords, g.kh[k][0], "杭の幅");

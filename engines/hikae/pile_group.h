@@ -65,6 +65,9 @@ void group_pile_subgrade_values(const hikae_input& in, pile_group_design& r, int
 // β, Kv and KH of pile p (method 1).
 void pile_group_springs(engine::Rounding rounding, pile_group_design& r, int p);
 
+// Pile p as the messages name it: "控え組杭の押込み杭「name」".
+std::string group_pile_words(const pile_group_design& r, int p);
+
 // A kh or β of pile p that the report prints beyond its slot stops the run
 // (stop_if_kh_beyond_print): kh and kh as used before corrosion, and β.
 void stop_if_group_subgrade_beyond_print(const pile_group_design& r, int p);

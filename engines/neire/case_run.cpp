@@ -7,6 +7,7 @@
 #include "engines/common/shell.h"
 #include "engines/neire/deflection.h"
 #include "engines/neire/free_earth.h"
+#include "engines/neire/printed_depth.h"
 #include "engines/neire/result_records.h"
 #include "engines/neire/strip_tables.h"
 #include "formats/neire_sik.h"
@@ -16,6 +17,22 @@ namespace neire {
 namespace {
 
 WallLengthInputs wall_of(const formats::CalNir& s) { return {s.pile_top_level, s.rounding_unit}; }
+
+constexpr const char* kReviewFactorAndSoil = "根入れ安全率、地盤条件を見直してください.";
+
+// The depth and the length of case `c` that a method found, as the stop of
+// a run beyond what the report prints names them.
+RequiredDepth required_depth_of(const char* method, int c, const formats::CalNir& s, double depth,
+                                double rounded_length, const char* found_by) {
+  return {method,
+          c,
+          depth,
+          found_by,
+          s.pile_top_level - s.design_sea_bottom[c],
+          rounded_length,
+          s.rounding_unit,
+          kReviewFactorAndSoil};
+}
 
 void run_free_earth_support(int c, const formats::CalNir& s, formats::GairyokReader& in, std::FILE* sik,
                             CaseResults& r) {
@@ -77,6 +94,11 @@ void run_deflection_curve(int c, const formats::CalNir& s, formats::GairyokReade
   const double sea_bottom_depth = tie.depth_of(s.design_sea_bottom[c]);
   deflection_embedment(rounding, tie, deflection_required_factor(s, c), r.deflection_loads, r.step, r.angles,
                        sea_bottom_depth, wall_of(s));
+  char found_by[160];
+  std::snprintf(found_by, sizeof found_by, "根入れ安全率 F=%g × 設計海底面からたわみ角θ＝0の点までの深さ %1.3fm",
+                deflection_required_factor(s, c), r.angles.sea_bottom_level - r.angles.zero_angle_level);
+  stop_if_beyond_print(
+      required_depth_of("たわみ曲線法", c, s, r.angles.required_depth, r.angles.rounded_length, found_by));
   ask_when_shorter_than_free_earth(r.angles, r.embedment);
   formats::write_deflection_embedment(sik, r.angles, formats::case_heading("たわみ曲線法根入れデータ", c), s.tie_level);
   formats::write_load_strips(sik, r.step, 1, formats::case_heading("モーメント図作図用荷重データ", c), s.tie_level);
@@ -121,6 +143,10 @@ void run_case(int c, const formats::CalNir& s, formats::GairyokReader& in, std::
   formats::write_dynamic_water_flag(sik, r.dynamic_water);
   fes_embedment(rounding, tie, c, fes_required_factor(s, c), r.active, r.passive, r.fes_active, r.fes_passive, r.others,
                 r.embedment, s.design_sea_bottom[c], wall_of(s));
+  char found_by[160];
+  std::snprintf(found_by, sizeof found_by, "根入れ安全率 F=%g のつり合い位置まで", r.embedment.safety_factor);
+  stop_if_beyond_print(
+      required_depth_of("ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法", c, s, r.embedment.required_depth, r.embedment.rounded_length, found_by));
   formats::write_load_strips(sik, r.fes_active, 1, formats::case_heading("主働側根入れ計算用荷重データ", c),
                              s.tie_level);
   formats::write_load_strips(sik, r.fes_passive, 1, formats::case_heading("受働側根入れ計算用荷重データ", c),

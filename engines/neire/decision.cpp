@@ -1,6 +1,9 @@
 #include "engines/neire/decision.h"
 
+#include <cstdio>
+
 #include "engines/neire/free_earth.h"
+#include "engines/neire/printed_depth.h"
 #include "engines/neire/rowe.h"
 #include "engines/neire/strip_tables.h"
 
@@ -34,6 +37,18 @@ void length_from_depth(const formats::CalNir& s, double sea_bottom_level, double
   out.decided_tip_level = s.pile_top_level - out.rounded_length;
 }
 
+// Rowe's depth, the flexible wall's, where it replaces the free-earth one,
+// stops the run when the report cannot print it or the wall's length.
+void stop_if_rowe_depth_beyond_print(const formats::CalNir& s, int c, const formats::RoweRecord& rowe,
+                                     const CaseDepth& depth) {
+  char found_by[160];
+  std::snprintf(found_by, sizeof found_by, "タイ材取付点から設計海底面までの高さ H=%1.3fm × 必要な根入れ比 %1.4f",
+                rowe.h[c], rowe.required_ratio[c]);
+  stop_if_beyond_print({"ロウの方法", c, depth.depth, found_by, s.pile_top_level - depth.sea_bottom_level,
+                        depth.rounded_length, s.rounding_unit,
+                        "ロウの方法の横方向地盤反力係数(k)、矢板の断面、地盤条件を見直してください."});
+}
+
 }  // namespace
 
 void decide_embedment(const formats::CalNir& s, const std::vector<std::unique_ptr<CaseResults>>& cases,
@@ -49,7 +64,10 @@ void decide_embedment(const formats::CalNir& s, const std::vector<std::unique_pt
     r.required_depth[c] = depth[c].depth;
     if (with_rowe) {
       rowe_check_embedment(rounding, c, rowe, depth[c].depth);
-      if (rowe.check[c] == 0) length_from_depth(s, depth[c].sea_bottom_level, rowe.adopted_depth[c], depth[c]);
+      if (rowe.check[c] == 0) {
+        length_from_depth(s, depth[c].sea_bottom_level, rowe.adopted_depth[c], depth[c]);
+        stop_if_rowe_depth_beyond_print(s, c, rowe, depth[c]);
+      }
     }
   }
   if (s.case_count < 2) {

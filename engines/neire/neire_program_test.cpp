@@ -185,6 +185,98 @@ TEST_F(NeireProgram, OrdinaryCaseOnly) {
   EXPECT_EQ(read_neire_dat(true, 1).tie.size(), 1u);
 }
 
+// The report prints a required depth and a wall's length with three digits
+// before the point. The sample's seismic case, its angle zero 14.172 m below
+// the sea bottom, asks by the deflection curve at a factor of 69.8 for a
+// depth of 989.206 m and a wall of 999.000 m (rounded up to 0.5 m), which
+// runs; topped a metre higher the wall is 1000.000 m, and at a factor of 80
+// the depth is 1133.760 m. A wall topped 995 m up by free earth support, and
+// one topped 830 m up whose depth Rowe's method takes 19.46 times the height
+// from the tie to the sea bottom (a k of 0.00001 leaves ω 0.001 before
+// corrosion), pass the bound by their length. Each stops NEIRE naming the
+// method, the case, the value, how it was found and what to review; before,
+// the walls ran on with their length cut.
+TEST_F(NeireProgram, ADepthOrAWallLengthBeyondWhatTheReportPrintsStopsNamingTheMethod) {
+  struct Case {
+    const char* what;
+    bool deflection;
+    const char* factor;
+    const char* pile_top;
+    const char* rowe_k;             // empty for no check by Rowe's method
+    std::vector<const char*> said;  // in the message of the stop; empty for a run to the end
+  };
+  const std::vector<Case> cases = {
+      {"the deflection curve within", true, "69.8", "2.00", "", {}},
+      {"the deflection curve's wall a metre higher",
+       true,
+       "69.8",
+       "3.00",
+       "",
+       {"(ERROR)-たわみ曲線法による地震時の矢板長 L=1000.000m (矢板天端から設計海底面まで 10.500m ＋ 必要根入れ長 "
+        "989.206m、丸め単位 0.5m に切り上げ) が、計算書に書ける長さ 999.999m を超えています.",
+        "根入れ安全率、地盤条件を見直してください."}},
+      {"the deflection curve's depth",
+       true,
+       "80",
+       "2.00",
+       "",
+       {"(ERROR)-たわみ曲線法による地震時の必要根入れ長 D=1133.760m (根入れ安全率 F=80 × "
+        "設計海底面からたわみ角θ＝0の点までの深さ 14.172m) が、計算書に書ける長さ 999.999m を超えています."}},
+      {"free earth support's wall",
+       false,
+       "0",
+       "995.00",
+       "",
+       {"(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法による常時の矢板長 L=", "(矢板天端から設計海底面まで 1002.500m ＋ 必要根入れ長 ",
+        "根入れ安全率、地盤条件を見直してください."}},
+      {"Rowe's wall",
+       false,
+       "0",
+       "830.00",
+       "0.00001",
+       {"(ERROR)-ロウの方法による常時の矢板長 L=", "必要根入れ長 175.155m、丸め単位 0.5m に切り上げ) が、",
+        "ロウの方法の横方向地盤反力係数(k)、矢板の断面、地盤条件を見直してください."}},
+  };
+  const fs::path fixture = test_support::source_folder() / "tests/fixtures/sample";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT"}) {
+      fs::copy_file(fixture / name, name, fs::copy_options::overwrite_existing);
+    }
+    fs::remove("NEIRE.DAT");
+    if (c.deflection) {
+      replace_in("CAL_DAT.DAT", " 6 $根入れ部の計算方法", " 7 $根入れ部の計算方法");
+      replace_in("CAL_NIR.DAT", " 1 $矢板計算SW", " 2 $矢板計算SW");
+    }
+    for (const char* which : {"（常時）", "（地震時）"}) {
+      replace_in("CAL_NIR.DAT", std::string(" 0 $たわみ曲線法根入れ安全率") + which,
+                 std::string(c.factor) + " $たわみ曲線法根入れ安全率" + which);
+    }
+    replace_in("CAL_NIR.DAT", "2.00 $矢板天端高", std::string(c.pile_top) + " $矢板天端高");
+    if (*c.rowe_k != '\0') {
+      replace_in("CAL_NIR.DAT", " 0 $ロウの方法で照査しない", " 1 $ロウの方法で照査する");
+      replace_in("CAL_NIR.DAT", " 0 $ロウの方法のための", std::string(c.rowe_k) + " $ロウの方法のための");
+    }
+    // Go on with the ordinary case's deflection tip above its free-earth
+    // tip, then one of the two maximum moments per case.
+    answers("yes\n1\n0\n");
+    ASSERT_EQ(run("EPRESS"), 0);
+    ::testing::internal::CaptureStderr();
+    const int code = run("NEIRE");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (c.said.empty()) {
+      EXPECT_EQ(code, 0) << said;
+      EXPECT_TRUE(fs::exists("NEIRE.DAT"));
+      continue;
+    }
+    EXPECT_EQ(code, 1);
+    for (const char* words : c.said) {
+      EXPECT_NE(said.find(platform::cp932_to_utf8(words)), std::string::npos) << said;
+    }
+    EXPECT_FALSE(fs::exists("NEIRE.DAT"));
+  }
+}
+
 TEST_F(NeireProgram, MissingInputsEndWithCodeOne) {
   ASSERT_EQ(run("EPRESS"), 0);
   fs::rename("GAIRYOK.DAT", "GAIRYOK.BAK");
