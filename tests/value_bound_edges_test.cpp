@@ -1640,4 +1640,23 @@ TEST_F(ValueBoundEdges, AClayReachingTheCohesionsBoundAtALayersEndRunsWholeAndBe
   EXPECT_NE(said.find(platform::cp932_to_utf8(words)), std::string::npos) << said;
 }
 
+// The earth-pressure engine takes the top land layer's cohesion up from the
+// ground to the crown and writes it into DOATSU.SIK: the sample quay's top
+// layer a clay of the cohesion's bound at the ground (its reference level),
+// weakening at the gradient's bound, under a crown 336 m above the ground
+// reaches 911507.2 kN/m2 there, which PRESREP reads (a wall that tall then
+// stops the embedment engine in its own words).
+TEST_F(ValueBoundEdges, TheCohesionATopClayReachesAtACrownFarAboveTheGroundIsReadByPresrep) {
+  const std::string failure = failure_of_run("SAMPLE.zd2", [](app::ProjectData& p) {
+    app::SoilLayerRow& top = p.soil_layers.active_layers[0];
+    top.soil_kind = static_cast<std::int16_t>(app::kProjectSoilKinds.code(formats::kCohesiveSoil));
+    top.strength = {0.0, formats::kCohesionDomain.high, formats::kCohesionGradientDomain.low, 0.0};
+    p.basic_conditions.cohesion_reference_level = top.top_level;
+    p.basic_conditions.superstructure_top_level = top.top_level + 336.0;
+  });
+  EXPECT_NE(failure.find("NEIRE"), std::string::npos) << failure;
+  EXPECT_EQ(failure.find("DOATSU.SIK"), std::string::npos) << failure;
+  EXPECT_NE(test_support::read_file(folder_ / "DOATSU.SIK").find(" 911507.2"), std::string::npos);
+}
+
 }  // namespace
