@@ -176,26 +176,35 @@ inline constexpr ValueDomain kTowingForceDomain{0, Bound::Closed, 9700, Bound::C
 // a wall by more than gravity.
 inline constexpr ValueDomain kSeismicCoefficientDomain{0, Bound::Closed, 1, Bound::Closed, "震度"};
 
-// A soil's cohesion in kN/m2 (none or more) and its change with depth in
-// kN/m2 per m (of either sign). Twice the cohesion acts on either side of
-// the wall, and the moments of those pressures about the tie grow with it:
-// in the sample quay's clay (-12 to -30 m) a cohesion of 37100 gives the free
-// earth balance a coefficient of 1000341.225, beyond the ten columns its
-// page prints it in. The gradient adds to the cohesion over the distance of
-// a layer from its reference level, which lies within kLargestLevelSpan of
-// the crown as the layers do: 740 m at most. Clays of that cohesion as light
-// as the water (no overburden to take off), their reference 370 m above the
-// crown and the soil taken the span down, print their strength at the bottom
-// in ten columns of the active pressure tables: a gradient of 17.6 gave
-// -100048, beyond them (JO_DTK2, JS_DTK2), where 17.5 runs to the end with
-// its report whole; 8300 made the reports refuse the result files
-// (NEIRE.SIK, DOATSU.SIK). Clays at both bounds over the span print whole
-// the coupled piles' cohesion at their tips (CW_SIJ08), the anchor plate's
-// resultant (HBNPH3) and the free-earth balance's coefficient of x
-// (FRE_NE5), whose slots were widened for them. (A gradient that takes the
-// cohesion below 0 stops the earth-pressure engine in its own words.)
+// A soil's cohesion in kN/m2, none or more. Twice the cohesion acts on
+// either side of the wall, and the moments of those pressures about the tie
+// grow with it: in the sample quay's clay (-12 to -30 m) a cohesion of 37100
+// gives the free earth balance a coefficient of 1000341.225, beyond the ten
+// columns its page prints it in. The bound holds for the cohesion a clay
+// reaches at either end of a layer, C0 plus the gradient's share, which Run
+// refuses beyond it naming the layer. Clays of that cohesion as light as the
+// water (no overburden to take off), the soil taken kLargestLevelSpan down,
+// print whole the coupled piles' cohesion at their tips (CW_SIJ08), the
+// anchor plate's resultant (HBNPH3) and the free-earth balance's coefficient
+// of x (FRE_NE5), whose slots were widened for clays of more; so do the
+// lightest fills (10 kN/m3 lighter under water than dry, as the saturated
+// unit weight less the water's 10 leaves it), whose strength at the bottom
+// of the span, some -77700 kN/m2, prints within the ten columns of the active
+// pressure tables (JO_DTK2); their seismic case stops the earth-pressure
+// engine in its own words. (So does a cohesion below 0 at a layer's end.)
 inline constexpr ValueDomain kCohesionDomain{0, Bound::Closed, 37000, Bound::Closed, "粘着力"};
-inline constexpr ValueDomain kCohesionGradientDomain{-17.5, Bound::Closed, 17.5, Bound::Closed, "粘着勾配"};
+
+// A clay's change of cohesion with depth in kN/m2 per m, of either sign.
+// The earth-pressure engine takes the top land layer's cohesion up from the
+// ground to the crown and the water and tie levels above it, and writes it
+// into DOATSU.SIK, which carries it within kLargestResultQuantity. Those
+// levels lie within kLargestLevelSpan of the cohesion's reference level, so
+// a clay of the cohesion's bound at the ground, weakening with depth, reaches
+// 37000 + 370·2602.7 = 999999 kN/m2 there at most, where a gradient of
+// -2602.71 would write 1000002.7, beyond what PRESREP reads. (A wider span
+// narrows the gradient by the same rule.) The sample quay's top land layer 1 m below
+// its crown runs to the end with its report whole at either bound.
+inline constexpr ValueDomain kCohesionGradientDomain{-2602.7, Bound::Closed, 2602.7, Bound::Closed, "粘着勾配"};
 
 // A constant of the ground as the engines' input files carry it, none or
 // more: an N value, a coefficient of subgrade reaction, a modulus E0, a

@@ -889,8 +889,11 @@ const DesignVariant kDesignVariants[] = {
     // At the ends of the domains the pages give: the report of each design
     // prints whole, where the pressures and balance of the clay, beta and the
     // bearing capacities ran over their slots.
-    {"clay of the largest cohesion", "SAMPLE.zd2",
-     [](app::ProjectData& p) { set_clay_strength(p, 1, formats::kCohesionDomain.high); }},
+    {"clay of the largest cohesion throughout", "SAMPLE.zd2",
+     [](app::ProjectData& p) {
+       set_clay_strength(p, 1, formats::kCohesionDomain.high);
+       set_clay_strength(p, 2, 0.0);
+     }},
     {"clay whose cohesion grows at the largest gradient", "SAMPLE.zd2",
      [](app::ProjectData& p) { set_clay_strength(p, 2, formats::kCohesionGradientDomain.high); }},
     {"Chang's anchor piles over the widest given widths", "SAMPLE_CHANG.zd2",

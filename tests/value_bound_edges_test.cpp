@@ -221,14 +221,17 @@ void embedded_piles_finding_the_clays_n(app::ProjectData& p, double x) {
 
 // The same piles bearing the most they can: the widest coupled pipes,
 // deepest in the densest ground, with every layer's skin friction at its cap
-// (the clays' cohesion at its bound too).
+// (the clays' cohesion at its bound throughout).
 void largest_bearing_on_hard_clay(app::ProjectData& p, double qu) {
   concrete_tips_on_hard_clay(p, qu);
   p.anchor_pile_group.skin_friction_code = kSkinFrictionOfTheLaterRule;
   widest_coupled_pipes_deepest_in_the_densest_ground(p, formats::kGroupPipeDiameterDomain.high);
   for (auto* layers : {&p.soil_layers.active_layers, &p.soil_layers.passive_layers}) {
     for (app::SoilLayerRow& row : *layers) {
-      if (row.kind() == formats::kCohesiveSoil) row.strength[1] = formats::kCohesionDomain.high;
+      if (row.kind() == formats::kCohesiveSoil) {
+        row.strength[1] = formats::kCohesionDomain.high;
+        row.strength[2] = 0.0;
+      }
     }
   }
 }
@@ -403,26 +406,33 @@ void lightest_clays_over_the_span(app::ProjectData& p, double c0, double gradien
   }
 }
 
-// The sample quay's clay at the cohesion's bound and gradient `gradient`
-// from a reference level the span of levels above the crown, its soil taken
-// the span down.
-void sample_clay_over_the_span(app::ProjectData& p, double gradient) {
-  auto& b = p.basic_conditions;
-  b.cohesion_reference_level = b.superstructure_top_level + formats::kLargestLevelSpan;
-  b.last_layer_bottom_level = b.superstructure_top_level - formats::kLargestLevelSpan;
+void lightest_clays_of_one_cohesion_over_the_span(app::ProjectData& p, double c) {
+  lightest_clays_over_the_span(p, c, 0.0);
+}
+
+// The lightest clays over the span of cohesion `c`, under water 10 kN/m3
+// lighter than dry (a saturated unit weight of next to none), in the
+// ordinary case alone: their strength at the bottom is the most negative a
+// clay has.
+void lightest_fill_over_the_span(app::ProjectData& p, double c) {
+  lightest_clays_over_the_span(p, c, 0.0);
+  p.basic_conditions.case_seismic = 0;
   for (auto* layers : {&p.soil_layers.active_layers, &p.soil_layers.passive_layers}) {
     for (app::SoilLayerRow& row : *layers) {
-      if (row.kind() == formats::kCohesiveSoil) row.strength = {0.0, formats::kCohesionDomain.high, gradient, 0.0};
+      if (app::soil_row_used(row)) row.unit_weight = {0.001, 0.001, 0.0};
     }
   }
 }
 
-void lightest_clays_of_the_cohesions_bound_over_the_span(app::ProjectData& p, double gradient) {
-  lightest_clays_over_the_span(p, formats::kCohesionDomain.high, gradient);
-}
-
-void lightest_clays_of_the_gradients_bound_over_the_span(app::ProjectData& p, double c0) {
-  lightest_clays_over_the_span(p, c0, formats::kCohesionGradientDomain.high);
+// The sample quay's top land layer a clay from 1 m below its crown (the
+// earth-pressure engine takes its cohesion up to the crown), its cohesion
+// `c0` at its top, the reference level, and its gradient `gradient`.
+void top_clay_below_the_crown(app::ProjectData& p, double c0, double gradient) {
+  app::SoilLayerRow& top = p.soil_layers.active_layers[0];
+  top.top_level = p.basic_conditions.superstructure_top_level - 1.0;
+  top.soil_kind = static_cast<std::int16_t>(app::kProjectSoilKinds.code(formats::kCohesiveSoil));
+  top.strength = {0.0, c0, gradient, 0.0};
+  p.basic_conditions.cohesion_reference_level = top.top_level;
 }
 
 void profile_down(app::ProjectData& p, double span);
@@ -582,22 +592,22 @@ const BoundCase kCases[] = {
        p.anchor_pile_group.group_kh_cohesion = v;
      },
      476190.475, 476190.476},
-    // A clay's strength at the bottom, -100048 kN/m2 at a gradient of 17.6,
-    // took eleven columns of the active pressure tables' ten (JO_DTK2,
-    // JS_DTK2); at 8300 its pressures passed what the result files carry.
+    // The cohesion the engine takes above the ground goes into DOATSU.SIK.
+    {"the sample quay's top clay 1 m below its crown, weakening from the cohesion's bound",
+     "SAMPLE.zd2", formats::kCohesionGradientDomain,
+     [](app::ProjectData& p, double v) { top_clay_below_the_crown(p, formats::kCohesionDomain.high, v); },
+     -2602.7, -2602.71},
+    {"the sample quay's top clay 1 m below its crown, growing from none", "SAMPLE.zd2",
+     formats::kCohesionGradientDomain, [](app::ProjectData& p, double v) { top_clay_below_the_crown(p, 0.0, v); },
+     2602.7, 2602.71},
     // The coupled piles' cohesion at their tips (CW_SIJ08) and the anchor
-    // plate's resultant (HBNPH3) ran beyond their slots at the cohesion's
-    // bound over the span.
-    // The free-earth balance's coefficient of x, "1179654.975", ran into
-    // the text after its slot (FRE_NE5).
-    {"the sample quay's clay at the cohesion's bound, its gradient from a reference the span above the crown",
-     "SAMPLE.zd2", formats::kCohesionGradientDomain, sample_clay_over_the_span, 17.5, 17.6},
-    {"the lightest clays at the cohesion's bound, their gradient from a reference the span above the crown",
-     "SAMPLE.zd2", formats::kCohesionGradientDomain, lightest_clays_of_the_cohesions_bound_over_the_span, 17.5, 17.6},
-    {"the coupled piles in the lightest clays over the span at the gradient's bound", "SAMPLE_GROUP.zd2",
-     formats::kCohesionDomain, lightest_clays_of_the_gradients_bound_over_the_span, 37000.0, 37000.001},
-    {"the anchor plate in the lightest clays over the span at the gradient's bound", "SAMPLE_PLATE.zd2",
-     formats::kCohesionDomain, lightest_clays_of_the_gradients_bound_over_the_span, 37000.0, 37000.001},
+    // plate's resultant (HBNPH3) ran beyond their slots over the span.
+    {"the coupled piles in the lightest clays over the span", "SAMPLE_GROUP.zd2", formats::kCohesionDomain,
+     lightest_clays_of_one_cohesion_over_the_span, 37000.0, 37000.001},
+    {"the anchor plate in the lightest clays over the span", "SAMPLE_PLATE.zd2", formats::kCohesionDomain,
+     lightest_clays_of_one_cohesion_over_the_span, 37000.0, 37000.001},
+    {"the lightest fill over the span", "SAMPLE.zd2", formats::kCohesionDomain, lightest_fill_over_the_span, 37000.0,
+     37000.001},
     // A closed-ended pile's tip bears whole.
     {"the plugging efficiency of embedded coupled piles in ground of N's bound", "SAMPLE_GROUP.zd2",
      formats::kPluggingEfficiencyDomain,
@@ -1810,5 +1820,44 @@ TEST_F(ValueBoundEdges, JustBeyondTheSpanOfLevelsAnOtherForceAtItsBoundMakesPres
   EXPECT_NE(said.find(platform::cp932_to_utf8("m以内の値を入力してください")), std::string::npos) << said;
 }
 
+// A clay's cohesion grows by its gradient over the depth below the reference
+// level: the lightest clays over the span at the gradient of 17.5 from a
+// reference the span above the crown, whose cohesion reaches the cohesion's
+// bound at the bottom of the soil, 740 m below it, run to the end with their
+// report whole; a thousandth more there is refused by Run naming the layer.
+TEST_F(ValueBoundEdges, AClayReachingTheCohesionsBoundAtALayersEndRunsWholeAndBeyondIsRefusedByRun) {
+  constexpr double kGradient = 17.5;
+  const double depth = 2 * formats::kLargestLevelSpan;
+  const double c0 = formats::kCohesionDomain.high - kGradient * depth;
+  const std::string failure =
+      failure_of_run("SAMPLE.zd2", [&](app::ProjectData& p) { lightest_clays_over_the_span(p, c0, kGradient); });
+  ASSERT_EQ(failure, "");
+  for (const auto& fault : cut_values("clays reaching the cohesion's bound")) ADD_FAILURE() << fault;
+
+  const auto [exit_code, said] = run_in_window(
+      "SAMPLE.zd2", [&](app::ProjectData& p) { lightest_clays_over_the_span(p, c0 + 0.001, kGradient); });
+  EXPECT_EQ(exit_code, 1) << said;
+  const std::string words = "「土層」ページ「陸側」の土層 4行目の粘着力が、標高 -367.00 m で 37000.001 kN/m2";
+  EXPECT_NE(said.find(platform::cp932_to_utf8(words)), std::string::npos) << said;
+}
+
+// The earth-pressure engine takes the top land layer's cohesion up from the
+// ground to the crown and writes it into DOATSU.SIK: the sample quay's top
+// layer a clay of the cohesion's bound at the ground (its reference level),
+// weakening at the gradient's bound, under a crown 336 m above the ground
+// reaches 911507.2 kN/m2 there, which PRESREP reads (a wall that tall then
+// stops the embedment engine in its own words).
+TEST_F(ValueBoundEdges, TheCohesionATopClayReachesAtACrownFarAboveTheGroundIsReadByPresrep) {
+  const std::string failure = failure_of_run("SAMPLE.zd2", [](app::ProjectData& p) {
+    app::SoilLayerRow& top = p.soil_layers.active_layers[0];
+    top.soil_kind = static_cast<std::int16_t>(app::kProjectSoilKinds.code(formats::kCohesiveSoil));
+    top.strength = {0.0, formats::kCohesionDomain.high, formats::kCohesionGradientDomain.low, 0.0};
+    p.basic_conditions.cohesion_reference_level = top.top_level;
+    p.basic_conditions.superstructure_top_level = top.top_level + 336.0;
+  });
+  EXPECT_NE(failure.find("NEIRE"), std::string::npos) << failure;
+  EXPECT_EQ(failure.find("DOATSU.SIK"), std::string::npos) << failure;
+  EXPECT_NE(test_support::read_file(folder_ / "DOATSU.SIK").find(" 911507.2"), std::string::npos);
+}
 
 }  // namespace

@@ -839,8 +839,8 @@ TEST(ValueDomainFields, TheSoilGridRefusesWeightsAnglesAndStrengthsNoSoilHas) {
       {kClayRow, kC0, "37000.001", false,
        refusal("粘着基準面での粘着力 C0(kN/m2) 3行目", "37000.001",
                "範囲外です。粘着力の入力できる範囲は0以上37000以下です。")},
-      {kClayRow, kK, "-17.501", false,
-       refusal("粘着勾配　K 3行目", "-17.501", "範囲外です。粘着勾配の入力できる範囲は-17.5以上17.5以下です。")},
+      {kClayRow, kK, "-2602.701", false,
+       refusal("粘着勾配　K 3行目", "-2602.701", "範囲外です。粘着勾配の入力できる範囲は-2602.7以上2602.7以下です。")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

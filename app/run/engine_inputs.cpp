@@ -365,6 +365,50 @@ std::optional<std::string> check_cohesion_reference(const app::ProjectData& p) {
          " m を超えて離れています。粘着力が深さとともに増す粘性土の粘着力基準高は、壁の高さの範囲で入力してください。";
 }
 
+// A layer table of the soil page that the engines take, and its name.
+struct SoilTable {
+  const std::array<app::SoilLayerRow, 16>& layers;
+  const char* name;
+};
+
+std::vector<SoilTable> soil_tables_in_use(const app::SoilLayers& soil) {
+  std::vector<SoilTable> tables = {{soil.active_layers, "「土層」ページ「陸側」の土層"},
+                                   {soil.passive_layers, "「土層」ページ「海側」の土層"}};
+  if (soil.replacement_soil == 1) tables.push_back({soil.replacement_layers, "「土層」ページ「置換え土層」の土層"});
+  return tables;
+}
+
+// The engines take a clay's cohesion at a level as C0 plus K times the depth
+// of the level below the reference level, rounded to the thousandths the
+// files carry, and a layer from its top down to the next layer's top (the
+// last one to the bottom of the soil). What a layer reaches at either end
+// lies within the cohesion's domain, as a layer's C0 does. (A cohesion below
+// 0 stops the earth-pressure engine in its own words.)
+std::optional<std::string> check_cohesion_reached(const app::ProjectData& p) {
+  const auto& b = p.basic_conditions;
+  const double highest = formats::kCohesionDomain.high;
+  for (const SoilTable& table : soil_tables_in_use(p.soil_layers)) {
+    const std::vector<int> rows = used_soil_rows(table.layers);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const app::SoilLayerRow& row = table.layers[static_cast<std::size_t>(rows[k])];
+      if (row.kind() == formats::kSandySoil) continue;
+      const double bottom = k + 1 < rows.size() ? table.layers[static_cast<std::size_t>(rows[k + 1])].top_level
+                                                : b.last_layer_bottom_level;
+      for (const double level : {row.top_level, bottom}) {
+        const double depth = b.cohesion_reference_level - level;
+        const double cohesion = std::round((row.strength[1] + row.strength[2] * depth) * 1000.0) / 1000.0;
+        if (cohesion <= highest) continue;
+        return "計算を実行できません。\r\n" + row_name(table.name, static_cast<std::size_t>(rows[k])) +
+               "の粘着力が、標高 " + decimal(level, 2) + " m で " + decimal(cohesion, 3) + " kN/m2 (C0 " +
+               decimal(row.strength[1], 3) + " + K " + decimal(row.strength[2], 3) + " × 粘着力基準高 " +
+               decimal(b.cohesion_reference_level, 2) + " m からの深さ " + decimal(depth, 2) +
+               " m) になり、粘着力の範囲(" + formats::domain_text(formats::kCohesionDomain) + ")を超えています。";
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 // The coupled piles' push-in pile bears on the ground at its tip wherever a
 // supporting layer is set for it. An embedded pile and an inner-excavation
 // pile take that resistance from the values the bearing page gives for the
@@ -456,6 +500,7 @@ std::optional<std::string> check_engine_inputs(const app::ProjectData& project, 
   if (auto m = check_protection_years(project)) return m;
   if (auto m = check_added_pile_rates(project)) return m;
   if (auto m = check_cohesion_reference(project)) return m;
+  if (auto m = check_cohesion_reached(project)) return m;
   if (auto m = check_tip_resistance(project)) return m;
   if (auto m = check_pipe_diameters(project)) return m;
   if (auto m = check_h_pile_sizes(project)) return m;

@@ -691,6 +691,28 @@ const Refusal kRefusals[] = {
      "「前面矢板 矢板の低減率（%）」の値「0」"},
     {"a clay growing from a reference 371 m below the crown",
      [](auto& p, auto&, auto&) { use_growing_clay(p, 371.0); }, "「基本条件」ページの粘着力基準高"},
+    // A clay's cohesion is C0 plus K times the depth below the reference
+    // level (-8 m): the sample's land clay runs from -2 m down to the next
+    // layer in use at -12 m (its third row is empty), the replacement layers
+    // down to the bottom of the soil.
+    {"a land clay growing beyond the cohesion's bound at its bottom",
+     [](auto& p, auto&, auto&) { p.soil_layers.active_layers[1].strength[1] = 36995.001; },
+     "「土層」ページ「陸側」の土層 2行目の粘着力が、標高 -12.00 m で 37000.001 kN/m2 (C0 36995.001 + K 1.250 × "
+     "粘着力基準高 -8.00 m からの深さ 4.00 m) になり、粘着力の範囲(0以上37000以下)を超えています。"},
+    {"a land clay weakening with depth beyond the cohesion's bound at its top",
+     [](auto& p, auto&, auto&) { p.soil_layers.active_layers[1].strength = {20.0, 36995.0, -1.0, 0.0}; },
+     "「土層」ページ「陸側」の土層 2行目の粘着力が、標高 -2.00 m で 37001.000 kN/m2"},
+    {"a c-phi layer in front beyond the cohesion's bound at the bottom of the soil",
+     [](auto& p, auto&, auto&) { p.soil_layers.passive_layers[1].strength[1] = 36989.5; },
+     "「土層」ページ「海側」の土層 2行目の粘着力が、標高 -30.00 m で 37000.500 kN/m2"},
+    {"a replacement clay in use beyond the cohesion's bound",
+     [](auto& p, auto&, auto&) {
+       p.soil_layers.replacement_soil = 1;
+       p.soil_layers.replacement_layers[0].soil_kind =
+           static_cast<std::int16_t>(app::kProjectSoilKinds.code(formats::kCohesiveSoil));
+       p.soil_layers.replacement_layers[0].strength = {0.0, 37000.0, 0.1, 0.0};
+     },
+     "「土層」ページ「置換え土層」の土層 1行目の粘着力が、標高 -30.00 m で 37002.200 kN/m2"},
     {"front pipes eaten at the sea side's rate",
      [](auto& p, auto&, auto&) {
        use_front_pipe(p, 600.0, 12.0);
@@ -904,6 +926,18 @@ TEST(EngineInputs, ACorrosionLossThatLeavesAPipeAWallIsNotRefused) {
         for (auto* layers : {&p.soil_layers.active_layers, &p.soil_layers.passive_layers}) {
           for (auto& row : *layers) row.strength[2] = 0.0;
         }
+      },
+      // Clays that reach the cohesion's bound at an end of a layer; sand,
+      // whatever its strength fields hold, and replacement layers not in use.
+      [](app::ProjectData& p) {
+        p.soil_layers.active_layers[1].strength[1] = 36995.0;
+        p.soil_layers.passive_layers[1].strength[1] = 36989.0;
+      },
+      [](app::ProjectData& p) {
+        p.soil_layers.active_layers[0].strength = {30.0, 37000.0, 17.5, 0.0};
+        p.soil_layers.replacement_layers[0].soil_kind =
+            static_cast<std::int16_t>(app::kProjectSoilKinds.code(formats::kCohesiveSoil));
+        p.soil_layers.replacement_layers[0].strength = {0.0, 37000.0, 17.5, 0.0};
       },
       // Every tip value the bearing method uses given; a value the method
       // does not use, or one of a push-in pile without a supporting layer
