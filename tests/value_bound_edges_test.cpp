@@ -1222,7 +1222,7 @@ TEST_F(ValueBoundEdges, TheSmallestDivisorOfQuRunsWithItsReportWholeAndNoneIsRef
 }
 
 // Embedded coupled piles in clays of a cohesion of 37000 kN/m2, their N found
-// by a divisor X of 10, take a negative skin friction of 86665.3 kN per pile,
+// by a divisor X of 10, take a negative skin friction of 86651.2 kN per pile,
 // which ran into the unit of its slot of six columns (CW_SYM12). The
 // anchorage engine now stops naming the pile, the friction and its parts,
 // and what to review.
@@ -1230,13 +1230,13 @@ TEST_F(ValueBoundEdges, NegativeSkinFrictionBeyondItsSlotStopsTheAnchorageEngine
   const std::string failure = failure_of_run("SAMPLE_GROUP.zd2", [](app::ProjectData& p) {
     embedded_piles_finding_the_clays_n(p, 10.0);
     for (app::SoilLayerRow& row : p.soil_layers.active_layers) {
-      if (row.kind() == formats::kCohesiveSoil) row.strength[1] = formats::kCohesionDomain.high;
+      if (row.kind() == formats::kCohesiveSoil) row.strength = {0.0, formats::kCohesionDomain.high, 0.0, 0.0};
     }
   });
   EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
   for (const char* words : {"(ERROR)-控え組杭の押込み杭「",
-                            "」の常時の負の周面摩擦力 Pnf=86665.3kN/本 (周長 U=1.885m × "
-                            "(Σks･N･l 0.0 ＋ Σkc･N･l 45976.3)) が、計算書に書ける値 9999.9 を超えています.",
+                            "」の常時の負の周面摩擦力 Pnf=86651.2kN/本 (周長 U=1.885m × "
+                            "(Σks･N･l 0.0 ＋ Σkc･N･l 45968.8)) が、計算書に書ける値 9999.9 を超えています.",
                             "qu=N/X の分母の値 X)を見直してください."}) {
     EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
   }
