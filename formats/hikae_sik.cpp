@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "formats/given_corrosion_loss.h"
 #include "formats/number_line.h"
 #include "formats/readers.h"
 #include "formats/trial_files.h"
@@ -232,10 +233,11 @@ void read_pile_values(ResultLine& loads, AnchorPileSection& r) {
 
 // The corrosion and load line, the section name and the two lines of
 // section products.
-void read_section_lines(ResultFile& file, AnchorPileSection& r) {
+void read_section_lines(ResultFile& file, AnchorPileSection& r, int calculation_mode) {
   ResultLine loads = file.line();
   r.corrosion_rate = loads.drawn();
-  r.service_years = file.within_range(loads.integer(), kServiceYearsDomain);
+  r.service_years =
+      formats::service_life_of(file, loads.integer(), formats::corrodes_by_rate(calculation_mode), kServiceYearsDomain);
   r.corrosion_total = read_corrosion_total(loads, r.corrosion_index);
   r.anchor_spacing = loads.real(formats::kTieSpacingDomain);
   read_quantities(loads, r.tie_force);
@@ -738,7 +740,7 @@ void read_pile_width(ResultLine& line, ChangSection& r) {
   }
 }
 
-void read_chang_section(ResultFile& file, ChangSection& r) {
+void read_chang_section(ResultFile& file, ChangSection& r, int calculation_mode) {
   read_identity(file, r);
   ResultLine levels = file.line();
   r.top_level = levels.drawn();
@@ -753,7 +755,7 @@ void read_chang_section(ResultFile& file, ChangSection& r) {
   r.kh_source = method.real();
   read_values(method, r.e0);
   read_pile_width(method, r);
-  read_section_lines(file, r);
+  read_section_lines(file, r, calculation_mode);
   ResultLine moments = file.line();
   r.reduction_ratio = moments.drawn();
   for (auto& row : r.beta) read_values(moments, row);
@@ -767,7 +769,7 @@ void read_chang_section(ResultFile& file, ChangSection& r) {
   read_closing_lines(file, r, r.head_rotation);
 }
 
-void read_phri_section(ResultFile& file, PhriSection& r) {
+void read_phri_section(ResultFile& file, PhriSection& r, int calculation_mode) {
   read_identity(file, r);
   ResultLine levels = file.line();
   r.top_level = levels.drawn();
@@ -775,7 +777,7 @@ void read_phri_section(ResultFile& file, PhriSection& r) {
   read_quantities(levels, r.projection_length);
   r.k_value = levels.real();
   r.k_used = levels.real();
-  read_section_lines(file, r);
+  read_section_lines(file, r, calculation_mode);
   ResultLine moments = file.line();
   r.reduction_ratio = moments.drawn();
   read_values(moments, r.bk);
@@ -859,7 +861,7 @@ void read_group_determinants(ResultFile& file, PileGroupSection& r) {
 
 }  // namespace
 
-void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
+void read_pile_group_section(ResultFile& file, PileGroupSection& r, int calculation_mode) {
   ResultLine l1 = file.line();
   r.case_count = l1.integer();
   r.towing_flag = file.within_range(l1.integer(), formats::kTowingFlagDomain);
@@ -915,7 +917,8 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   ResultLine corrosion = file.line();
   r.corrosion_index = file.within_range(corrosion.integer(), kCorrosionZonesDomain);
   r.corrosion_rate = corrosion.drawn();
-  r.service_years = file.within_range(corrosion.integer(), kServiceYearsDomain);
+  r.service_years = formats::service_life_of(file, corrosion.integer(), formats::corrodes_by_rate(calculation_mode),
+                                             kServiceYearsDomain);
   r.corrosion_total = read_corrosion_total(corrosion, r.corrosion_index);
 
   ResultLine factors = file.line();
