@@ -194,8 +194,9 @@ void read_tie_member(ValueReader& in, CalHke& file) {
   v.tie_angle_plan = in.real(formats::kSlopeAngleDomain);
   v.tie_kind = in.within_range(kTieKindDomain);
   v.tie_steel = in.within_range(formats::kTieSteelDomain);
-  v.tie_life = in.within_range(formats::service_years_domain("タイ材耐用年数"));
-  v.tie_corrosion_rate = in.real(formats::kCorrosionRateDomain);
+  v.tie_life = formats::read_service_life(in, formats::corrodes_by_rate(v.calculation_mode),
+                                          formats::service_years_domain("タイ材耐用年数"));
+  v.tie_corrosion_rate = formats::read_corrosion_rate(in, v.calculation_mode);
   v.tie_corrosion_allowance = formats::read_given_corrosion_loss(in, v.calculation_mode);
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
     for (auto& by_diameter : v.tie_rod_allowable) by_diameter[diameter_class] = in.real(formats::kStressDomain);
@@ -216,8 +217,9 @@ void read_wales(ValueReader& in, CalHke& file) {
   CalHkeValues& v = file.values;
   for (int& present : v.wale_present) present = in.within_range(kWalePresentDomain);
   for (int side = 0; side < 2; ++side) {
-    v.wale_life[side] = in.within_range(formats::service_years_domain("腹おこし耐用年数"));
-    v.wale_corrosion_rate[side] = in.real(formats::kCorrosionRateDomain);
+    v.wale_life[side] = formats::read_service_life(in, formats::corrodes_by_rate(v.calculation_mode),
+                                                   formats::service_years_domain("腹おこし耐用年数"));
+    v.wale_corrosion_rate[side] = formats::read_corrosion_rate(in, v.calculation_mode);
     v.wale_corrosion_allowance[side] = formats::read_given_corrosion_loss(in, v.calculation_mode);
   }
   read_reals(in, v.wale_allowable, formats::kStressDomain);
@@ -251,8 +253,9 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   v.ground_effective_width = pile.real(formats::kGivenAnchorWidthDomain);
   v.anchor_effective_width = pile.real(formats::kGivenAnchorWidthDomain);
   read_ground_constants(in, v);
-  v.anchor_life = in.within_range(formats::service_years_domain("控え矢板耐用年数"));
-  v.anchor_corrosion_rate = in.real(formats::kCorrosionRateDomain);
+  v.anchor_life = formats::read_service_life(in, formats::corrodes_by_rate(v.calculation_mode),
+                                             formats::service_years_domain("控え矢板耐用年数"));
+  v.anchor_corrosion_rate = formats::read_corrosion_rate(in, v.calculation_mode);
   v.anchor_corrosion_allowance = formats::read_given_corrosion_loss(in, v.calculation_mode);
   v.reduction_rate = in.real(formats::kReductionPercentDomain);
   v.significant_digits = in.digits("有効桁数");

@@ -606,6 +606,49 @@ TEST(CalHke, OnlyARiverDesignHasItsGivenLossesCheckedAgainstTheirDomain) {
   }
 }
 
+// The members' rates and service lives are computed with in port mode only:
+// a river design's page hides them, and a value beyond its domain held there
+// is read as it stands, where a port design's is refused naming it.
+TEST(CalHke, OnlyAPortDesignHasItsRatesAndServiceLivesCheckedAgainstTheirDomains) {
+  const struct {
+    const char* refusal;  // of a port design
+    std::function<void(CalHkeValues&)> hold;
+    std::function<bool(const CalHkeValues&)> held;
+  } cases[] = {
+      {"タイ材耐用年数(1000)が範囲", [](CalHkeValues& v) { v.tie_life = 1000; },
+       [](const CalHkeValues& v) { return v.tie_life == 1000; }},
+      {"腐食速度(100)が範囲", [](CalHkeValues& v) { v.tie_corrosion_rate = 100; },
+       [](const CalHkeValues& v) { return v.tie_corrosion_rate == 100; }},
+      {"腹おこし耐用年数(1000)が範囲", [](CalHkeValues& v) { v.wale_life[1] = 1000; },
+       [](const CalHkeValues& v) { return v.wale_life[1] == 1000; }},
+      {"腐食速度(100)が範囲", [](CalHkeValues& v) { v.wale_corrosion_rate[0] = 100; },
+       [](const CalHkeValues& v) { return v.wale_corrosion_rate[0] == 100; }},
+      {"控え矢板耐用年数(-1)が範囲", [](CalHkeValues& v) { v.anchor_life = -1; },
+       [](const CalHkeValues& v) { return v.anchor_life == -1; }},
+      {"腐食速度(100)が範囲", [](CalHkeValues& v) { v.anchor_corrosion_rate = 100; },
+       [](const CalHkeValues& v) { return v.anchor_corrosion_rate == 100; }},
+  };
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    for (const int mode : {0, kRiverMode}) {
+      SCOPED_TRACE(std::to_string(k) + ", mode " + std::to_string(mode));
+      ScratchFolder folder;
+      CalHke file = distinct_file();
+      file.values.calculation_mode = mode;
+      cases[k].hold(file.values);
+      ASSERT_TRUE(write_cal_hke("CAL_HKE.DAT", file));
+      BoxRecorder boxes;
+      CalHke read;
+      EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), mode == kRiverMode ? 0 : 1)
+          << boxes.last_text();
+      if (mode == kRiverMode) {
+        EXPECT_TRUE(cases[k].held(read.values));
+      } else {
+        EXPECT_NE(boxes.last_text().find(cases[k].refusal), std::string::npos) << boxes.last_text();
+      }
+    }
+  }
+}
+
 // The bearing line of an inner-excavation pile: its tip treatment and skin
 // friction option within their values.
 TEST(CalHke, DamagedBearingLinesEndTheRun) {

@@ -49,14 +49,18 @@ void read_levels_and_section(formats::ValueReader& in, CalNir& s) {
 }
 
 void read_corrosion_and_rowe(formats::ValueReader& in, CalNir& s) {
-  s.service_life = in.within_range(formats::service_years_domain("前面矢板耐用年数"));
-  for (double& rate : s.corrosion_rate) rate = in.real(formats::kCorrosionRateDomain);
+  const bool by_rate = formats::corrodes_by_rate(s.calculation_mode);
+  s.service_life = formats::read_service_life(in, by_rate, formats::service_years_domain("前面矢板耐用年数"));
+  for (double& rate : s.corrosion_rate) rate = formats::read_corrosion_rate(in, s.calculation_mode);
   for (double& given : s.given_allowance) given = formats::read_given_corrosion_loss(in, s.calculation_mode);
   s.protection_switch = in.within_range(0, 1, "電気防食SW");
+  // Only a port design's protected wall computes with its protection's rate
+  // and years; those of any other are left as the page holds them.
+  const bool protected_wall = by_rate && s.protection_switch == 1;
   s.protection_rate = in.real();
-  // The rate of a wall without protection is left as the page holds it.
-  if (s.protection_switch == 1) in.check_domain(s.protection_rate, formats::kProtectionRateDomain);
-  s.protection_years = in.within_range(formats::service_years_domain("電気防食耐用年数"));
+  if (protected_wall) in.check_domain(s.protection_rate, formats::kProtectionRateDomain);
+  s.protection_years =
+      formats::read_service_life(in, protected_wall, formats::service_years_domain("電気防食耐用年数"));
   s.reduction_rate = in.real(formats::kReductionPercentDomain);
   s.significant_digits = in.digits("有効桁数");
   s.rowe_k = in.real(formats::kGroundConstantDomain);

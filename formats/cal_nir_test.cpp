@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "formats/load_cases.h"
 #include "formats/switch_domains.h"
@@ -200,6 +203,55 @@ TEST(CalNir, OnlyARiverDesignHasItsGivenLossesCheckedAgainstTheirDomain) {
         EXPECT_NE(boxes.last_text().find("腐食しろ(1000000000)が範囲"), std::string::npos) << boxes.last_text();
       } else {
         EXPECT_EQ(s.given_allowance[face], 1e9);
+      }
+    }
+  }
+}
+
+// The front wall's rates and service life, and its cathodic protection, are
+// computed with in port mode only: a river design's page hides them, and a
+// value beyond its domain held there is read as it stands, where a port
+// design's is refused naming it. The sample's wall is unprotected, whose
+// protection a port design leaves as the page holds it too.
+TEST(CalNir, OnlyAPortDesignHasItsRatesAndServiceLifeCheckedAgainstTheirDomains) {
+  const struct {
+    std::vector<std::pair<std::string, std::string>> changes;
+    const char* refusal;  // of a port design
+    std::function<double(const CalNir&)> held;
+    double value;
+  } cases[] = {
+      {{{" 50 $前面矢板耐用年数", " 1000 $前面矢板耐用年数"}}, "前面矢板耐用年数(1000)が範囲",
+       [](const CalNir& s) { return s.service_life; }, 1000},
+      {{{"0.300 $腐食速度[海側]", "100.000 $腐食速度[海側]"}}, "腐食速度(100)が範囲",
+       [](const CalNir& s) { return s.corrosion_rate[0]; }, 100},
+      {{{"0.020 $腐食速度[陸側]", "-0.001 $腐食速度[陸側]"}}, "腐食速度(-0.001)が範囲",
+       [](const CalNir& s) { return s.corrosion_rate[1]; }, -0.001},
+      {{{" 0 $電気防食SW", " 1 $電気防食SW"}}, "電気防食率(90)が範囲",
+       [](const CalNir& s) { return s.protection_rate; }, 90},
+      {{{" 0 $電気防食SW", " 1 $電気防食SW"}, {"90.00 $電気防食率", "0.90 $電気防食率"},
+        {" 0 $電気防食耐用年数", " 1000 $電気防食耐用年数"}},
+       "電気防食耐用年数(1000)が範囲", [](const CalNir& s) { return s.protection_years; }, 1000},
+  };
+  for (const auto& c : cases) {
+    for (const int mode : {0, kRiverMode}) {
+      SCOPED_TRACE(std::string(c.refusal) + ", mode " + std::to_string(mode));
+      ScratchFolder folder;
+      std::string text = sample_text();
+      const auto replace = [&](const std::string& from, const std::string& to) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+      };
+      replace(" 0 $計算モードフラグ", " " + std::to_string(mode) + " $計算モードフラグ");
+      for (const auto& [from, to] : c.changes) replace(from, to);
+      std::ofstream("CAL_NIR.DAT", std::ios::binary) << text;
+      CalNir s;
+      BoxRecorder boxes;
+      EXPECT_EQ(exit_code_of([&] { read_cal_nir("CAL_NIR.DAT", s); }), mode == kRiverMode ? 0 : 1)
+          << boxes.last_text();
+      if (mode == kRiverMode) {
+        EXPECT_EQ(c.held(s), c.value);
+      } else {
+        EXPECT_NE(boxes.last_text().find(c.refusal), std::string::npos) << boxes.last_text();
       }
     }
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "formats/given_corrosion_loss.h"
 #include "formats/number_line.h"
 #include "formats/readers.h"
 #include "formats/trial_files.h"
@@ -234,10 +235,11 @@ void read_pile_values(ResultLine& loads, AnchorPileSection& r) {
 
 // The corrosion and load line, the section name and the two lines of
 // section products.
-void read_section_lines(ResultFile& file, AnchorPileSection& r) {
+void read_section_lines(ResultFile& file, AnchorPileSection& r, int calculation_mode) {
   ResultLine loads = file.line();
   r.corrosion_rate = loads.drawn();
-  r.service_years = file.within_range(loads.integer(), kServiceYearsDomain);
+  r.service_years =
+      formats::service_life_of(file, loads.integer(), formats::corrodes_by_rate(calculation_mode), kServiceYearsDomain);
   r.corrosion_total = read_corrosion_total(loads, r.corrosion_index);
   r.anchor_spacing = loads.real(formats::kTieSpacingDomain);
   read_quantities(loads, r.tie_force);
@@ -745,7 +747,7 @@ void read_pile_width(ResultLine& line, ChangSection& r) {
   }
 }
 
-void read_chang_section(ResultFile& file, ChangSection& r) {
+void read_chang_section(ResultFile& file, ChangSection& r, int calculation_mode) {
   read_identity(file, r);
   ResultLine levels = file.line();
   r.top_level = levels.drawn();
@@ -760,7 +762,7 @@ void read_chang_section(ResultFile& file, ChangSection& r) {
   r.kh_source = method.real();
   read_values(method, r.e0);
   read_pile_width(method, r);
-  read_section_lines(file, r);
+  read_section_lines(file, r, calculation_mode);
   ResultLine moments = file.line();
   r.reduction_ratio = moments.drawn();
   for (auto& row : r.beta) read_values(moments, row);
@@ -774,7 +776,7 @@ void read_chang_section(ResultFile& file, ChangSection& r) {
   read_closing_lines(file, r, r.head_rotation);
 }
 
-void read_phri_section(ResultFile& file, PhriSection& r) {
+void read_phri_section(ResultFile& file, PhriSection& r, int calculation_mode) {
   read_identity(file, r);
   ResultLine levels = file.line();
   r.top_level = levels.drawn();
@@ -782,7 +784,7 @@ void read_phri_section(ResultFile& file, PhriSection& r) {
   read_quantities(levels, r.projection_length);
   r.k_value = levels.real();
   r.k_used = levels.real();
-  read_section_lines(file, r);
+  read_section_lines(file, r, calculation_mode);
   ResultLine moments = file.line();
   r.reduction_ratio = moments.drawn();
   read_values(moments, r.bk);
@@ -801,20 +803,22 @@ void read_phri_section(ResultFile& file, PhriSection& r) {
 std::optional<double> read_anchor_pile_width(const std::filesystem::path& folder) {
   const platform::File stream = platform::open_file(folder / kHikaeSikFileName, "rb");
   if (!stream) return std::nullopt;
+  ResultFile file(stream.get(), kHikaeSikFileName);
+  HikaeSikHeader header;
+  read_anchorage_report_header(file, header);
   std::string line;
   for (int c = 0; c != EOF;) {
     line.clear();
     while ((c = std::fgetc(stream.get())) != EOF && c != '\n') line += static_cast<char>(c);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line != kChangHeading && line != kPhriHeading) continue;
-    ResultFile file(stream.get(), kHikaeSikFileName);
     if (line == kChangHeading) {
       const auto section = std::make_unique<ChangSection>();
-      read_chang_section(file, *section);
+      read_chang_section(file, *section, header.cal_mode);
       return section->anchor_width[0];
     }
     const auto section = std::make_unique<PhriSection>();
-    read_phri_section(file, *section);
+    read_phri_section(file, *section, header.cal_mode);
     return section->anchor_width[0];
   }
   return std::nullopt;
@@ -888,7 +892,7 @@ void read_group_determinants(ResultFile& file, PileGroupSection& r) {
 
 }  // namespace
 
-void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
+void read_pile_group_section(ResultFile& file, PileGroupSection& r, int calculation_mode) {
   ResultLine l1 = file.line();
   r.case_count = l1.integer();
   r.towing_flag = file.within_range(l1.integer(), formats::kTowingFlagDomain);
@@ -944,7 +948,8 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r) {
   ResultLine corrosion = file.line();
   r.corrosion_index = file.within_range(corrosion.integer(), kCorrosionZonesDomain);
   r.corrosion_rate = corrosion.drawn();
-  r.service_years = file.within_range(corrosion.integer(), kServiceYearsDomain);
+  r.service_years = formats::service_life_of(file, corrosion.integer(), formats::corrodes_by_rate(calculation_mode),
+                                             kServiceYearsDomain);
   r.corrosion_total = read_corrosion_total(corrosion, r.corrosion_index);
 
   ResultLine factors = file.line();

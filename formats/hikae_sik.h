@@ -500,8 +500,10 @@ void write_chang_section(std::FILE* file, const ChangSection& section);
 void write_chang_moment_table(std::FILE* file, const MomentTable& table);
 void write_phri_section(std::FILE* file, const PhriSection& section);
 void write_phri_projection_section(std::FILE* file, const PhriProjectionSection& section);
-void read_chang_section(formats::ResultFile& file, ChangSection& section);
-void read_phri_section(formats::ResultFile& file, PhriSection& section);
+// An anchor pile's and a pile group's service life is checked only where the
+// design's `calculation_mode` computes with it (formats/given_corrosion_loss.h).
+void read_chang_section(formats::ResultFile& file, ChangSection& section, int calculation_mode = 0);
+void read_phri_section(formats::ResultFile& file, PhriSection& section, int calculation_mode = 0);
 // The anchorage width Ba (m) the anchor pile's section modulus and moments
 // are taken over, as HIKAE.TRL carries them (1 for a wall taken per metre
 // and for a pile): that of the anchor pile's section of the HIKAE.SIK in
@@ -600,7 +602,7 @@ struct PileGroupSection {
 bool group_case_computed(const PileGroupSection& section, int c);
 
 void write_pile_group_section(std::FILE* file, const PileGroupSection& section);
-void read_pile_group_section(formats::ResultFile& file, PileGroupSection& section);
+void read_pile_group_section(formats::ResultFile& file, PileGroupSection& section, int calculation_mode = 0);
 
 // The bearing block: its heading, per bearing case whose check ran a case
 // heading and one bearing section per checked pile; then the

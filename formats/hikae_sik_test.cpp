@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formats/anchorage_types.h"
+#include "formats/switch_domains.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
@@ -18,6 +19,12 @@ namespace {
 
 using test_support::BoxRecorder;
 using test_support::exit_code_of;
+
+// The section readers as they read a port design's results, every value
+// checked.
+void read_port_chang_section(ResultFile& file, ChangSection& r) { read_chang_section(file, r); }
+void read_port_phri_section(ResultFile& file, PhriSection& r) { read_phri_section(file, r); }
+void read_port_pile_group_section(ResultFile& file, PileGroupSection& r) { read_pile_group_section(file, r); }
 
 // Distinct values that six decimals hold exactly: 0.25, 0.5, 0.75, ...
 struct Values {
@@ -548,7 +555,7 @@ TEST(HikaeSikRoundTrip, AnchorPileMethods) {
   fill(chang.pile_width, v);
   fill(chang.beta, v);
   fill(chang.head_rotation, v);
-  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, chang); }, read_chang_section), chang);
+  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, chang); }, read_port_chang_section), chang);
 
   PhriSection phri{};
   fill_anchor_pile(phri, v);
@@ -557,7 +564,7 @@ TEST(HikaeSikRoundTrip, AnchorPileMethods) {
   fill(phri.ei, v);
   fill(phri.bk, v);
   fill(phri.kept_values, v);
-  EXPECT_EQ(round_trip<PhriSection>([&](std::FILE* f) { write_phri_section(f, phri); }, read_phri_section), phri);
+  EXPECT_EQ(round_trip<PhriSection>([&](std::FILE* f) { write_phri_section(f, phri); }, read_port_phri_section), phri);
 
   // Of the seismic case only. The single values of the scaling block are the
   // same for both efficiency sets, as the engine computes them.
@@ -579,7 +586,9 @@ TEST(HikaeSikRoundTrip, AnchorPileMethods) {
 }
 
 // RQDX1TRL finds the width the anchor pile's trials are taken over by the
-// heading of its section, wherever the sections before it end.
+// heading of its section, wherever the sections before it end, and reads the
+// section as the design's mode holds it: a river design's pile keeps a
+// service life no engine uses.
 TEST(HikaeSikAnchorPileWidth, IsTheAnchorageWidthOfTheAnchorPilesSection) {
   test_support::ScratchFolder folder;
   EXPECT_EQ(read_anchor_pile_width("."), std::nullopt) << "no HIKAE.SIK";
@@ -591,17 +600,22 @@ TEST(HikaeSikAnchorPileWidth, IsTheAnchorageWidthOfTheAnchorPilesSection) {
   PhriSection phri{};
   fill_anchor_pile(phri, v);
   phri.anchor_width[0] = phri.anchor_width[1] = 2.25;
+  ChangSection river_chang = chang;
+  river_chang.service_years = 1000;
+  ASSERT_EQ(header().cal_mode, formats::kRiverMode);
   const struct {
     std::function<void(std::FILE*)> write;
     std::optional<double> width;
   } cases[] = {
       {[&](std::FILE* f) { write_chang_section(f, chang); }, 1.5},
       {[&](std::FILE* f) { write_phri_section(f, phri); }, 2.25},
+      {[&](std::FILE* f) { write_chang_section(f, river_chang); }, 1.5},
       {[](std::FILE*) {}, std::nullopt},
   };
   for (const auto& c : cases) {
     std::FILE* f = std::fopen(kHikaeSikFileName, "w");
     ASSERT_NE(f, nullptr);
+    write_header(f, header());
     std::fputs("$ 前の節\n1 2 3\n", f);
     c.write(f);
     std::fclose(f);
@@ -648,10 +662,10 @@ TEST(HikaeSikRoundTrip, PipeDimensionsOnlyOnAPipePilesLine) {
   pipe.pipe_half_loss[1] = 1.25;
   pipe.pile_width[0] = 0.8128;
   pipe.pile_width[1] = 0.81;
-  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, pipe); }, read_chang_section), pipe);
+  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, pipe); }, read_port_chang_section), pipe);
   PhriSection phri_pipe{};
   static_cast<AnchorPileSection&>(phri_pipe) = pipe;
-  EXPECT_EQ(round_trip<PhriSection>([&](std::FILE* f) { write_phri_section(f, phri_pipe); }, read_phri_section),
+  EXPECT_EQ(round_trip<PhriSection>([&](std::FILE* f) { write_phri_section(f, phri_pipe); }, read_port_phri_section),
             phri_pipe);
 
   ChangSection sheet_pile = pipe;
@@ -660,7 +674,7 @@ TEST(HikaeSikRoundTrip, PipeDimensionsOnlyOnAPipePilesLine) {
   sheet_pile.pipe_half_loss[0] = sheet_pile.pipe_half_loss[1] = 0;
   const std::string text = test_support::written_by([&](std::FILE* f) { write_chang_section(f, sheet_pile); });
   EXPECT_NE(text.find(loads_line_start(sheet_pile) + "\n"), std::string::npos) << text;
-  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, sheet_pile); }, read_chang_section),
+  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, sheet_pile); }, read_port_chang_section),
             sheet_pile);
 }
 
@@ -671,25 +685,25 @@ TEST(HikaeSikRoundTrip, SheetPileStepOnASheetPilesLine) {
   const ChangSection chang = sheet_pile_with_step();
   const std::string text = test_support::written_by([&](std::FILE* f) { write_chang_section(f, chang); });
   EXPECT_NE(text.find(loads_line_start(chang) + " 1.500000 0.500000 100.000000 3\n"), std::string::npos) << text;
-  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, chang); }, read_chang_section), chang);
+  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, chang); }, read_port_chang_section), chang);
   PhriSection phri{};
   static_cast<AnchorPileSection&>(phri) = chang;
-  EXPECT_EQ(round_trip<PhriSection>([&](std::FILE* f) { write_phri_section(f, phri); }, read_phri_section), phri);
+  EXPECT_EQ(round_trip<PhriSection>([&](std::FILE* f) { write_phri_section(f, phri); }, read_port_phri_section), phri);
 
   // A user-added section carries no depth value: its line holds 0 there,
   // which a catalog section's line may not.
   ChangSection added = chang;
   added.user_added_section = 1;
   added.sheet_pile_t1 = added.sheet_pile_t2 = added.sheet_pile_depth = 0;
-  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, added); }, read_chang_section), added);
+  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, added); }, read_port_chang_section), added);
   static_cast<AnchorPileSection&>(phri) = added;
-  EXPECT_EQ(round_trip<PhriSection>([&](std::FILE* f) { write_phri_section(f, phri); }, read_phri_section), phri);
+  EXPECT_EQ(round_trip<PhriSection>([&](std::FILE* f) { write_phri_section(f, phri); }, read_port_phri_section), phri);
 
   ChangSection older = chang;
   older.sheet_pile_step_given = false;
   older.sheet_pile_t1 = older.sheet_pile_t2 = older.sheet_pile_depth = 0;
   older.significant_digits = 0;
-  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, older); }, read_chang_section), older);
+  EXPECT_EQ(round_trip<ChangSection>([&](std::FILE* f) { write_chang_section(f, older); }, read_port_chang_section), older);
 }
 
 // A sheet pile's step that is cut short or whose allowances no chart can
@@ -834,7 +848,7 @@ PileGroupSection lateral_method_group() {
 TEST(HikaeSikRoundTrip, PileGroup) {
   for (const PileGroupSection& group : {pile_group(), pipe_pile_group(), lateral_method_group()}) {
     EXPECT_EQ(round_trip<PileGroupSection>([&](std::FILE* f) { write_pile_group_section(f, group); },
-                                           read_pile_group_section),
+                                           read_port_pile_group_section),
               group);
   }
 }
@@ -1002,7 +1016,7 @@ TEST(HikaeSikDamaged, IsRefusedWithTheLineNamed) {
        "0\n0 0.0 0.0 0.0 0.0 0\n21 0.0\n",
        "(ERROR)-結果ファイル(HIKAE.SIK)の3行目の水平力の分割数(21)が範囲(0～20)を超えています."},
       {"pile group of three cases",
-       reading(read_pile_group_section),
+       reading(read_port_pile_group_section),
        "3 0 0.0 1 0 0 1\n", "(ERROR)-結果ファイル(HIKAE.SIK)の1行目の控え組杭のケース数(3)が範囲(0～2)を超えています."},
       {"more bearing layers than the section holds",
        reading(read_bearing_section),
@@ -1050,8 +1064,8 @@ TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
   const auto read_header = reading(read_anchorage_report_header);
   const auto read_bearing = reading(read_bearing_section);
   const auto read_negative = reading(read_negative_friction);
-  const auto read_group = reading(read_pile_group_section);
-  const auto read_chang = reading(read_chang_section);
+  const auto read_group = reading(read_port_pile_group_section);
+  const auto read_chang = reading(read_port_chang_section);
   const auto read_forces = reading(read_horizontal_forces);
   const auto read_wale = reading(read_wale_section);
   const std::string wale_lines = "1 0 0 1.6 0.0 0.0\n0.0 1 0.0 0.0 0.0\n0 0 0 0\n0 0 0 0\n0 0 0 0 0 0 0 0 0\n";
@@ -1186,8 +1200,8 @@ TEST(HikaeSikDamaged, RefusesWidthsAndPipesNoDesignLeaves) {
     std::function<void(formats::ResultFile&)> read;
     std::string message;  // empty when the record is read as written
   };
-  const auto read_chang = reading(read_chang_section);
-  const auto read_group = reading(read_pile_group_section);
+  const auto read_chang = reading(read_port_chang_section);
+  const auto read_group = reading(read_port_pile_group_section);
   const Case cases[] = {
       {"wale of no tie spacing",
        [&](std::FILE* f) {

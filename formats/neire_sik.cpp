@@ -6,6 +6,7 @@
 #include <string>
 
 #include "formats/cal_nir.h"
+#include "formats/given_corrosion_loss.h"
 #include "formats/number_line.h"
 #include "formats/printed_numbers.h"
 #include "formats/readers.h"
@@ -248,7 +249,8 @@ void read_neire_sik_header(ResultFile& file, NeireSikHeader& h) {
   h.cathodic_rate = l3.drawn();
   h.cathodic_years = l3.integer();
   file.within_range(h.cathodic_switch, 0, 1, "電気防食SW");
-  file.within_range(h.cathodic_years, formats::service_years_domain("電気防食耐用年数"));
+  formats::service_life_of(file, h.cathodic_years, formats::corrodes_by_rate(h.cal_mode) && h.cathodic_switch == 1,
+                           formats::service_years_domain("電気防食耐用年数"));
 
   ResultLine l4 = file.line();
   h.rowe_switch = file.within_range(l4.integer(), 0, 1, "ロウの方法で照査するSW");
@@ -460,7 +462,7 @@ void read_tip_balance(ResultLine tip, SectionCheckRecord& r, int c) {
 
 }  // namespace
 
-void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
+void read_section_properties(ResultFile& file, SectionCheckRecord& r, int calculation_mode) {
   ResultLine l1 = file.line();
   r.corrosion_result = file.within_range(l1.integer(), -1, 1, "腐食の判定");
   r.kind = file.within_range(l1.integer(), formats::kSectionKindDomain);
@@ -489,7 +491,8 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r) {
   ResultLine l5 = file.line();
   r.corrosion_rate[0] = l5.drawn();
   r.corrosion_rate[1] = l5.drawn();
-  r.service_life = file.within_range(l5.integer(), formats::service_years_domain("耐用年数"));
+  r.service_life = formats::service_life_of(file, l5.integer(), formats::corrodes_by_rate(calculation_mode),
+                                            formats::service_years_domain("耐用年数"));
   r.swapped[0] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
   r.swapped[1] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
   for (double& allowance : r.allowances) allowance = l5.real(formats::kResultCorrosionLossDomain);

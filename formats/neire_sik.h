@@ -267,7 +267,9 @@ void read_virtual_bottom_section(formats::ResultFile& file, VirtualBottomRecord&
 void read_shear_zero_section(formats::ResultFile& file, ShearZeroRecord& record, double tie_level);
 // At least two trial rows: the report prints the last two of them.
 void read_deflection_embedment(formats::ResultFile& file, DeflectionAngleTable& table, double tie_level);
-void read_section_properties(formats::ResultFile& file, SectionCheckRecord& record);
+// The section's service life is checked only where the design's
+// `calculation_mode` computes with it (formats/given_corrosion_loss.h).
+void read_section_properties(formats::ResultFile& file, SectionCheckRecord& record, int calculation_mode = 0);
 void read_rowe_section(formats::ResultFile& file, RoweRecord& record);
 
 }  // namespace formats

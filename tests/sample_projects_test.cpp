@@ -813,6 +813,24 @@ void deepest_widest_piles_in_the_densest_ground(app::ProjectData& p) {
   for (auto& n : g.bearing_n_values) n = {formats::kNValueDomain.high, formats::kNValueDomain.high, 0.0};
 }
 
+// A river design holding, on the corrosion page its mode hides, rates and
+// service lives of every member and a cathodic protection each just beyond
+// its domain, as a port design left them.
+void river_design_holding_port_corrosion_beyond_its_domains(app::ProjectData& p) {
+  constexpr int kRiverMode = 1;
+  constexpr double kBeyondRates = 100.0;
+  constexpr std::int16_t kBeyondLives = formats::kMostServiceYears + 1;
+  p.cal_mode = kRiverMode;
+  auto& c = p.corrosion;
+  c.front_corrosion_speed = {kBeyondRates, kBeyondRates, 0.0};
+  c.front_service_life = kBeyondLives;
+  c.member_corrosion_speed.fill(kBeyondRates);
+  c.member_service_life.fill(kBeyondLives);
+  c.cathodic_protection = 1;
+  c.cathodic_protection_rate = formats::kProtectionRateDomain.high + 1.0;
+  c.cathodic_protection_years = kBeyondLives;
+}
+
 const DesignVariant kDesignVariants[] = {
     {"deflection curve, moments at given depths", "SAMPLE_CHANG.zd2",
      [](app::ProjectData& p) {
@@ -936,6 +954,15 @@ const DesignVariant kDesignVariants[] = {
        p.corrosion.front_corrosion_allowance = {1e9, 1e9, 0.0};
        for (std::size_t member = 0; member < 4; ++member) p.corrosion.member_corrosion_allowance[member] = 1e9;
      }},
+    // A river design's page hides the rates and service lives, and the
+    // cathodic protection, which only a port design computes with: held
+    // beyond their domains, they made NEIRE refuse CAL_NIR.DAT, HIKAE
+    // CAL_HKE.DAT, EMBREP NEIRE.SIK and ANCREP HIKAE.SIK, which carry the
+    // front wall's and the anchorage's lives.
+    {"a river design holding rates and service lives beyond theirs, anchor piles", "SAMPLE_CHANG.zd2",
+     river_design_holding_port_corrosion_beyond_its_domains},
+    {"a river design holding rates and service lives beyond theirs, coupled piles", "SAMPLE_GROUP.zd2",
+     river_design_holding_port_corrosion_beyond_its_domains},
 };
 
 // The chapters of the run in `folder`; one that cannot be read fails the test.

@@ -415,6 +415,18 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
       {"a service life of 1000 years", [](app::ProjectData& p) { p.corrosion.front_service_life = 1000; },
        refused + "「腐食」ページの「前面矢板 "
                  "耐用年数（年）」の値「1000」は、耐用年数の入力できる範囲(0以上999以下)にありません。"},
+      // A river design is given the allowances; the page hides the rates,
+      // the service lives and the cathodic protection.
+      {"service lives of 1000 years and corrosion rates of 100 mm a year in a river design",
+       [](app::ProjectData& p) {
+         p.cal_mode = 1;
+         p.corrosion.front_service_life = 1000;
+         p.corrosion.member_service_life.fill(1000);
+         p.corrosion.front_corrosion_speed = {100.0, 100.0, 0.0};
+         p.corrosion.member_corrosion_speed.fill(100.0);
+         p.corrosion.cathodic_protection_years = 1000;
+       },
+       std::nullopt},
       {"a negative corrosion allowance in a river design",
        [](app::ProjectData& p) {
          p.cal_mode = 1;

@@ -42,11 +42,11 @@ constexpr const char* kScalingFailures[kCaseCount] = {
     "(ERROR)-控え工[港研方式]検討用の領域3[けん引時]が確保できません."};
 constexpr const char* kMomentTableFailure = "(ERROR)-モーメント図作成用データ領域が確保できません.";
 
-void read_chang_part(ResultFile& file, pile_anchorage& a) {
+void read_chang_part(ResultFile& file, const formats::HikaeSikHeader& header, pile_anchorage& a) {
   a.chang = report::allocate_record<formats::ChangSection>("(ERROR)-(控え工)チャンの方式用のメモリーが確保できません.");
   for (auto& table : a.diagram_tables) table = report::allocate_record<formats::MomentTable>(kMomentTableFailure);
   for (auto& table : a.depth_tables) table = report::allocate_record<formats::MomentTable>(kMomentTableFailure);
-  formats::read_chang_section(file, *a.chang);
+  formats::read_chang_section(file, *a.chang, header.cal_mode);
   // All six tables are in the file whatever the computed cases.
   // Chang's diagrams run from the pile head down as depths, not as levels.
   for (auto& table : a.diagram_tables) formats::read_moment_section(file, *table, formats::MomentLevels::Rising);
@@ -59,7 +59,7 @@ void read_phri_part(ResultFile& file, const formats::HikaeSikHeader& header, pil
     a.curves[c] = report::allocate_record<formats::PhriCurveBlock>(kCurveFailures[c]);
     a.scalings[c] = report::allocate_record<formats::PhriScalingBlock>(kScalingFailures[c]);
   }
-  formats::read_phri_section(file, *a.phri);
+  formats::read_phri_section(file, *a.phri, header.cal_mode);
   for (int c = 0; c < kCaseCount; ++c) {
     if (!formats::case_computed(header, c)) continue;
     for (int e = 0; e < formats::kEfficiencySets; ++e) {
@@ -230,7 +230,7 @@ pile_anchorage read_pile_anchorage(ResultFile& file, const formats::HikaeSikHead
   if (uses_phri_method(header)) {
     read_phri_part(file, header, anchorage);
   } else {
-    read_chang_part(file, anchorage);
+    read_chang_part(file, header, anchorage);
   }
   return anchorage;
 }

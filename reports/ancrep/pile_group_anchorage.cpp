@@ -528,10 +528,10 @@ void write_pile_group_chapter(const formats::JobHeader& job, const formats::Hika
 
 }  // namespace
 
-pile_group_anchorage read_pile_group_anchorage(formats::ResultFile& file, const formats::HikaeSikHeader&) {
+pile_group_anchorage read_pile_group_anchorage(formats::ResultFile& file, const formats::HikaeSikHeader& header) {
   pile_group_anchorage group;
   group.group = report::allocate_record<formats::PileGroupSection>("(ERROR)-控え組杭用のデータ領域が確保できません.");
-  formats::read_pile_group_section(file, *group.group);
+  formats::read_pile_group_section(file, *group.group, header.cal_mode);
   const formats::PileGroupSection& r = *group.group;
   if (r.bearing_pile_count > 0) {
     for (int k = 0; k < r.bearing_case_count * r.bearing_pile_count; ++k) {

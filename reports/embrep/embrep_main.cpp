@@ -136,7 +136,7 @@ void report_case(EmbrepRun& run, ResultFile& file, int case_index) {
 void report_decision(EmbrepRun& run, ResultFile& file) {
   auto section =
       new_record<formats::SectionCheckRecord>("(ERROR)-(たわみ曲線法)矢板の応力度用のメモリーが確保できません.");
-  formats::read_section_properties(file, *section);
+  formats::read_section_properties(file, *section, run.header.cal_mode);
   auto rowe = new_record<formats::RoweRecord>("(ERROR)-ロウの方法用のメモリーが確保できません.");
   formats::read_rowe_section(file, *rowe);
   write_sheet_pile_decision(run, *section, *rowe);

@@ -47,7 +47,7 @@ std::unique_ptr<NeireSik> read_neire_sik_through(const std::string& path) {
   if (next != EOF) {
     std::ungetc(next, stream.get());
     sik->has_decision = true;
-    formats::read_section_properties(file, sik->section);
+    formats::read_section_properties(file, sik->section, sik->header.cal_mode);
     formats::read_rowe_section(file, sik->rowe);
   }
   sik->ends_after_last_section = next == EOF || std::fgetc(stream.get()) == EOF;
