@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -337,7 +338,8 @@ void piles_of_the_widest_wall(app::ProjectData& p, double piles) {
 // The earth pressures given on every table the design's pages offer (the
 // land side, the sea side and, for the anchor plate, its two sides): behind
 // the wall a third of `most` over its whole height, in front rising from 0 at
-// the top of the soil to `most` at the bottom of the profile.
+// the top of the soil to `most` at the bottom of the profile, each pressure
+// in the thousandths its column shows.
 void given_pressures_rising_to(app::ProjectData& p, double most) {
   p.basic_conditions.arbitrary_pressure_flag = 1;
   const auto& soil = p.soil_layers;
@@ -350,7 +352,8 @@ void given_pressures_rising_to(app::ProjectData& p, double most) {
       const double top = layers[r].top_level;
       const double low = r + 1 < static_cast<std::size_t>(count) ? layers[r + 1].top_level : bottom;
       table.levels[r] = {top, low, 0.0};
-      table.pressures[r] = {pressure_at(top), pressure_at(low), 0.0};
+      const auto shown = [](double pressure) { return std::round(pressure * 1000.0) / 1000.0; };
+      table.pressures[r] = {shown(pressure_at(top)), shown(pressure_at(low)), 0.0};
       table.active_angles[r] = kGivenActiveAngle;
       table.passive_angles[r] = kGivenPassiveAngle;
     }

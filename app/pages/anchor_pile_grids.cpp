@@ -53,7 +53,7 @@ std::string row_text(int number, const std::vector<GridColumn>& columns, const s
   std::string text = std::to_string(number);
   for (std::size_t k = 0; k < values.size(); ++k) {
     text += '\t';
-    text += ui::format_number(values[k], columns[k + 1].pattern);
+    text += ui::held_number_text(values[k], columns[k + 1].pattern);
   }
   return text;
 }

@@ -33,7 +33,7 @@ TEST(AnchorPileGrids, PipeRowsWithoutDiameterOrThicknessAreNeitherShownNorKept) 
   AnchorPipePileRows rows{};
   rows[0] = {0.0005, 12.0, 500.0, 50.0, 0.0};  // a diameter below the least size
   rows[2] = {609.6, 9.0, 71500.0, 2350.0, 7.0};
-  rows[3] = {0.001, 0.001, 0.0, 0.0, 0.0};  // shown, as 0.0
+  rows[3] = {0.001, 0.001, 0.0, 0.0, 0.0};  // shown and kept as held
   rows[6] = {500.0, 9.0, 1.0, 1.0, 3.0};  // beyond the grid
   ui::GridModel grid;
   set_kokankui_grid(grid, rows);
@@ -41,7 +41,7 @@ TEST(AnchorPileGrids, PipeRowsWithoutDiameterOrThicknessAreNeitherShownNorKept) 
   EXPECT_EQ(grid.cell_text(1, 1), "609.6");
   EXPECT_EQ(grid.cell_text(1, 3), "71500");
   EXPECT_EQ(grid.cell_text(2, 0), "2");
-  EXPECT_EQ(grid.cell_text(2, 1), "0.0");
+  EXPECT_EQ(grid.cell_text(2, 1), "0.001");
   EXPECT_EQ(grid.cell_text(3, 1), "");
   ASSERT_TRUE(grid.user_edit(5, 1, "800"));
   ASSERT_TRUE(grid.user_edit(5, 2, "12"));  // I and Z left empty
@@ -49,8 +49,9 @@ TEST(AnchorPileGrids, PipeRowsWithoutDiameterOrThicknessAreNeitherShownNorKept) 
   ASSERT_TRUE(grid.user_edit(6, 4, "90"));
   put_kokankui_grid(grid, rows);
   EXPECT_EQ(rows[0], (app::PipePileRow{609.6, 9.0, 71500.0, 2350.0, 0.0})) << "the spare value is cleared";
-  EXPECT_EQ(rows[1], (app::PipePileRow{800.0, 12.0, 0.0, 0.0, 0.0}));
-  for (std::size_t k = 2; k < 6; ++k) EXPECT_EQ(rows[k], app::PipePileRow{}) << k;
+  EXPECT_EQ(rows[1], (app::PipePileRow{0.001, 0.001, 0.0, 0.0, 0.0}));
+  EXPECT_EQ(rows[2], (app::PipePileRow{800.0, 12.0, 0.0, 0.0, 0.0}));
+  for (std::size_t k = 3; k < 6; ++k) EXPECT_EQ(rows[k], app::PipePileRow{}) << k;
   EXPECT_EQ(rows[6], (app::PipePileRow{500.0, 9.0, 1.0, 1.0, 3.0}));
 }
 
@@ -99,18 +100,20 @@ TEST(AnchorPileGrids, TheWholeNumbersOfAnHPileRoundHalfToEven) {
   }
 }
 
-TEST(AnchorPileGrids, ValuesComeBackInTheirColumnsPatterns) {
+// Values finer than their columns' patterns come back as the project held
+// them; the spare value is cleared.
+TEST(AnchorPileGrids, ValuesComeBackAsHeld) {
   AnchorPipePileRows pipes{};
   pipes[0] = {318.57, 6.94, 812.7, 50.5, 9.0};
   ui::GridModel grid;
   set_kokankui_grid(grid, pipes);
   put_kokankui_grid(grid, pipes);
-  EXPECT_EQ(pipes[0], (app::PipePileRow{318.6, 6.9, 813.0, 51.0, 0.0}));
+  EXPECT_EQ(pipes[0], (app::PipePileRow{318.57, 6.94, 812.7, 50.5, 0.0}));
   AnchorHPileRows hs{};
   hs[0] = {294.04, 200.06, 8.0, 12.0, 11300, 771, 4.0};
   set_hkui_grid(grid, hs);
   put_hkui_grid(grid, hs);
-  EXPECT_EQ(hs[0], (app::HPileRow{294.0, 200.1, 8.0, 12.0, 11300, 771, 0.0}));
+  EXPECT_EQ(hs[0], (app::HPileRow{294.04, 200.06, 8.0, 12.0, 11300, 771, 0.0}));
 }
 
 }  // namespace

@@ -108,10 +108,10 @@ void clear_row(app::ArbitraryPressureTable& t, int r) {
 std::string row_text(int r, const PressureTablePair& tables, int kind) {
   const app::ArbitraryPressureTable& normal = tables[kOrdinaryCase];
   const auto row = static_cast<std::size_t>(r);
-  std::vector<std::string> cells = {std::to_string(r + 1), ui::format_number(normal.levels[row][0], kLevelPattern),
-                                    ui::format_number(normal.levels[row][1], kLevelPattern)};
+  std::vector<std::string> cells = {std::to_string(r + 1), ui::held_number_text(normal.levels[row][0], kLevelPattern),
+                                    ui::held_number_text(normal.levels[row][1], kLevelPattern)};
   for (const ValueColumn& c : value_columns(kind)) {
-    cells.push_back(ui::format_number(value(tables[static_cast<std::size_t>(c.table)], c.value, r), c.pattern));
+    cells.push_back(ui::held_number_text(value(tables[static_cast<std::size_t>(c.table)], c.value, r), c.pattern));
   }
   return tab_joined(cells);
 }

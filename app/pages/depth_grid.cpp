@@ -26,7 +26,7 @@ void set_optposm_grid(ui::GridModel& grid, int count, std::span<const double> de
   const int shown = std::min({count, data_rows, static_cast<int>(depths.size())});
   for (int i = 0; i < shown; ++i) {
     grid.set_row_text(grid.fixed_rows() + i, std::to_string(i + 1) + "\t" +
-                                                 ui::format_number(depths[static_cast<std::size_t>(i)], kDepthPattern));
+                                                 ui::held_number_text(depths[static_cast<std::size_t>(i)], kDepthPattern));
   }
   grid.set_redraw(true);
 }

@@ -60,8 +60,8 @@ void set_sonotap_grid(ui::GridModel& grid, const OtherForceRows& rows) {
     if (!app::is_shown_force(row.horizontal_force)) continue;
     grid.set_row_text(grid.fixed_rows() + written,
                       tab_joined({std::to_string(written + 1), app::fixed_text(row.force_name, app::kForceNameChars),
-                                  ui::format_number(row.horizontal_force, kForcePattern),
-                                  ui::format_number(row.acting_level, kForcePattern)}));
+                                  ui::held_number_text(row.horizontal_force, kForcePattern),
+                                  ui::held_number_text(row.acting_level, kForcePattern)}));
     ++written;
   }
   grid.set_redraw(true);

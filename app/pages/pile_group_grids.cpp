@@ -122,7 +122,7 @@ std::string row_text(const PileGrid& layout, const AnchorPileGroup& group, std::
     text += '\t';
     // Any grade code other than 0 shows the stronger grade.
     text += is_grade(column) ? layout.grades[(group.*layout.grade)[pile] != 0 ? 1 : 0]
-                             : ui::format_number((group.*column.field)[pile], column.pattern);
+                             : ui::held_number_text((group.*column.field)[pile], column.pattern);
   }
   return text;
 }

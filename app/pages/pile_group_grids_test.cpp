@@ -118,14 +118,15 @@ TEST_P(PileGroupGrid, ReadingBackClearsTheSpareValuesOfBothPilesOnly) {
   grid.set_cell_text(2, 1, "");
   kind.put(grid, group);
   EXPECT_EQ((group.*kind.spare), (app::Doubles<3>{0.0, 0.0, 3.5}));
-  EXPECT_EQ((group.*kind.bottom), (app::Doubles<3>{-12.35, 0.0, 99.0})) << "an emptied cell stores 0";
+  EXPECT_EQ((group.*kind.bottom), (app::Doubles<3>{-12.346, 0.0, 99.0})) << "an emptied cell stores 0";
 }
 
 std::string grid_name(const ::testing::TestParamInfo<GridKind>& param) { return param.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, PileGroupGrid, ::testing::ValuesIn(kGrids), grid_name);
 
-TEST(PileGroupGrid, PipePileValuesComeBackInTheirColumnsPatterns) {
+// Values finer than their columns' patterns come back as the project held them.
+TEST(PileGroupGrid, PipePileValuesComeBackAsHeld) {
   app::AnchorPileGroup group;
   group.group_pipe_bottom_level = {-12.346, -20.0, 0.0};
   group.group_pipe_diameter = {318.57, 600.0, 0.0};
@@ -135,14 +136,15 @@ TEST(PileGroupGrid, PipePileValuesComeBackInTheirColumnsPatterns) {
   group.group_pipe_batter = {15.06, 0.0, 0.0};
   ui::GridModel grid;
   set_kumikui_grid(grid, group);
-  EXPECT_EQ(grid.cell_text(1, 4), "813");
+  EXPECT_EQ(grid.cell_text(1, 4), "812.7");
+  const app::AnchorPileGroup held = group;
   put_kumikui_grid(grid, group);
-  EXPECT_EQ(group.group_pipe_bottom_level, (app::Doubles<3>{-12.35, -20.0, 0.0}));
-  EXPECT_EQ(group.group_pipe_diameter, (app::Doubles<3>{318.6, 600.0, 0.0}));
-  EXPECT_EQ(group.group_pipe_thickness, (app::Doubles<3>{9.0, 12.0, 0.0}));
-  EXPECT_EQ(group.group_pipe_second_moment, (app::Doubles<3>{813.0, 78000.0, 0.0}));
-  EXPECT_EQ(group.group_pipe_modulus, (app::Doubles<3>{150.0, 2600.0, 0.0}));
-  EXPECT_EQ(group.group_pipe_batter, (app::Doubles<3>{15.1, 0.0, 0.0}));
+  EXPECT_EQ(group.group_pipe_bottom_level, held.group_pipe_bottom_level);
+  EXPECT_EQ(group.group_pipe_diameter, held.group_pipe_diameter);
+  EXPECT_EQ(group.group_pipe_thickness, held.group_pipe_thickness);
+  EXPECT_EQ(group.group_pipe_second_moment, held.group_pipe_second_moment);
+  EXPECT_EQ(group.group_pipe_modulus, held.group_pipe_modulus);
+  EXPECT_EQ(group.group_pipe_batter, held.group_pipe_batter);
 }
 
 TEST(PileGroupGrid, HPileColumnsHoldTheirOwnFields) {

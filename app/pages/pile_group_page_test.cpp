@@ -220,7 +220,7 @@ TEST(PileGroupPage, BothGridsKeepTheirValuesWhicheverKindIsChosen) {
   ASSERT_TRUE(h_grid.user_edit(2, 2, "400"));
   w.page(0);
   const auto& group = w.data.anchor_pile_group;
-  EXPECT_EQ(group.group_pipe_diameter, (app::Doubles<3>{600.0, 500.0, 7.0}));
+  EXPECT_EQ(group.group_pipe_diameter, (app::Doubles<3>{600.04, 500.0, 7.0}));
   EXPECT_EQ(group.group_h_height, (app::Doubles<3>{300.0, 400.0, 0.0}));
   EXPECT_EQ(group.group_pipe_extra, (app::Doubles<3>{0.0, 0.0, 1.0}));
 }

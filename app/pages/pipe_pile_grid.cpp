@@ -80,7 +80,7 @@ void build(ui::GridModel& grid) {
   }
 }
 
-std::string cell(double value, Col col) { return ui::format_number(value, kColumns[col].pattern); }
+std::string cell(double value, Col col) { return ui::held_number_text(value, kColumns[col].pattern); }
 
 std::string row_text(int number, const app::PipeSheetPileRow& row) {
   const std::vector<std::string> cells = {

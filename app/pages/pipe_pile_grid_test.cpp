@@ -70,34 +70,37 @@ TEST(PipePileGrid, RowsWithoutDiameterOrThicknessAreNeitherShownNorKeptAndTheRes
   PipeSheetPileRows rows{};
   rows[1] = section(800.0, 0.0);  // no thickness
   rows[2] = section(900.0, 14.0);
-  rows[4] = section(0.001, 0.001);  // shown, but as 0.0
+  rows[4] = section(0.001, 0.001);  // shown and kept as held
   rows[6] = section(1.0, 1.0, 5);   // beyond the grid
   ui::GridModel grid;
   set_kokanyaita_grid(grid, rows);
   EXPECT_EQ(grid.cell_text(1, 0), "1");
   EXPECT_EQ(grid.cell_text(1, 1), "900.0");
   EXPECT_EQ(grid.cell_text(2, 0), "2");
-  EXPECT_EQ(grid.cell_text(2, 1), "0.0");
+  EXPECT_EQ(grid.cell_text(2, 1), "0.001");
   EXPECT_EQ(grid.cell_text(3, 1), "");
   ASSERT_TRUE(grid.user_edit(5, 1, "1000"));
   ASSERT_TRUE(grid.user_edit(5, 2, "16"));
   put_kokanyaita_grid(grid, rows);
   EXPECT_EQ(rows[0].outer_diameter, 900.0);
-  EXPECT_EQ(rows[1].outer_diameter, 1000.0);
-  EXPECT_EQ(rows[1].joint_code, 1) << "an empty joint reads as the first L-T joint";
-  for (std::size_t k = 2; k < 6; ++k) {
+  EXPECT_EQ(rows[1].outer_diameter, 0.001);
+  EXPECT_EQ(rows[2].outer_diameter, 1000.0);
+  EXPECT_EQ(rows[2].joint_code, 1) << "an empty joint reads as the first L-T joint";
+  for (std::size_t k = 3; k < 6; ++k) {
     EXPECT_EQ(rows[k], (app::PipeSheetPileRow{0, 0, 1, 0, 0, 0, 0})) << k;
   }
   EXPECT_EQ(rows[6], section(1.0, 1.0, 5));
 }
 
-TEST(PipePileGrid, ValuesComeBackInTheirColumnsPatterns) {
+// Values finer than their columns' patterns come back as the project held them.
+TEST(PipePileGrid, ValuesComeBackAsHeld) {
   PipeSheetPileRows rows{};
   rows[0] = {318.57, 9.04, 0, 12.34, 812.7, 150.4, 45.66};
   ui::GridModel grid;
   set_kokanyaita_grid(grid, rows);
+  EXPECT_EQ(grid.cell_text(1, 1), "318.57");
   put_kokanyaita_grid(grid, rows);
-  EXPECT_EQ(rows[0], (app::PipeSheetPileRow{318.6, 9.0, 0, 12.3, 813.0, 150.0, 45.7}));
+  EXPECT_EQ(rows[0], (app::PipeSheetPileRow{318.57, 9.04, 0, 12.34, 812.7, 150.4, 45.66}));
 }
 
 TEST(PipePileGrid, AJointCodeOutsideTheTableShowsAnEmptyJoint) {

@@ -57,7 +57,7 @@ const std::vector<GridColumn>& layout(bool pile_columns) {
   return pile_columns ? with_piles : without;
 }
 
-std::string cell(double value, Col col) { return ui::format_number(value, layout(true)[col].pattern); }
+std::string cell(double value, Col col) { return ui::held_number_text(value, layout(true)[col].pattern); }
 
 const char* kind_text(const app::SoilLayerRow& layer) {
   return layer.kind() == formats::kSandySoil ? kSand : layer.kind() == formats::kCohesiveSoil ? kClay : kCPhi;

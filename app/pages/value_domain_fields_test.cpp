@@ -922,6 +922,64 @@ TEST(ValueDomainFields, ASoilRowWithANegativeUnitWeightIsShownAndKept) {
   EXPECT_EQ(w.data.soil_layers.active_layers, project.soil_layers.active_layers);
 }
 
+// A number a project holds finer than its column's pattern is shown as held,
+// marked, kept while the user passes through its cell and written back, and
+// Run refuses it naming the cell; a number the column shows whole is not.
+TEST(ValueDomainFields, AValueHeldFinerThanItsColumnIsShownAsHeldAndRefusedByRun) {
+  constexpr int kPhi = 5;
+  constexpr int kWet = 3;
+  constexpr int kForce = 2;
+  const std::string refused = "計算を実行できません。\r\n";
+  const std::string finer = "はこの欄の桁数(小数1桁)より細かい値です。欄の桁数で入力してください。";
+  const struct {
+    const char* what;
+    std::function<void(app::ProjectData&)> change;
+    const char* grid;
+    int index;
+    int row;
+    int col;
+    const char* shown;
+    std::optional<std::string> message;
+  } cases[] = {
+      {"a friction angle of 30.25", [](app::ProjectData& p) { p.soil_layers.active_layers[1].strength[0] = 30.25; },
+       "qveflg_gm15", ui::kNoIndex, 2, kPhi, "30.25",
+       refused + "「土層」ページ「陸側」の「内部摩擦角(度) 2行目」の値「30.25」" + finer},
+      {"an other force of 5.0005",
+       [](app::ProjectData& p) {
+         p.other_forces.normal_forces[0].horizontal_force = 5.0005;
+         p.other_forces.normal_forces[0].acting_level = 1.0;
+       },
+       "qveflg_sonota_gairyoku", 0, 1, kForce, "5.0005",
+       refused + "「他外力」ページの「水平力(kN/m) 1行目」の値「5.0005」はこの欄の桁数(小数3桁)より細かい値です。"
+                 "欄の桁数で入力してください。"},
+      {"a unit weight of 18.25 the column shows whole",
+       [](app::ProjectData& p) { p.soil_layers.active_layers[1].unit_weight[0] = 18.25; }, "qveflg_gm15", ui::kNoIndex,
+       2, kWet, "18.250", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    app::ProjectData project = testing::sample_project();
+    c.change(project);
+    PageWindow w(project);
+    w.load();
+    ui::GridModel& grid = w(c.grid, c.index).grid();
+    EXPECT_EQ(grid.cell_text(c.row, c.col), c.shown);
+    EXPECT_EQ(grid.finer_than_col(c.row, c.col).has_value(), c.message.has_value());
+    EXPECT_EQ(w.window.value_outside_domain(), c.message);
+    ASSERT_TRUE(grid.begin_edit(c.row, c.col));
+    EXPECT_TRUE(grid.end_edit());
+    EXPECT_EQ(grid.cell_text(c.row, c.col), c.shown) << "passed through";
+    EXPECT_TRUE(w.desktop.boxes_shown.empty());
+    w.commit_all_pages();
+    EXPECT_EQ(w.data.soil_layers.active_layers, project.soil_layers.active_layers);
+    EXPECT_EQ(w.data.other_forces.normal_forces, project.other_forces.normal_forces);
+    // A number typed in its place is written in the pattern and runs.
+    ASSERT_TRUE(grid.user_edit(c.row, c.col, "6"));
+    EXPECT_FALSE(grid.finer_than_col(c.row, c.col));
+    EXPECT_EQ(w.window.value_outside_domain(), std::nullopt);
+  }
+}
+
 // Every grid of steel pipes, front wall, anchor piles and pile group alike.
 TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
   app::ProjectData group = testing::sample_project();

@@ -379,13 +379,18 @@ void mark_if_outside_domain(Control& field) {
 
 }  // namespace
 
-std::optional<std::string> finer_than_field_text(const Control& field) {
-  const auto pattern = field_pattern(field.form(), field.name(), field.index());
-  if (!pattern || is_blank_entry(field.text()) || !parse_number(field.text())) return std::nullopt;
-  const auto decimals = pattern_decimals(*pattern);
-  if (!decimals || pattern_shows_whole(val(field.text()), *pattern)) return std::nullopt;
+std::optional<std::string> finer_than_pattern_text(const std::string& text, std::string_view pattern) {
+  if (is_blank_entry(text) || !parse_number(text)) return std::nullopt;
+  const auto decimals = pattern_decimals(pattern);
+  if (!decimals || pattern_shows_whole(val(text), pattern)) return std::nullopt;
   if (*decimals == 0) return std::string(kFractionText);
   return kFinerText + std::to_string(*decimals) + kFinerTail;
+}
+
+std::optional<std::string> finer_than_field_text(const Control& field) {
+  const auto pattern = field_pattern(field.form(), field.name(), field.index());
+  if (!pattern) return std::nullopt;
+  return finer_than_pattern_text(field.text(), *pattern);
 }
 
 void mark_values_outside_domain(Form& form) {

@@ -82,6 +82,8 @@ std::string outside_domain_text(const formats::ValueDomain& domain);
 // for a whole-number field that it takes whole numbers; nullopt for a field
 // that shows its value whole, or that has no number pattern.
 std::optional<std::string> finer_than_field_text(const Control& field);
+// The same of a number `text` in a field or grid cell of `pattern`.
+std::optional<std::string> finer_than_pattern_text(const std::string& text, std::string_view pattern);
 
 // Marks each field of `form` that field_domain bounds and whose text lies
 // outside its domain, and each number field whose text is finer than its

@@ -139,6 +139,11 @@ const formats::ValueDomain* GridModel::domain_missed(int row, int col) const {
   return outside_domain(*domain, text) ? domain : nullptr;
 }
 
+std::optional<std::string> GridModel::finer_than_col(int row, int col) const {
+  if (is_fixed(row, col) || is_choice_col(col)) return std::nullopt;
+  return finer_than_pattern_text(cell_text(row, col), col_format(col));
+}
+
 void GridModel::set_col_kind(int col, int kind) {
   if (Column* c = column(col)) c->kind = kind;
 }
@@ -277,7 +282,9 @@ bool GridModel::end_edit() {
   if (number_col) {
     const auto refusal = user_typed ? number_refusal(text, pattern, col_width(edit_col_)) : std::nullopt;
     if (refusal == Refusal::NotANumber) return refuse_number(typed, *refusal);
-    if (const auto number = parse_number(text)) {
+    // A number held finer than the pattern stays as it is while the user
+    // passes through its cell.
+    if (const auto number = parse_number(text); number && (user_typed || !finer_than_col(edit_row_, edit_col_))) {
       text = format_number(*number, pattern);
     } else if (user_typed && holds_data_besides(edit_row_, edit_col_)) {
       // A cell emptied in a row in use stands for 0, and shows it.

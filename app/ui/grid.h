@@ -9,6 +9,7 @@
 // ignore writes.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,12 @@ public:
   // as a project file may; nullptr for a blank cell, a cell within its
   // column's domain and a column without one.
   const formats::ValueDomain* domain_missed(int row, int col) const;
+  // What the cell's column says of a number the cell holds finer than the
+  // column's pattern shows, as a project file may hold it
+  // (finer_than_pattern_text); nullopt for a fixed or choice cell and a
+  // number the pattern shows whole. Such a number stays as it is until
+  // another is typed.
+  std::optional<std::string> finer_than_col(int row, int col) const;
 
   // The cell in column `col` cannot be edited in a row whose column `key_col`
   // shows `key_text`.
@@ -116,8 +123,8 @@ public:
   bool type_text(std::string text);
   // Takes one of the column's choices; refused for anything else.
   bool choose(std::string_view choice);
-  // Ends the edit in progress and keeps its text: a text that reads as a
-  // number as a whole is re-written in the column's number pattern, and so is
+  // Ends the edit in progress and keeps its text: a typed text that reads as
+  // a number as a whole is re-written in the column's number pattern, and so is
   // the 0 that an emptied number cell stands for while other cells of its row
   // hold data (a row emptied cell by cell ends blank). False
   // when the text was refused, and the cell keeps what it held: a column with

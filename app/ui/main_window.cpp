@@ -590,9 +590,10 @@ std::optional<std::string> MainWindow::value_outside_domain() const {
             !is_blank_entry(text)) {
           levels.push_back({val(text), text, where});
         }
-        const formats::ValueDomain* domain = grid.domain_missed(row, col);
-        if (domain == nullptr) continue;
-        return refusal_to_run(where, text, *domain);
+        if (const formats::ValueDomain* domain = grid.domain_missed(row, col)) {
+          return refusal_to_run(where, text, *domain);
+        }
+        if (const auto finer = grid.finer_than_col(row, col)) return refusal_to_run(where, text, *finer);
       }
     }
   }

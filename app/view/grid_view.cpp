@@ -49,15 +49,19 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
       if (grid_.is_fixed(row, col)) return QPalette().button();
       if (!grid_.can_edit(row, col)) return QPalette().window();
       return QVariant();
-    // A number outside its column's domain, as a project file may hold it,
-    // stands out in the failed-check red and says what the column takes.
+    // A number outside its column's domain, or finer than its pattern, as a
+    // project file may hold it, stands out in the failed-check red and says
+    // what the column takes.
     case Qt::ForegroundRole:
-      if (grid_.domain_missed(row, col)) return QColor(QRgb(0xFF000000u | ui::kFailColour));
+      if (grid_.domain_missed(row, col) || grid_.finer_than_col(row, col)) {
+        return QColor(QRgb(0xFF000000u | ui::kFailColour));
+      }
       return QVariant();
     case Qt::ToolTipRole:
       if (const formats::ValueDomain* domain = grid_.domain_missed(row, col)) {
         return qt_text(ui::outside_domain_text(*domain));
       }
+      if (const auto finer = grid_.finer_than_col(row, col)) return qt_text(*finer);
       return QVariant();
     default:
       return QVariant();
