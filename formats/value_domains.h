@@ -332,14 +332,14 @@ inline constexpr ValueDomain kPlateSafetyFactorDomain{0, Bound::Closed, 1e5, Bou
 inline constexpr ValueDomain kSeismicFactorDomain{0, Bound::Closed, 1e9, Bound::Closed, "係数"};
 // The divisor X of qu = N/X that the N of a coupled pile's clay is found from
 // where the design gives none, N = X·2c/1000: a divisor, more than 0 (the
-// anchorage engine stops in its own words below 0.001). Where negative skin
-// friction acts on embedded piles it grows with that N, and the bearing
-// chapter prints it in a slot of six columns (CW_SYM12): the coupled piles'
-// sample with its clays' N found so ran "10000.5" kN into its unit at 928.3,
-// where 928.2 runs to the end with its report whole. A clay of a larger
-// cohesion reaches the slot at a smaller X (37000 kN/m2 at 10), which now
-// stops the anchorage engine naming the piles' negative skin friction.
-inline constexpr ValueDomain kQuDivisorDomain{0, Bound::Open, 928.2, Bound::Closed, "分母の値"};
+// anchorage engine stops in its own words below 0.001), up to what its slots
+// in the bearing chapter print (CW_SYM0E, CW_SYM0F). What it finds is bounded
+// where it is used: an N beyond the one a layer may be given, and negative
+// skin friction beyond its slot, stop the anchorage engine naming them (a
+// clay of 37000 kN/m2 under X 200 made the trial-table report refuse the
+// trial file). X 99999.9 over clays weakened to keep N runs with its report
+// whole.
+inline constexpr ValueDomain kQuDivisorDomain{0, Bound::Open, 99999.9, Bound::Closed, "分母の値"};
 // The α of the road-bridge kh, the factor of E0 in kh0 = α·E0/0.3 (0 for the
 // default), about 1 to 8 by how E0 was found. The anchorage engine hands it
 // on in its result file, which the report reads within 1e6: an α of 1000001

@@ -220,6 +220,15 @@ void embedded_piles_finding_the_clays_n(app::ProjectData& p, double x) {
   }
 }
 
+// The land side's clays with their cohesion and its gradient times `factor`,
+// in the thousandths their columns keep.
+void land_clays_weakened_by(app::ProjectData& p, double factor) {
+  for (app::SoilLayerRow& row : p.soil_layers.active_layers) {
+    if (row.kind() != formats::kCohesiveSoil) continue;
+    for (const std::size_t k : {1u, 2u}) row.strength[k] = std::round(row.strength[k] * factor * 1000.0) / 1000.0;
+  }
+}
+
 // The same piles bearing the most they can: the widest coupled pipes,
 // deepest in the densest ground, with every layer's skin friction at its cap
 // (the clays' cohesion at its bound throughout).
@@ -637,10 +646,14 @@ const BoundCase kCases[] = {
      formats::kUnconfinedStrengthDomain, concrete_tips_on_hard_clay, 34833.2, 34833.3},
     {"the hard clay's qu under the largest coupled piles' concrete tips", "SAMPLE_GROUP.zd2",
      formats::kUnconfinedStrengthDomain, largest_bearing_on_hard_clay, 34833.2, 34833.3},
-    // The negative skin friction on embedded piles grows with the N that X
-    // gives the clays.
+    // X's own slot (CW_SYM0E, CW_SYM0F); the clays weakened as X grows keep
+    // the N it finds near the sample's at X 900.
     {"the divisor X that finds the N of the coupled piles' clays", "SAMPLE_GROUP.zd2", formats::kQuDivisorDomain,
-     embedded_piles_finding_the_clays_n, 928.2, 928.3},
+     [](app::ProjectData& p, double x) {
+       embedded_piles_finding_the_clays_n(p, x);
+       land_clays_weakened_by(p, 900.0 / x);
+     },
+     99999.9, 100000.0},
     // ANCREP refused the α that HIKAE.SIK handed on.
     {"the road-bridge α of an anchor sheet pile's kh from the cohesion", "SAMPLE.zd2",
      formats::kRoadBridgeAlphaDomain,
@@ -1224,22 +1237,44 @@ TEST_F(ValueBoundEdges, TheSmallestDivisorOfQuRunsWithItsReportWholeAndNoneIsRef
   EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
 }
 
+// The land clays of the coupled piles' sample at the cohesion's bound.
+void hardest_land_clays(app::ProjectData& p) {
+  for (app::SoilLayerRow& row : p.soil_layers.active_layers) {
+    if (row.kind() == formats::kCohesiveSoil) row.strength = {0.0, formats::kCohesionDomain.high, 0.0, 0.0};
+  }
+}
+
 // Embedded coupled piles in clays of a cohesion of 37000 kN/m2, their N found
-// by a divisor X of 10, take a negative skin friction of 86651.2 kN per pile,
-// which ran into the unit of its slot of six columns (CW_SYM12). The
-// anchorage engine now stops naming the pile, the friction and its parts,
-// and what to review.
+// by a divisor X of 200, took N 14800, which the trial file handed to the
+// trial-table report, and that report refused the file. The anchorage engine
+// now stops on the first such N, naming the pile, where the clay lies along
+// it, c, X and the N.
+TEST_F(ValueBoundEdges, AClaysNFoundBeyondTheGivenNsStopsTheAnchorageEngineNamingIt) {
+  const std::string failure = failure_of_run("SAMPLE_GROUP.zd2", [](app::ProjectData& p) {
+    embedded_piles_finding_the_clays_n(p, 200.0);
+    hardest_land_clays(p);
+  });
+  EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
+  for (const char* words : {"(ERROR)-控え組杭の押込み杭「", "の粘性土のＮ値を粘着力から求めると N=14800.000 (2 × 粘着力 "
+                            "c=37000.000kN/m2 × qu=N/X の分母の値 X=200.0 / 1000) となり、Ｎ値の範囲(0以上120.5以下)を超えます."}) {
+    EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
+  }
+}
+
+// Embedded coupled piles in clays of a cohesion of 37000 kN/m2, their N found
+// by a divisor X of 1.6 (N 118.4, within the N a layer may be given), take a
+// negative skin friction beyond its slot of six columns (CW_SYM12), into
+// whose unit it ran. The anchorage engine now stops naming the pile, the
+// friction and its parts, and what to review.
 TEST_F(ValueBoundEdges, NegativeSkinFrictionBeyondItsSlotStopsTheAnchorageEngineNamingThePiles) {
   const std::string failure = failure_of_run("SAMPLE_GROUP.zd2", [](app::ProjectData& p) {
-    embedded_piles_finding_the_clays_n(p, 10.0);
-    for (app::SoilLayerRow& row : p.soil_layers.active_layers) {
-      if (row.kind() == formats::kCohesiveSoil) row.strength = {0.0, formats::kCohesionDomain.high, 0.0, 0.0};
-    }
+    embedded_piles_finding_the_clays_n(p, 1.6);
+    hardest_land_clays(p);
   });
   EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
   for (const char* words : {"(ERROR)-控え組杭の押込み杭「",
-                            "」の常時の負の周面摩擦力 Pnf=86651.2kN/本 (周長 U=1.885m × "
-                            "(Σks･N･l 0.0 ＋ Σkc･N･l 45968.8)) が、計算書に書ける値 9999.9 を超えています.",
+                            "」の常時の負の周面摩擦力 Pnf=13864.2kN/本 (周長 U=1.885m × "
+                            "(Σks･N･l 0.0 ＋ Σkc･N･l 7355.0)) が、計算書に書ける値 9999.9 を超えています.",
                             "qu=N/X の分母の値 X)を見直してください."}) {
     EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
   }

@@ -66,7 +66,7 @@ const std::string kStress = "範囲外です。応力度の入力できる範囲
 const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え100以下です。";
 const std::string kSeismicCoefficient = "範囲外です。震度の入力できる範囲は0以上1以下です。";
 const std::string kPlateSafetyFactor = "範囲外です。控え版安全率の入力できる範囲は0以上100000未満です。";
-const std::string kQuDivisor = "範囲外です。分母の値の入力できる範囲は0を超え928.2以下です。";
+const std::string kQuDivisor = "範囲外です。分母の値の入力できる範囲は0を超え99999.9以下です。";
 const std::string kFreeEarthSafetyFactor = "範囲外です。根入れ安全率の入力できる範囲は0以上31.6以下です。";
 const std::string kLevel = "範囲外です。標高の入力できる範囲は-9990以上999.9以下です。";
 const std::string kLength = "範囲外です。長さの入力できる範囲は0以上1000000以下です。";
@@ -251,10 +251,10 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
        refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "0.04",
                "欄の桁数で丸めると「0.0」になり、" + kQuDivisor),
        0, formats::kAnchorPileGroup},
-      // Beyond, the negative skin friction on embedded piles left its slot.
-      {"txt_gm21", 9, kAnchoragePage, "928.2", "928.2", "", 0, formats::kAnchorPileGroup},
-      {"txt_gm21", 9, kAnchoragePage, "928.3", nullptr,
-       refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "928.3", kQuDivisor), 0,
+      // X's own slot in the bearing chapter.
+      {"txt_gm21", 9, kAnchoragePage, "99999.9", "99999.9", "", 0, formats::kAnchorPileGroup},
+      {"txt_gm21", 9, kAnchoragePage, "100000.0", nullptr,
+       refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "100000.0", kQuDivisor), 0,
        formats::kAnchorPileGroup},
   };
   for (const auto& c : cases) {
@@ -542,7 +542,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_pile_group.qu_divisor = -1.0;
        },
        refused + "「控え工」ページ「条件」の「粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] "
-                 "の分母の値(X)」の値「-1.0」は、分母の値の入力できる範囲(0を超え928.2以下)にありません。"},
+                 "の分母の値(X)」の値「-1.0」は、分母の値の入力できる範囲(0を超え99999.9以下)にありません。"},
       {"a divisor of qu = N/X in an anchor-pile design",
        [](app::ProjectData& p) { p.anchor_pile_group.qu_divisor = -1.0; }, std::nullopt},
       {"a negative surcharge", [](app::ProjectData& p) { p.basic_conditions.surcharge_active[0] = -5.0; },

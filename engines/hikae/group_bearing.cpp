@@ -7,6 +7,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_soil.h"
+#include "formats/value_domains.h"
 
 namespace hikae {
 
@@ -56,7 +57,8 @@ void check_pile(const pile_group_design& group, int p, bool supported, bool nega
 // friction, and the sums of k·N·l of its sands and clays it comes from, with
 // one decimal in slots of six columns (CW_SYM11, CW_SYM12, CW_SYM62): the
 // embedded coupled piles in clays of a cohesion of 37000 kN/m2, their N found
-// by a divisor X of 10, ran theirs into the unit and the text after them.
+// by a divisor X of 1.6 (N 118.4), take 13864.2 kN per pile, which ran into
+// the unit and the text after it.
 constexpr double kPrintedFrictionLimit = 9999.95;  // kN per pile, kN/m
 constexpr const char* kPrintedFrictionText = "9999.9";
 
@@ -76,6 +78,32 @@ void stop_if_negative_friction_beyond_print(const pile_group_design& group, int 
                 group_pile_words(group, p).c_str(), case_name(k), rec.pnf, rec.perimeter, rec.nf_sand_sum,
                 rec.nf_clay_sum, kPrintedFrictionText);
   platform::fatal_error(text);
+}
+
+// An embedded pile takes a clay's skin friction from its N; where the clay
+// gives none, N = 2·c·X/1000 from its cohesion. The bearing chapter and the
+// trial file carry an N no larger than the one a layer may be given: a clay
+// of 37000 kN/m2 under X 200 gave N 14800, which the trial reader refused.
+// Such an N stops the run, naming the pile, the case, c, X and the N.
+void stop_if_found_n_beyond_given(const pile_group_design& group, int k, int p, const bearing_settings& s,
+                                  const friction_segments& segments) {
+  double from = 0;
+  for (int j = 0; j < segments.count; ++j) {
+    const double to = from + segments.length[j];
+    const double cohesion = segments.cohesion[j];
+    if (cohesion != 0.0 && segments.soil[j] > formats::kNValueDomain.high) {
+      char text[1024];
+      std::snprintf(text, sizeof text,
+                    "(ERROR)-%sの%sの周面摩擦で、組杭のタイ材取付け高から杭軸に沿って %1.3f～%1.3f m の"
+                    "粘性土のＮ値を粘着力から求めると N=%1.3f (2 × 粘着力 c=%1.3fkN/m2 × qu=N/X の分母の値 "
+                    "X=%1.1f / 1000) となり、Ｎ値の範囲(%s)を超えます.この粘性土に平均N値を入力するか、分母の値 X "
+                    "を見直してください.",
+                    group_pile_words(group, p).c_str(), case_name(k), from, to, segments.soil[j], cohesion,
+                    s.qu_divisor, formats::domain_text(formats::kNValueDomain).c_str());
+      platform::fatal_error(text);
+    }
+    from = to;
+  }
 }
 
 bearing_entry bearing_of(engine::Rounding rounding, int k, int p, const pile_group_design& group,
@@ -99,6 +127,7 @@ bearing_entry bearing_of(engine::Rounding rounding, int k, int p, const pile_gro
     driven_pile_bearing(rounding, k, p, s, g.pile_allowable[k], g.axial_force[k], g.spring_length, d, e.negative);
   } else {
     skin_friction_segments(rounding, s, placement, rows, e.excavated.segments);
+    if (s.installation_method == kEmbedded) stop_if_found_n_beyond_given(group, k, p, s, e.excavated.segments);
     stnkbrra(rounding, k, p, s, g.pipe_diameter[0] / 1000, g.pipe_thickness[0] / 1000, g.pile_allowable[k],
              g.axial_force[k], g.spring_length, e.excavated, e.negative);
     stop_if_negative_friction_beyond_print(group, k, p, e.excavated);

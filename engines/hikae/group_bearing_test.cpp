@@ -9,6 +9,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_pile_trials.h"
+#include "platform/text.h"
 #include "tests/support/files.h"
 #include "tests/support/rounding_rules.h"
 
@@ -138,6 +139,48 @@ TEST_F(GroupBearingFixture, NoSupportingLayerMakesNoRecords) {
   pile_group_bearing(kHalfAwayFromZero, group, s, layers, r);
   EXPECT_TRUE(r.cases[0].empty());
   EXPECT_EQ(trial_lines(s, r), "HSJSW,0,0,0\n");
+}
+
+// An embedded pile's clay without an N takes N = 2·c·X/1000, from the mean
+// cohesion along its segment or, once the layers are prepared, from the
+// layer's mid-depth: c = 34 either way, the clay lying whole along the pile.
+// An N up to the largest a layer may be given runs; beyond it the run stops
+// naming c, X and the N found.
+TEST_F(GroupBearingFixture, AnEmbeddedPilesClayNFoundBeyondTheGivenNsStopsTheRun) {
+  s.installation_method = kEmbedded;
+  s.first[0] = s.first[1] = 1.0;
+  s.second[0] = s.second[1] = 40;
+  layers[1].n = 0;
+  for (const bool prepared : {false, true}) {
+    SCOPED_TRACE(prepared);
+    for (const double divisor : {1772.0, 1772.1}) {
+      s.qu_divisor = divisor;
+      std::vector<bearing_layer> given = layers;
+      int supporting[2] = {};
+      if (prepared) prepare_bearing_layers(kHalfAwayFromZero, given, s, false, supporting);
+      r = {};
+      ::testing::internal::CaptureStderr();
+      const bool stopped = [&] {
+        try {
+          pile_group_bearing(kHalfAwayFromZero, group, s, given, r);
+          return false;
+        } catch (const platform::ProgramExit&) {
+          return true;
+        }
+      }();
+      const std::string said = ::testing::internal::GetCapturedStderr();
+      if (divisor == 1772.0) {
+        EXPECT_FALSE(stopped) << said;
+        EXPECT_DOUBLE_EQ(r.cases[0][0].excavated.segments.soil[1], 120.496);
+        continue;
+      }
+      EXPECT_TRUE(stopped);
+      for (const char* words : {"N=120.503 (2 × 粘着力 c=34.000kN/m2 × qu=N/X の分母の値 X=1772.1 / 1000)",
+                                "Ｎ値の範囲(0以上120.5以下)を超えます."}) {
+        EXPECT_NE(said.find(platform::cp932_to_utf8(words)), std::string::npos) << said;
+      }
+    }
+  }
 }
 
 TEST_F(GroupBearingFixture, LayerNValues) {
