@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1085,20 +1087,25 @@ protected:
   fs::path folder_;
 };
 
-TEST_F(ValueBoundEdges, ADesignAtEachBoundRunsWithItsReportWholeAndJustBeyondIsRefusedByRun) {
-  for (const BoundCase& c : kCases) {
-    SCOPED_TRACE(c.what);
-    ASSERT_TRUE(formats::holds(c.domain, c.at_bound));
-    const std::string failure = failure_of_run(c, c.at_bound);
-    ASSERT_EQ(failure, "");
-    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+// One test per case of kCases, so that the shards of this executable share
+// them out: each runs the whole chain twice.
+class EachBound : public ValueBoundEdges, public ::testing::WithParamInterface<std::size_t> {};
 
-    const auto [exit_code, said] = run_in_window(c, c.beyond);
-    EXPECT_EQ(exit_code, 1) << said;
-    const std::string range = range_words(c.domain);
-    EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
-  }
+TEST_P(EachBound, ADesignAtTheBoundRunsWithItsReportWholeAndJustBeyondIsRefusedByRun) {
+  const BoundCase& c = kCases[GetParam()];
+  SCOPED_TRACE(c.what);
+  ASSERT_TRUE(formats::holds(c.domain, c.at_bound));
+  const std::string failure = failure_of_run(c, c.at_bound);
+  ASSERT_EQ(failure, "");
+  for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+
+  const auto [exit_code, said] = run_in_window(c, c.beyond);
+  EXPECT_EQ(exit_code, 1) << said;
+  const std::string range = range_words(c.domain);
+  EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
 }
+
+INSTANTIATE_TEST_SUITE_P(ValueBoundEdges, EachBound, ::testing::Range(std::size_t{0}, std::size(kCases)));
 
 // A PHRI anchor pipe of the largest diameter, 100 mm thick, has an EI of
 // 1.9e8 kN·m2, which ran beyond the slot of EI/10^4 in the formulas of the
