@@ -106,7 +106,8 @@ public:
   virtual void fill_tie_lists() = 0;
   // The message (CP932) that refuses to run with a value that a page in use
   // holds outside the domain of its quantity, naming the page, the field or
-  // the grid row, and the value; nullopt when there is none.
+  // the grid row, and the value, or with a number a table of the section
+  // dialogs holds finer than its column shows; nullopt when there is none.
   virtual std::optional<std::string> value_outside_domain() = 0;
 };
 

@@ -28,4 +28,9 @@ void WindowPages::mode_menu(int index) {
   if (ui::Control* entry = window_.form().find("mode_menu", index)) window_.form().raise(ui::Event::Click, *entry);
 }
 
+std::optional<std::string> WindowPages::value_outside_domain() {
+  if (auto refusal = window_.value_outside_domain()) return refusal;
+  return held_elsewhere_ ? held_elsewhere_() : std::nullopt;
+}
+
 }  // namespace commands

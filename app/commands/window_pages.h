@@ -5,6 +5,11 @@
 // page-script runner and the tests load and commit the pages through this one
 // adapter and the groupings of page_groups.h.
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "app/commands/ports.h"
 #include "app/ui/main_window.h"
 
@@ -12,7 +17,11 @@ namespace commands {
 
 class WindowPages : public Pages {
 public:
-  explicit WindowPages(ui::MainWindow& window) : window_(window) {}
+  // Run refuses too what `held_elsewhere` finds outside the pages: the
+  // numbers the tables of the Options menu's dialogs hold.
+  using HeldValueCheck = std::function<std::optional<std::string>()>;
+  explicit WindowPages(ui::MainWindow& window, HeldValueCheck held_elsewhere = {})
+      : window_(window), held_elsewhere_(std::move(held_elsewhere)) {}
 
   void put(PageProcedure page) override;
   void set(PageProcedure page) override;
@@ -29,10 +38,11 @@ public:
   // from the project's tables when they are built.
   void fill_section_lists() override {}
   void fill_tie_lists() override {}
-  std::optional<std::string> value_outside_domain() override { return window_.value_outside_domain(); }
+  std::optional<std::string> value_outside_domain() override;
 
 private:
   ui::MainWindow& window_;
+  HeldValueCheck held_elsewhere_;
 };
 
 }  // namespace commands

@@ -67,6 +67,12 @@ struct Layout {
 std::string cell(const ui::GridModel& grid, int row, int col) { return grid.cell_text(row, col); }
 double number(const ui::GridModel& grid, int row, int col) { return ui::val(grid.cell_text(row, col)); }
 
+// A number as the table holds it, in the pattern of its column `col` where
+// that shows it whole.
+std::string held(const Layout& layout, double value, int col) {
+  return ui::held_number_text(value, layout.columns[static_cast<std::size_t>(col)].format);
+}
+
 // ---- steel sheet piles ------------------------------------------------------
 
 struct SteelSheetPiles {
@@ -98,8 +104,9 @@ struct SteelSheetPiles {
   }
   static void set_up_columns(ui::GridModel&) {}
   static std::vector<std::string> values(const Row& row) {
-    return {ui::format_number(row.second_moment, "#0"), ui::format_number(row.section_modulus, "#0"),
-            ui::format_number(row.pile_width, "#0"), ui::format_number(row.section_area, "#0.0")};
+    const Layout& l = layout();
+    return {held(l, row.second_moment, 2), held(l, row.section_modulus, 3), held(l, row.pile_width, 4),
+            held(l, row.section_area, 5)};
   }
   static Row read(const ui::GridModel& grid, int r) {
     Row row;
@@ -171,10 +178,10 @@ struct PcSheetPiles {
     return {};
   }
   static std::vector<std::string> values(const Row& row) {
-    return {ui::format_number(row.second_moment, "#0"),       ui::format_number(row.section_modulus, "#0"),
-            kind_text(row.pile_kind),                          ui::format_number(row.cracking_moment, "#0.000"),
-            ui::format_number(row.capacity_service, "#0.0"),   ui::format_number(row.capacity_ultimate, "#0.0"),
-            ui::format_number(row.pile_width, "#0"),           ui::format_number(row.section_area, "#0.0")};
+    const Layout& l = layout();
+    return {held(l, row.second_moment, 2),   held(l, row.section_modulus, 3),  kind_text(row.pile_kind),
+            held(l, row.cracking_moment, 5), held(l, row.capacity_service, 6), held(l, row.capacity_ultimate, 7),
+            held(l, row.pile_width, 8),      held(l, row.section_area, 9)};
   }
   static Row read(const ui::GridModel& grid, int r) {
     Row row;
@@ -223,7 +230,8 @@ struct Wales {
   }
   static void set_up_columns(ui::GridModel&) {}
   static std::vector<std::string> values(const Row& row) {
-    return {ui::format_number(row.second_moment, "#0.0"), ui::format_number(row.section_modulus, "#0.0")};
+    const Layout& l = layout();
+    return {held(l, row.second_moment, 2), held(l, row.section_modulus, 3)};
   }
   // A wale name is kept as typed, of any length.
   static Row read(const ui::GridModel& grid, int r) {
@@ -259,6 +267,21 @@ public:
   void show() override {
     form_ = build_form();
     desktop_.show_modal(*form_);
+  }
+
+  // The user rows as the dialog would show them. The values a PC sheet pile
+  // holds of the other kind are not the row's: OK drops them.
+  std::optional<std::string> held_value_refusal(const std::string& opener) const override {
+    ui::GridModel g;
+    fill_grid(g, user_rows(table_));
+    for (int row = g.fixed_rows(); row <= g.last_data_row(); ++row) {
+      for (int col = g.fixed_cols(); col < g.cols(); ++col) {
+        if (g.is_locked(row, col)) continue;
+        const std::string where = opener + "の「" + ui::cell_caption(g, row, col) + "」";
+        if (auto refusal = ui::held_cell_refusal(g, row, col, where)) return refusal;
+      }
+    }
+    return std::nullopt;
   }
 
 private:
@@ -301,11 +324,12 @@ private:
     return rows;
   }
 
+  void set_grid(const std::vector<Row>& rows) { fill_grid(grid(), rows); }
+
   // A table longer than the grid's thirty data rows makes the grid grow, so
   // that every row is shown and read back.
-  void set_grid(const std::vector<Row>& rows) {
+  static void fill_grid(ui::GridModel& g, const std::vector<Row>& rows) {
     const Layout& layout = Traits::layout();
-    ui::GridModel& g = grid();
     g.set_redraw(false);
     g.clear();
     g.set_rows(kFixedRows + std::max(kGridDataRows, static_cast<int>(rows.size())));

@@ -8,7 +8,9 @@
 // user rows by those of a chosen file at once; OK checks the names for
 // duplicates, keeps the section number of every row whose name is unchanged,
 // numbers the others afresh and rebuilds the table from the catalogs and the
-// grid. Cancel and the close box write nothing back.
+// grid. Cancel and the close box write nothing back. A number is shown as the
+// table holds it, one held finer than its column's pattern marked, and OK
+// keeps it until the user types another in its cell.
 //
 // The dialogs keep the tables safe: a file that cannot be read or a catalog
 // that cannot be reloaded is reported in a box and leaves the table as it
@@ -17,6 +19,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/ui/desktop.h"
 #include "project/catalog_tables.h"
@@ -32,6 +36,12 @@ public:
   virtual void SetPath(const std::filesystem::path& folder) = 0;
   // Builds the dialog, shows it modal and returns when it is closed.
   virtual void show() = 0;
+  // The message that refuses to run with a number a user row of the table
+  // holds outside its column's domain or finer than its column's pattern, as
+  // only a file brings it, naming the dialog by `opener` (the menu command
+  // that opens it), the cell as the dialog shows it and the value; nullopt
+  // when Run takes every row.
+  virtual std::optional<std::string> held_value_refusal(const std::string& opener) const = 0;
 };
 
 std::unique_ptr<SectionDialog> make_steel_sheet_pile_dialog(ui::Desktop& desktop, app::KouYaitaTable& table);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ui/field_format.h"
@@ -72,6 +74,14 @@ class SectionDialogTest : public test_support::SectionFolder {
 protected:
   void SetUp() override {
     SectionFolder::SetUp();
+    load_catalogs();
+  }
+
+  // The tables with the catalog rows alone.
+  void load_catalogs() {
+    steel_table_ = {};
+    pc_table_ = {};
+    wale_table_ = {};
     ASSERT_TRUE(app::LoadKouYaitaCatalog(kCatalogFolder, steel_table_));
     ASSERT_TRUE(app::LoadPcYaitaCatalog(kCatalogFolder, pc_table_));
     ASSERT_TRUE(app::LoadHroksCatalog(kCatalogFolder, wale_table_));
@@ -104,7 +114,7 @@ protected:
   bool closed_by_dialog_ = false;
 };
 
-TEST_F(SectionDialogTest, OpensWithTheValidUserRowsFormattedAndThirtyDataRows) {
+TEST_F(SectionDialogTest, OpensWithTheValidUserRowsAsHeldAndThirtyDataRows) {
   add(steel(5, "  SP-A  ", 1234.5));
   add(steel(0, "HIDDEN"));
   add(steel(2, "SP-B"));
@@ -117,7 +127,7 @@ TEST_F(SectionDialogTest, OpensWithTheValidUserRowsFormattedAndThirtyDataRows) {
     EXPECT_EQ(g.cell_text(0, 1), "矢板名称");
     EXPECT_EQ(g.grid_name(), "KouYaita");
     EXPECT_EQ(g.last_data_row(), 2);
-    const std::vector<std::string> first{"1", "SP-A", "1235", "100", "400", "12.3"};
+    const std::vector<std::string> first{"1", "SP-A", "1234.5", "100", "400", "12.34"};
     for (int c = 0; c < 6; ++c) EXPECT_EQ(g.cell_text(1, c), first[static_cast<std::size_t>(c)]) << c;
     EXPECT_EQ(g.cell_text(2, 0), "2");
     EXPECT_EQ(g.cell_text(2, 1), "SP-B");
@@ -377,22 +387,103 @@ TEST_F(SectionDialogTest, PcRowsStoreOnlyTheValuesOfTheirKind) {
   EXPECT_EQ(user_rows(pc_table_, 0), (Listed{{1, "JIS"}, {2, "PORT"}, {3, "NONE"}}));
 }
 
-TEST_F(SectionDialogTest, PcConfirmedUnchangedStoresValuesAtTheirColumnsPrecision) {
-  app::PcYaitaRow row;
-  row.section_number = 4;
-  row.section_name = app::fixed_text("PC", app::kSectionNameChars);
-  row.second_moment = 1000.4;
-  row.cracking_moment = 1.23456;
-  row.section_area = 3.04;
-  row.user_added = 1;
-  pc_table_.rows[static_cast<std::size_t>(pc_table_.row_count++)] = row;
-  auto dialog = make_pc_sheet_pile_dialog(desktop_, pc_table_);
-  show(*dialog, [](ui::Form& form) { ok(form); });
-  const auto& stored = pc_table_.rows[static_cast<std::size_t>(pc_table_.row_count - 1)];
-  EXPECT_EQ(stored.section_number, 4);
-  EXPECT_DOUBLE_EQ(stored.second_moment, 1000.0);
-  EXPECT_DOUBLE_EQ(stored.cracking_moment, 1.235);
-  EXPECT_DOUBLE_EQ(stored.section_area, 3.0);
+// A number a user-added section holds finer than its column's pattern, as
+// only a file brings it, is shown as held and marked; passing through its
+// cell, OK and Cancel keep it, and Run refuses it naming the dialog, the
+// cell and the value. A number typed in its place is written in the pattern
+// and runs. A number the column shows whole is neither marked nor refused.
+TEST_F(SectionDialogTest, AValueHeldFinerThanItsColumnIsShownKeptAndRefusedByRun) {
+  const std::string openers[] = {"「ｵﾌﾟｼｮﾝ」メニュー「鋼矢板データの追加」", "「ｵﾌﾟｼｮﾝ」メニュー「PC矢板データの追加」",
+                                 "「ｵﾌﾟｼｮﾝ」メニュー「腹起しデータの追加」"};
+  const std::string refused = "計算を実行できません。\r\n";
+  const std::string whole = "は整数ではありません。この欄には整数を入力してください。";
+  const auto finer = [](int decimals) {
+    return "はこの欄の桁数(小数" + std::to_string(decimals) + "桁)より細かい値です。欄の桁数で入力してください。";
+  };
+  const auto held_steel = [this](double i, double area) {
+    app::KouYaitaRow row = steel(1, "HELD", i);
+    row.section_area = area;
+    add(row);
+  };
+  const auto held_pc = [this](std::int16_t kind, double cracking, double ultimate) {
+    app::PcYaitaRow& row = pc_table_.rows[static_cast<std::size_t>(pc_table_.row_count++)];
+    row.section_number = 4;
+    row.section_name = app::fixed_text("PC", app::kSectionNameChars);
+    row.second_moment = 1000.0;
+    row.section_modulus = 100.0;
+    row.pile_kind = kind;
+    row.cracking_moment = cracking;
+    row.capacity_service = kind == formats::kPcPortPile ? 410.5 : 0.0;
+    row.capacity_ultimate = ultimate;
+    row.pile_width = 500.0;
+    row.section_area = 3.0;
+    row.user_added = 1;
+  };
+  const auto held_wale = [this](double i, double z) {
+    app::HroksRow row = wale(1, "HELD", 1);
+    row.second_moment = i;
+    row.section_modulus = z;
+    add(row);
+  };
+  enum Dialog { kSteel, kPc, kWales };
+  const struct {
+    const char* what;
+    Dialog dialog;
+    std::function<void()> hold;
+    int col;
+    const char* shown;
+    const char* typed;  // in the column's pattern
+    std::optional<std::string> message;
+  } cases[] = {
+      {"a steel I of 2.4 shown 2", kSteel, [&] { held_steel(2.4, 153.0); }, 2, "2.4", "2",
+       refused + openers[kSteel] + "の「断面二次ﾓｰﾒﾝﾄ(cm4/m) 1行目」の値「2.4」" + whole},
+      {"a steel I of 0.4 shown 0", kSteel, [&] { held_steel(0.4, 153.0); }, 2, "0.4", "1",
+       refused + openers[kSteel] + "の「断面二次ﾓｰﾒﾝﾄ(cm4/m) 1行目」の値「0.4」" + whole},
+      {"a steel area of 153.05", kSteel, [&] { held_steel(1000.0, 153.05); }, 5, "153.05", "153.1",
+       refused + openers[kSteel] + "の「断面積(cm2/m) 1行目」の値「153.05」" + finer(1)},
+      {"a JIS PC cracking moment of 1.23456", kPc, [&] { held_pc(formats::kPcJisPile, 1.23456, 0.0); }, 5, "1.23456",
+       "1.235", refused + openers[kPc] + "の「ひび割れﾓｰﾒﾝﾄ(kN･m/m) 1行目」の値「1.23456」" + finer(3)},
+      {"a port PC ultimate capacity of 520.05", kPc, [&] { held_pc(formats::kPcPortPile, 0.0, 520.05); }, 7, "520.05",
+       "520.1", refused + openers[kPc] + "の「断面耐力(曲げ)終局限界状態(kN･m/m) 1行目」の値「520.05」" + finer(1)},
+      {"a wale Z of 0.04 shown 0.0", kWales, [&] { held_wale(1500.0, 0.04); }, 3, "0.04", "0.1",
+       refused + openers[kWales] + "の「断面係数(cm3) 1行目」の値「0.04」" + finer(1)},
+      {"a wale I of 1500.5 the column shows whole", kWales, [&] { held_wale(1500.5, 200.0); }, 2, "1500.5", "1500.5",
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    load_catalogs();
+    desktop_.boxes_shown.clear();
+    c.hold();
+    const auto tables = [this] { return std::tuple{steel_table_, pc_table_, wale_table_}; };
+    const auto held = tables();
+    const std::string& opener = openers[c.dialog];
+    std::unique_ptr<SectionDialog> dialog = c.dialog == kSteel ? make_steel_sheet_pile_dialog(desktop_, steel_table_)
+                                            : c.dialog == kPc  ? make_pc_sheet_pile_dialog(desktop_, pc_table_)
+                                                               : make_wale_dialog(desktop_, wale_table_);
+    EXPECT_EQ(dialog->held_value_refusal(opener), c.message);
+    for (const char* close : {"cmdCancel", "cmdOk"}) {
+      show(*dialog, [&](ui::Form& form) {
+        ui::GridModel& g = grid(form);
+        EXPECT_EQ(g.cell_text(1, c.col), c.shown);
+        EXPECT_EQ(g.finer_than_col(1, c.col).has_value(), c.message.has_value());
+        ASSERT_TRUE(g.begin_edit(1, c.col));
+        EXPECT_TRUE(g.end_edit());
+        EXPECT_EQ(g.cell_text(1, c.col), c.shown) << "passed through";
+        form.user_click(form(close));
+      });
+      EXPECT_TRUE(closed_by_dialog_) << close;
+      EXPECT_TRUE(tables() == held) << close << ": the table is as it was";
+      EXPECT_EQ(dialog->held_value_refusal(opener), c.message) << close;
+    }
+    EXPECT_TRUE(desktop_.boxes_shown.empty());
+    show(*dialog, [&](ui::Form& form) {
+      ASSERT_TRUE(grid(form).user_edit(1, c.col, c.typed));
+      EXPECT_FALSE(grid(form).finer_than_col(1, c.col));
+      ok(form);
+    });
+    EXPECT_EQ(dialog->held_value_refusal(opener), std::nullopt);
+  }
 }
 
 TEST_F(SectionDialogTest, WalesKeepNumberAndSelectionByNameAndReserveFreedNumbers) {
@@ -403,7 +494,7 @@ TEST_F(SectionDialogTest, WalesKeepNumberAndSelectionByNameAndReserveFreedNumber
   show(*dialog, [](ui::Form& form) {
     ui::GridModel& g = grid(form);
     EXPECT_EQ(g.cols(), 4);
-    EXPECT_EQ(g.cell_text(1, 2), "1500.3");
+    EXPECT_EQ(g.cell_text(1, 2), "1500.25");
     EXPECT_EQ(g.cell_text(1, 3), "200.0");
     g.set_row_text(2, "\tC\t1\t2");
     g.set_row_text(3, "\tD\t1\t2");

@@ -1,5 +1,7 @@
 #include "app/dialogs/section_table_commands.h"
 
+#include <utility>
+
 namespace dialogs {
 
 SectionTableCommands::SectionTableCommands(ui::MainWindow& window, const pages::SectionTables& tables)
@@ -13,6 +15,15 @@ void SectionTableCommands::add_steel_sheet_piles() { run(*steel_, {ui::kFrontShe
 void SectionTableCommands::add_pc_sheet_piles() { run(*pc_, {ui::kFrontSheetPilePage, ui::kAnchoragePage}); }
 
 void SectionTableCommands::add_wales() { run(*wales_, {ui::kTieWalePage}); }
+
+std::optional<std::string> SectionTableCommands::held_value_refusal() const {
+  const std::pair<const SectionDialog*, const char*> dialogs[] = {
+      {steel_.get(), "edit_kyit"}, {pc_.get(), "edit_pyit"}, {wales_.get(), "edit_hroks"}};
+  for (const auto& [dialog, command] : dialogs) {
+    if (auto refusal = dialog->held_value_refusal(window_.menu_command_name(command))) return refusal;
+  }
+  return std::nullopt;
+}
 
 // The input pages whose lists show the sections of the table are committed
 // before the dialog and shown again after it.

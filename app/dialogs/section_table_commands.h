@@ -4,9 +4,12 @@
 // folder's catalogs, then reloads those pages, which refills their section
 // lists and selects again the sections whose numbers the pages had stored.
 // The pages are committed and reloaded however the dialog was closed, and
-// whichever page is shown.
+// whichever page is shown. Run asks them for the numbers the tables hold
+// that it refuses.
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/dialogs/section_dialogs.h"
 #include "app/pages/section_lists.h"
@@ -21,6 +24,11 @@ public:
   void add_steel_sheet_piles();  // edit_kyit
   void add_pc_sheet_piles();     // edit_pyit
   void add_wales();              // edit_hroks
+
+  // The first number that a table of the dialogs holds and Run refuses
+  // (SectionDialog::held_value_refusal), the steel sheet piles' first, as the
+  // message naming the menu command that opens it; nullopt when there is none.
+  std::optional<std::string> held_value_refusal() const;
 
 private:
   void run(SectionDialog& dialog, std::initializer_list<int> pages);

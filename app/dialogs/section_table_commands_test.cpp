@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,30 @@ TEST_F(SectionTableCommandsTest, CommitShowAndReloadTheListingPagesHoweverTheDia
         << cancel;
   }
   EXPECT_TRUE(desktop_.boxes_shown.empty());
+}
+
+// Run names a number a table holds finer than its dialog's column by the
+// menu command that opens the dialog, the steel sheet piles' first; tables
+// that hold none let it run.
+TEST_F(SectionTableCommandsTest, RunNamesAHeldValueByTheMenuCommandOfItsDialog) {
+  const std::string refused = "計算を実行できません。\r\n";
+  EXPECT_EQ(commands_.held_value_refusal(), std::nullopt);
+  wales_.rows[1] = {
+      .section_number = 1, .section_name = "W", .second_moment = 10.25, .section_modulus = 2.0, .user_added = 1};
+  wales_.row_count = 1;
+  EXPECT_EQ(commands_.held_value_refusal().value_or("").rfind(
+                refused + "「ｵﾌﾟｼｮﾝ」メニュー「腹起しデータの追加」の「断面二次ﾓｰﾒﾝﾄ(cm4) 1行目」の値「10.25」", 0),
+            0u);
+  pc_.rows[0] = {.section_number = 1, .section_name = "P", .second_moment = 0.5, .user_added = 1};
+  pc_.row_count = 1;
+  EXPECT_EQ(commands_.held_value_refusal().value_or("").rfind(
+                refused + "「ｵﾌﾟｼｮﾝ」メニュー「PC矢板データの追加」の「断面二次ﾓｰﾒﾝﾄ(cm4/m) 1行目」の値「0.5」", 0),
+            0u);
+  steel_.rows[0] = {.section_number = 1, .section_name = "S", .section_area = 1.25, .user_added = 1};
+  steel_.row_count = 1;
+  EXPECT_EQ(commands_.held_value_refusal().value_or("").rfind(
+                refused + "「ｵﾌﾟｼｮﾝ」メニュー「鋼矢板データの追加」の「断面積(cm2/m) 1行目」の値「1.25」", 0),
+            0u);
 }
 
 // The real input pages over the shipped catalogs, with two sections of the

@@ -12,7 +12,7 @@ WindowCommands::WindowCommands(ui::MainWindow& window, ui::Desktop& desktop,
       input_pages_(window, project_.data,
                    {project_.steel_sheet_piles, project_.pc_sheet_piles, project_.wales, project_.ties}),
       ui_(window, desktop),
-      pages_(window),
+      pages_(window, [this] { return section_tables_.held_value_refusal(); }),
       store_(std::move(store)),
       program_(project_, ui_, pages_, *store_, *settings_),
       section_tables_(window, {project_.steel_sheet_piles, project_.pc_sheet_piles, project_.wales, project_.ties}) {

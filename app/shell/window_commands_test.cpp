@@ -316,6 +316,29 @@ TEST_F(WindowCommandsTest, RunToAMissingProgramSaysSoOnceAndEnablesTheWindowAgai
   EXPECT_TRUE(fs::exists(program_folder() / "CAL_DAT.DAT"));
 }
 
+// A project whose companion file holds a user-added steel sheet pile's I as
+// 2.4 opens with it as held; its dialog, opened from the Options menu, would
+// show it in a whole-number column. Run refuses it there and starts no
+// program.
+TEST_F(WindowCommandsTest, RunRefusesANumberASectionDialogHoldsFinerThanItsColumn) {
+  start();
+  const fs::path file = root_ / "work" / "held.zd2";
+  desktop_.file_answers = {file};
+  click("file_add");
+  std::ofstream(root_ / "work" / "held.KYT", std::ios::binary) << "\"<2.00>\"\r\n1\r\n1,\"HELD\",2.4,100,0,400,153\r\n";
+  desktop_.file_answers = {file};
+  click("file_open");
+  ASSERT_TRUE(desktop_.boxes_shown.empty()) << platform::cp932_to_utf8(desktop_.boxes_shown[0].text);
+  EXPECT_EQ(commands_->program().run().stage, commands::RunOutcome::Stage::ValueRefused);
+  ASSERT_EQ(desktop_.boxes_shown.size(), 1U);
+  EXPECT_EQ(
+      desktop_.boxes_shown[0].text,
+      "計算を実行できません。\r\n「ｵﾌﾟｼｮﾝ」メニュー「鋼矢板データの追加」の「断面二次ﾓｰﾒﾝﾄ(cm4/m) 1行目」の値「2.4」"
+      "は整数ではありません。この欄には整数を入力してください。");
+  EXPECT_EQ(desktop_.boxes_shown[0].title, "計算実行");
+  EXPECT_TRUE(desktop_.main_window_enabled.empty()) << "no program started";
+}
+
 TEST_F(WindowCommandsTest, RunStoppedByTheEarthPressureProgramShowsTheVisiblePageAgain) {
   write_stub("VERILIST", 0);
   write_stub("RQDX1SEK", 0);

@@ -562,6 +562,22 @@ std::string cell_caption(const GridModel& grid, int row, int col) {
   return caption;
 }
 
+std::string refusal_to_run(const std::string& where, const std::string& value, const formats::ValueDomain& domain) {
+  return "計算を実行できません。\r\n" + where + "の値「" + value + "」は、" + domain.what + "の入力できる範囲(" +
+         formats::domain_text(domain) + ")にありません。";
+}
+
+std::string refusal_to_run(const std::string& where, const std::string& value, const std::string& why) {
+  return "計算を実行できません。\r\n" + where + "の値「" + value + "」は" + why;
+}
+
+std::optional<std::string> held_cell_refusal(const GridModel& grid, int row, int col, const std::string& where) {
+  const std::string& text = grid.cell_text(row, col);
+  if (const formats::ValueDomain* domain = grid.domain_missed(row, col)) return refusal_to_run(where, text, *domain);
+  if (const auto finer = grid.finer_than_col(row, col)) return refusal_to_run(where, text, *finer);
+  return std::nullopt;
+}
+
 void install_field_behaviour(Form& form, Control& status_bar, Desktop& desktop, HintSource hints) {
   for (const GroupBehaviour& behaviour : group_behaviours()) {
     form.on(Event::GotFocus, behaviour.group,

@@ -141,4 +141,15 @@ std::string field_caption(const Control& field);
 // or its number among the data rows).
 std::string cell_caption(const GridModel& grid, int row, int col);
 
+// The message that refuses to run with the value `value` of the field or cell
+// named `where` (「土層」ページ「陸側」の「内部摩擦角(度) 2行目」): outside
+// `domain`, or as `why` says (finer_than_field_text).
+std::string refusal_to_run(const std::string& where, const std::string& value, const formats::ValueDomain& domain);
+std::string refusal_to_run(const std::string& where, const std::string& value, const std::string& why);
+// The message that refuses to run with the number a grid cell named `where`
+// holds outside its column's domain or finer than its column's pattern
+// (domain_missed, finer_than_col), as only a file brings it; nullopt for a
+// cell Run takes.
+std::optional<std::string> held_cell_refusal(const GridModel& grid, int row, int col, const std::string& where);
+
 }  // namespace ui

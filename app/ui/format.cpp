@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "formats/item_file.h"
 #include "formats/number_text.h"
 
 namespace ui {
@@ -33,8 +34,9 @@ std::string format_number(double value, std::string_view pattern) {
 
 namespace {
 
-// The decimals a held value is shown with at most: beyond them a double has
-// no more of its 15 significant digits for the fields' sizes.
+// The decimals a held value is shown with at most by its nearest text:
+// beyond them a double has no more of its 15 significant digits for the
+// fields' sizes. A smaller value is shown by its shortest exact text.
 constexpr int kMostHeldDecimals = 12;
 
 bool reads_back_as(std::string_view text, double value) {
@@ -50,11 +52,11 @@ bool pattern_shows_whole(double value, std::string_view pattern) {
 std::string held_number_text(double value, std::string_view pattern) {
   const auto decimals = pattern_decimals(pattern);
   if (!decimals || pattern_shows_whole(value, pattern)) return format_number(value, pattern);
-  for (int d = *decimals + 1; d < kMostHeldDecimals; ++d) {
+  for (int d = *decimals + 1; d <= kMostHeldDecimals; ++d) {
     std::string text = format_decimals(value, d);
     if (reads_back_as(text, value)) return text;
   }
-  return format_decimals(value, kMostHeldDecimals);
+  return formats::format_double(value).value_or(format_decimals(value, kMostHeldDecimals));
 }
 
 std::int16_t cint(double value) {

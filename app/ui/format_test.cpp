@@ -35,6 +35,24 @@ TEST(FormatNumber, RecognisesNumberPatternsOnly) {
   EXPECT_FALSE(pattern_decimals("###"));
 }
 
+// A held value the pattern does not show whole is shown with the fewest
+// decimals that read back as it; one too small for twelve decimals by its
+// exact text, never as a 0 it is not.
+TEST(HeldNumberText, ShowsTheValueAsHeld) {
+  const FormatCase cases[] = {
+      {1000.0, "#0.0", "1000.0"},
+      {30.25, "#0.0", "30.25"},
+      {2.4, "#0", "2.4"},
+      {0.1 + 0.2, "#0.0", "0.3"},
+      {1e-12, "#0", "0.000000000001"},
+      {1e-13, "#0", "0.0000000000001"},
+      {-2.5e-14, "#0.000", "-0.000000000000025"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(held_number_text(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+  }
+}
+
 TEST(CInt, RoundsHalfToEvenAndClampsTo16Bits) {
   EXPECT_EQ(cint(2.5), 2);
   EXPECT_EQ(cint(3.5), 4);

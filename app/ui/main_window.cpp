@@ -500,25 +500,16 @@ Place place_of(const Control& control) {
   return place;
 }
 
+// A menu's caption without its access key: "ﾃﾞｰﾀ入力(&I)" names "ﾃﾞｰﾀ入力".
+std::string without_access_key(const std::string& caption) { return caption.substr(0, caption.find('(')); }
+
 // 「土層」ページ「陸側」: the page as the Input menu names it.
 std::string page_name(const Form& form, const Place& place) {
-  std::string name = kInputMenuCaptions[static_cast<std::size_t>(item_of_page(place.page))];
-  name = name.substr(0, name.find('('));
+  const std::string name = without_access_key(kInputMenuCaptions[static_cast<std::size_t>(item_of_page(place.page))]);
   std::string text = "「" + name + "」ページ";
   const Control& page = form.get("tab_gm", place.page);
   if (place.tab >= 0 && page.tab_count() > 1) text += "「" + page.tab_caption(place.tab) + "」";
   return text;
-}
-
-std::string refusal_to_run(const std::string& where, const std::string& value, const formats::ValueDomain& domain) {
-  return "計算を実行できません。\r\n" + where + "の値「" + value + "」は、" + domain.what + "の入力できる範囲(" +
-         formats::domain_text(domain) + ")にありません。";
-}
-
-// The message that refuses to run with a value its field does not show as
-// it is: `why` says what the field takes.
-std::string refusal_to_run(const std::string& where, const std::string& value, const std::string& why) {
-  return "計算を実行できません。\r\n" + where + "の値「" + value + "」は" + why;
 }
 
 // A level of the design as a field in use holds it, named as Run names it.
@@ -541,6 +532,12 @@ std::optional<std::string> levels_too_far_apart(const std::vector<HeldLevel>& le
 }
 
 }  // namespace
+
+std::string MainWindow::menu_command_name(std::string_view item) const {
+  const Control& command = form_.get(item);
+  return "「" + without_access_key(command.parent()->caption()) + "」メニュー「" +
+         without_access_key(command.caption()) + "」";
+}
 
 std::optional<std::string> MainWindow::value_outside_domain() const {
   const int anchorage_page = page_of_item(4, anchorage_type());
@@ -590,10 +587,7 @@ std::optional<std::string> MainWindow::value_outside_domain() const {
             !is_blank_entry(text)) {
           levels.push_back({val(text), text, where});
         }
-        if (const formats::ValueDomain* domain = grid.domain_missed(row, col)) {
-          return refusal_to_run(where, text, *domain);
-        }
-        if (const auto finer = grid.finer_than_col(row, col)) return refusal_to_run(where, text, *finer);
+        if (auto refusal = held_cell_refusal(grid, row, col, where)) return refusal;
       }
     }
   }

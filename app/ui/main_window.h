@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/ui/commands.h"
 #include "app/ui/desktop.h"
@@ -128,6 +129,9 @@ public:
   // bring, is refused the same way, naming what the field takes. nullopt
   // when every value lies within.
   std::optional<std::string> value_outside_domain() const;
+  // A command of the menus as the user finds it: 「ｵﾌﾟｼｮﾝ」メニュー「鋼矢板データの追加」
+  // for edit_kyit.
+  std::string menu_command_name(std::string_view item) const;
 
   // Start-up data.
   const std::filesystem::path& program_folder() const { return program_folder_; }

@@ -7,7 +7,8 @@
 // window over the trial-result files in the program folder (summary_<t>.png),
 // of the anchor-plate result window of both design methods on a plate with
 // every load case (plate<method>_<t>.png) and the three section-table dialogs
-// with two rows typed in (dialog_<form>.png).
+// with a row held finer than a column shows, as a companion file may hold it,
+// and two rows typed in (dialog_<form>.png).
 // Usage: xqw_snapshot OUTPUT_FOLDER PROGRAM_FOLDER
 #include <QApplication>
 #include <QPixmap>
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
   for (std::int16_t method : {anchorplate::kAllowableStresses, anchorplate::kLimitStates})
     saved = save_plate_window(method, output) && saved;
 
+  constexpr int kFirstTypedRow = 2;  // below the held row
   using Rows = std::vector<std::vector<const char*>>;
   const Rows typed_rows = {{"USER-1", "8740", "874", "400", "153.0"}, {"USER-2", "16800", "1340", "400", "191.0"}};
   const Rows typed_pc_rows = {{"PC-USER-1", "8740", "874", "JIS矢板", "12.5", "", "", "500", "153.0"},
@@ -153,7 +155,8 @@ int main(int argc, char** argv) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
       for (std::size_t c = 0; c < rows[r].size() && static_cast<int>(c) + 1 < grid.cols(); ++c) {
         // This program's literals are UTF-8; the form model holds code page 932.
-        grid.user_edit(static_cast<int>(r) + 1, static_cast<int>(c) + 1, platform::utf8_to_cp932(rows[r][c]));
+        grid.user_edit(kFirstTypedRow + static_cast<int>(r), static_cast<int>(c) + 1,
+                       platform::utf8_to_cp932(rows[r][c]));
       }
     }
     view::FormView dialog_view(dialog);
@@ -161,6 +164,30 @@ int main(int argc, char** argv) {
     saved = save(dialog_view, output / ("dialog_" + dialog.name() + ".png")) && saved;
   };
   commands::Project& project = commands.project();
+  app::KouYaitaTable& steel = project.steel_sheet_piles;
+  steel.rows[static_cast<std::size_t>(steel.row_count++)] = {.section_number = 1,
+                                                             .section_name = "SP-H1",
+                                                             .section_modulus = 874.0,
+                                                             .second_moment = 8740.4,
+                                                             .pile_width = 400.0,
+                                                             .section_area = 153.05,
+                                                             .user_added = 1};
+  app::PcYaitaTable& pc = project.pc_sheet_piles;
+  pc.rows[static_cast<std::size_t>(pc.row_count++)] = {.section_number = 1,
+                                                       .section_name = "PC-H1",
+                                                       .section_modulus = 874.0,
+                                                       .second_moment = 8740.0,
+                                                       .pile_kind = formats::kPcJisPile,
+                                                       .cracking_moment = 12.3456,
+                                                       .pile_width = 500.0,
+                                                       .section_area = 153.0,
+                                                       .user_added = 1};
+  app::HroksTable& wales = project.wales;
+  wales.rows[static_cast<std::size_t>(++wales.row_count)] = {.section_number = 1,
+                                                             .section_name = "W-H1",
+                                                             .second_moment = 1500.25,
+                                                             .section_modulus = 200.0,
+                                                             .user_added = 1};
   for (const auto& dialog : {dialogs::make_steel_sheet_pile_dialog(desktop, project.steel_sheet_piles),
                              dialogs::make_pc_sheet_pile_dialog(desktop, project.pc_sheet_piles),
                              dialogs::make_wale_dialog(desktop, project.wales)}) {
