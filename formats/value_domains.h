@@ -293,8 +293,20 @@ inline constexpr ValueDomain kConsolidationCoefficientDomain{0, Bound::Closed, 1
 // off the level. The zone's foot lies d times the zone's height beyond its
 // top width: a zone from the ground down the span of levels at 1e4 put it
 // 3700005 m out, beyond what ANCREP read, and now runs to the end, its
-// chapters whole (the figure of the collapse angles reaches to the foot).
+// chapters whole: the figure of the collapse angles, which had shrunk the
+// wall to a line to reach the foot, cuts the zone at its edge with a break.
 inline constexpr ValueDomain kBackfillSlopeDomain{0, Bound::Closed, 1e4, Bound::Closed, "裏込め勾配"};
+
+// The top width c of the backfill zone (m), none or more: 0 is a zone whose
+// face starts at the wall. The anchorage engine's input file carries it as a
+// length within kLargestLength, and ANCREP reads it back from HIKAE.SIK as a
+// coordinate of the collapse-angle figure within kLargestResultQuantity:
+// 1000000.01 stopped the anchorage engine refusing CAL_HKE.DAT, and the page
+// box shows 999999.99 at most, at which the sample quay's zone down the span
+// of levels runs to the end with its chapters whole (the figure cuts the zone
+// at its edge). The zone's levels are levels of the design
+// (kDesignLevelDomain), its bottom below its top.
+inline constexpr ValueDomain kBackfillTopWidthDomain{0, Bound::Closed, kLargestLength, Bound::Open, "裏込め天端幅"};
 // The safety factor of the front wall's embedment by the deflection-curve
 // method, none or more (0 for the default): the required depth is the factor
 // times the depth of the wall's zero angle below the sea bottom. A depth or a

@@ -459,23 +459,48 @@ void seismic_factors(app::ProjectData& p, double regional, double ground, double
   p.seismic_conditions.regional_kh_factors = {regional, ground, importance};
 }
 
-// The land side's soil also behind a backfill zone from the ground down to
-// the bottom of a profile the span of levels deep, the zone's face at a
-// slope of 1 : `d`: its foot lies d times the zone's height beyond its top
-// width.
-void backfill_zone_down_the_span(app::ProjectData& p, double d) {
-  profile_down(p, formats::kLargestLevelSpan);
+// The land side's soil also behind a backfill zone from `top` down to
+// `bottom`, its top `width` m wide, its face at a slope of 1 : `d`: its foot
+// lies d times the zone's height beyond its top width.
+void backfill_zone(app::ProjectData& p, double top, double bottom, double width, double d) {
   auto& soil = p.soil_layers;
   soil.replacement_soil = 1;
   soil.replacement_layers = soil.active_layers;
   soil.replacement_pile_soil = soil.active_pile_soil;
   const auto& surcharge = p.basic_conditions.surcharge_active;
   soil.replacement_surcharge = {surcharge[0], surcharge[1], 0.0};
-  soil.backfill_top_level = soil.active_layers[0].top_level;
-  soil.backfill_bottom_level = p.basic_conditions.last_layer_bottom_level;
-  soil.backfill_top_width = 5.0;
+  soil.backfill_top_level = top;
+  soil.backfill_bottom_level = bottom;
+  soil.backfill_top_width = width;
   soil.backfill_slope = d;
   app::recount_soil_layers(soil);
+}
+
+// The zone from the ground down to the bottom of a profile the span of
+// levels deep, 5 m wide at its top.
+void backfill_zone_down_the_span(app::ProjectData& p, double d) {
+  profile_down(p, formats::kLargestLevelSpan);
+  backfill_zone(p, p.soil_layers.active_layers[0].top_level, p.basic_conditions.last_layer_bottom_level, 5.0, d);
+}
+
+// That zone at the flattest slope, its top `width` m wide.
+void widest_backfill_zone_down_the_span(app::ProjectData& p, double width) {
+  backfill_zone_down_the_span(p, formats::kBackfillSlopeDomain.high);
+  p.soil_layers.backfill_top_width = width;
+}
+
+// The sample quay with its crown at the highest level a design gives, a zone
+// from `top` 10 m down.
+void backfill_zone_from(app::ProjectData& p, double top) {
+  crown_at(p, formats::kDesignLevelDomain.high);
+  backfill_zone(p, top, top - 10.0, 5.0, 1.5);
+}
+
+// The sample quay with its soil's bottom at the lowest level a design gives,
+// a zone from the ground down to `bottom`.
+void backfill_zone_down_to(app::ProjectData& p, double bottom) {
+  bottom_at(p, formats::kDesignLevelDomain.low);
+  backfill_zone(p, p.soil_layers.active_layers[0].top_level, bottom, 5.0, 1.5);
 }
 
 struct BoundCase {
@@ -503,6 +528,14 @@ const BoundCase kCases[] = {
     // The zone's foot 3700005 m out once made ANCREP refuse HIKAE.SIK.
     {"the slope of a backfill zone down the span of levels", "SAMPLE.zd2", formats::kBackfillSlopeDomain,
      backfill_zone_down_the_span, 1e4, 10000.1},
+    // Beyond, the anchorage engine refused its input (the next test); the
+    // zone's foot lies 4699999.99 m out.
+    {"the top width of the flattest backfill zone down the span of levels", "SAMPLE.zd2",
+     formats::kBackfillTopWidthDomain, widest_backfill_zone_down_the_span, 999999.99, 1e6},
+    {"the top of a backfill zone at the highest level", "SAMPLE.zd2", formats::kDesignLevelDomain, backfill_zone_from,
+     999.9, 999.91},
+    {"the bottom of a backfill zone at the lowest level", "SAMPLE.zd2", formats::kDesignLevelDomain,
+     backfill_zone_down_to, -9990.0, -9990.01},
     {"the front wall's embedment rounding", "SAMPLE.zd2", formats::kRoundingUnitDomain,
      [](app::ProjectData& p, double v) { p.front_sheet_pile.front_embedment_rounding = v; }, 100.0, 100.1},
     {"the anchor pile's embedment rounding", "SAMPLE_CHANG.zd2", formats::kRoundingUnitDomain,
@@ -1800,6 +1833,14 @@ TEST_F(ValueBoundEdges, JustBeyondTheLevelsADesignGivesAProgramRefusesAnothersFi
     const std::string range = std::string("標高の入力できる範囲(") + formats::domain_text(formats::kDesignLevelDomain) + ")";
     EXPECT_NE(said.find(platform::cp932_to_utf8(range)), std::string::npos) << said;
   }
+}
+
+// A backfill zone wider than the anchorage engine's input carries stops the
+// engine refusing its input file, where Run refuses it first.
+TEST_F(ValueBoundEdges, ABackfillZoneWiderThanTheAnchorageEnginesInputStopsTheEngineRefusingIt) {
+  const std::string failure = failure_of_run(
+      "SAMPLE.zd2", [](app::ProjectData& p) { widest_backfill_zone_down_the_span(p, 1000000.01); });
+  EXPECT_NE(failure.find("CAL_HKE.DAT"), std::string::npos) << failure;
 }
 
 // The sample quay with its soil taken kLargestLevelSpan down and an other

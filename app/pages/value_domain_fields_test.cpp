@@ -342,20 +342,36 @@ TEST(ValueDomainFields, TheKhBoxesRefuseAModulusOrCohesionBeyondWhatE0IsPrintedF
   }
 }
 
-// The slope box of the backfill zone takes a face from the vertical to the
-// flattest the anchorage engine's input carries, 1 : 10000.
-TEST(ValueDomainFields, TheBackfillSlopeBoxTakesAFaceUpToTheFlattestTheEngineTakes) {
-  const std::string caption = "d：裏込め勾配          １：";
-  const std::string slope = "範囲外です。裏込め勾配の入力できる範囲は0以上10000以下です。";
+// The boxes of the backfill zone: its levels are levels of the design, its
+// top width none or more up to what the box shows below the engine's input's
+// largest length, its slope from the vertical to the flattest the anchorage
+// engine's input carries, 1 : 10000.
+TEST(ValueDomainFields, TheBackfillBoxesTakeTheZonesLevelsWidthAndSlopeWithinTheirDomains) {
+  const std::string top = "ａ：裏込め天端高(m)";
+  const std::string bottom = "b：裏込め下端高(m)";
+  const std::string width = "c：裏込め天端幅(m)";
+  const std::string slope = "d：裏込め勾配          １：";
+  const std::string levels = "範囲外です。標高の入力できる範囲は-9990以上999.9以下です。";
+  const std::string widths = "範囲外です。裏込め天端幅の入力できる範囲は0以上1000000未満です。";
+  const std::string slopes = "範囲外です。裏込め勾配の入力できる範囲は0以上10000以下です。";
   const struct {
+    int index;
     const char* typed;
     const char* shown;
     std::string box;
   } cases[] = {
-      {"0", "0.0", ""},
-      {"10000", "10000.0", ""},
-      {"10000.1", nullptr, refusal(caption, "10000.1", slope)},
-      {"-0.5", nullptr, refusal(caption, "-0.5", slope)},
+      {0, "999.9", "999.90", ""},
+      {0, "999.91", nullptr, refusal(top, "999.91", levels)},
+      {1, "-9990", "-9990.00", ""},
+      {1, "-9990.01", nullptr, refusal(bottom, "-9990.01", levels)},
+      {2, "0", "0.00", ""},
+      {2, "999999.99", "999999.99", ""},
+      {2, "1000000", nullptr, refusal(width, "1000000", widths)},
+      {2, "-0.01", nullptr, refusal(width, "-0.01", widths)},
+      {3, "0", "0.0", ""},
+      {3, "10000", "10000.0", ""},
+      {3, "10000.1", nullptr, refusal(slope, "10000.1", slopes)},
+      {3, "-0.5", nullptr, refusal(slope, "-0.5", slopes)},
   };
   constexpr int kBackfillTab = 2;
   for (const auto& c : cases) {
@@ -366,7 +382,7 @@ TEST(ValueDomainFields, TheBackfillSlopeBoxTakesAFaceUpToTheFlattestTheEngineTak
     w.load();
     w.page(kSoilPage);
     w.sub_tab(kSoilPage, kBackfillTab);
-    expect_typed(w, "txt_gm18", 3, c.typed, c.shown, c.box);
+    expect_typed(w, "txt_gm18", c.index, c.typed, c.shown, c.box);
   }
 }
 
@@ -444,10 +460,27 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        },
        refused + "「土層」ページ「裏込め形状」の「d：裏込め勾配          "
                  "１：」の値「20000.0」は、裏込め勾配の入力できる範囲(0以上10000以下)にありません。"},
-      {"the slope of a backfill zone the design does not have",
+      {"a backfill zone a million metres wide",
+       [](app::ProjectData& p) {
+         p.soil_layers.replacement_soil = 1;
+         p.soil_layers.backfill_top_width = 1e6;
+       },
+       refused + "「土層」ページ「裏込め形状」の「c：裏込め天端幅(m)」の値「1000000.00」は、"
+                 "裏込め天端幅の入力できる範囲(0以上1000000未満)にありません。"},
+      {"a backfill zone reaching 10 km below the datum",
+       [](app::ProjectData& p) {
+         p.soil_layers.replacement_soil = 1;
+         p.soil_layers.backfill_bottom_level = -10000.0;
+       },
+       refused + "「土層」ページ「裏込め形状」の「b：裏込め下端高(m)」の値「-10000.00」は、"
+                 "標高の入力できる範囲(-9990以上999.9以下)にありません。"},
+      {"the slope, width and levels of a backfill zone the design does not have",
        [](app::ProjectData& p) {
          p.soil_layers.replacement_soil = 0;
          p.soil_layers.backfill_slope = 20000.0;
+         p.soil_layers.backfill_top_width = -1.0;
+         p.soil_layers.backfill_top_level = 20000.0;
+         p.soil_layers.backfill_bottom_level = -20000.0;
        },
        std::nullopt},
       {"a tie width of -1.8 m",
@@ -662,6 +695,14 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        [](app::ProjectData& p) { p.basic_conditions.last_layer_bottom_level = -367.01; },
        refused + "「基本条件」ページ「高さ条件2」の「前面矢板 ａ：上部工天端高(m)」の値「3.00」と「基本条件」ページ"
                  "「高さ条件1」の「各種高さ条件（m） 計算範囲下限高（m）」の値「-367.01」の差が370 mを超えています。"
+                 "高さはどれも互いに370 m以内の値を入力してください。"},
+      {"a backfill zone down to 370 m below the crown",
+       [](app::ProjectData& p) {
+         p.soil_layers.replacement_soil = 1;
+         p.soil_layers.backfill_bottom_level = -367.01;
+       },
+       refused + "「基本条件」ページ「高さ条件2」の「前面矢板 ａ：上部工天端高(m)」の値「3.00」と「土層」ページ"
+                 "「裏込め形状」の「b：裏込め下端高(m)」の値「-367.01」の差が370 mを超えています。"
                  "高さはどれも互いに370 m以内の値を入力してください。"},
       {"an anchor sheet pile's width in an anchor-plate design",
        [](app::ProjectData& p) {

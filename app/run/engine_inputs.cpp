@@ -484,6 +484,17 @@ std::optional<std::string> check_seismic_coefficient(const app::ProjectData& p) 
          " は、震度の範囲(" + formats::domain_text(formats::kSeismicCoefficientDomain) + ")にありません。";
 }
 
+// A replacement zone's bottom lies below its top. A zone of no height is no
+// zone (its face has no direction), and one upside down has a face of
+// negative height, whose foot, the top width less the height times the
+// slope, lies behind the wall for all but the steepest faces.
+std::optional<std::string> check_backfill_levels(const app::SoilLayers& soil) {
+  if (soil.replacement_soil != 1 || soil.backfill_bottom_level < soil.backfill_top_level) return std::nullopt;
+  return "計算を実行できません。\r\n「土層」ページ「裏込め形状」の「b：裏込め下端高(m)」の値「" +
+         decimal(soil.backfill_bottom_level, 2) + "」が、「ａ：裏込め天端高(m)」の値「" +
+         decimal(soil.backfill_top_level, 2) + "」より低くありません。裏込め下端高には天端高より低い標高を入力してください。";
+}
+
 // Removes a file written by this run; never a folder of that name.
 void remove_quietly(const std::filesystem::path& path) {
   std::error_code ignored;
@@ -501,6 +512,7 @@ std::optional<std::string> check_engine_inputs(const app::ProjectData& project, 
   if (auto m = check_added_pile_rates(project)) return m;
   if (auto m = check_cohesion_reference(project)) return m;
   if (auto m = check_cohesion_reached(project)) return m;
+  if (auto m = check_backfill_levels(project.soil_layers)) return m;
   if (auto m = check_tip_resistance(project)) return m;
   if (auto m = check_pipe_diameters(project)) return m;
   if (auto m = check_h_pile_sizes(project)) return m;

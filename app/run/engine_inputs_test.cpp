@@ -854,6 +854,19 @@ const Refusal kRefusals[] = {
        p.soil_layers.replacement_pile_soil[0].negative_friction[0] = 2;
      },
      "「Ｎ：杭先端位置のＮ値」"},
+    // A replacement zone's bottom lies below its top.
+    {"a backfill zone upside down",
+     [](auto& p, auto&, auto&) {
+       p.soil_layers.replacement_soil = 1;
+       p.soil_layers.backfill_bottom_level = 4.0;
+     },
+     "「土層」ページ「裏込め形状」の「b：裏込め下端高(m)」の値「4.00」が、「ａ：裏込め天端高(m)」の値「3.00」より低くありません"},
+    {"a backfill zone of no height",
+     [](auto& p, auto&, auto&) {
+       p.soil_layers.replacement_soil = 1;
+       p.soil_layers.backfill_bottom_level = p.soil_layers.backfill_top_level;
+     },
+     "「b：裏込め下端高(m)」の値「3.00」が、「ａ：裏込め天端高(m)」の値「3.00」"},
 };
 
 // Losses that leave the pipes a wall, or pipes the design does not use.
@@ -964,6 +977,16 @@ TEST(EngineInputs, ACorrosionLossThatLeavesAPipeAWallIsNotRefused) {
       [](app::ProjectData& p) {
         use_group_bearing(p, 1, 0);
         p.anchor_pile_group.bearing_n_values[0][0] = p.anchor_pile_group.bearing_n_values[1][0] = 0.0;
+      },
+      // The levels of a backfill zone the design does not have; a zone a
+      // centimetre high.
+      [](app::ProjectData& p) {
+        p.soil_layers.replacement_soil = 0;
+        p.soil_layers.backfill_bottom_level = 4.0;
+      },
+      [](app::ProjectData& p) {
+        p.soil_layers.replacement_soil = 1;
+        p.soil_layers.backfill_bottom_level = p.soil_layers.backfill_top_level - 0.01;
       },
       // The group's piles are H sections.
       [](app::ProjectData& p) {

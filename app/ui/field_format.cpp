@@ -142,6 +142,8 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm14", formats::kCorrosionLossDomain, {16, 17, 18, 19, 20, 21}},
       {"txt_gm14", formats::kSignificantDigitsDomain, {10}, true},
       {"txt_gm16", formats::kSubgradeReactionDomain, {0}, true},
+      {"txt_gm18", formats::kDesignLevelDomain, {0, 1}},
+      {"txt_gm18", formats::kBackfillTopWidthDomain, {2}},
       {"txt_gm18", formats::kBackfillSlopeDomain, {3}},
       {"txt_gm20", formats::kPlateSafetyFactorDomain, {0, 1, 36}, true},
       {"txt_gm21", formats::kUnitWeightDomain, {0}},

@@ -55,6 +55,13 @@ constexpr int kHatchInset = 250;
 // Wedges and angle labels keep 1.5 character widths from their point.
 constexpr double kMarkRadius = 1.5 * kTextSize;
 constexpr double kLabelLine = 1.5 * kTextSize;  // the step between labels moved apart
+// The replacement zone widens the figure to at most twice the anchorage's
+// reach, or as far as the drawing area reaches at the scale of the levels:
+// a foot further out is cut at the figure's edge with a break mark, so that
+// a flat face or a wide zone never shrinks the wall, the anchorage and their
+// labels below half their scale.
+constexpr double kWidestZoneReach = 2.0;
+constexpr int kBreakStep = 20;  // the zigzag of a break mark, figure units
 
 constexpr std::array<std::string_view, kCaseCount> kCaseWords{"常  時", "地震時", "けん引時"};
 constexpr std::array<std::string_view, kCaseCount> kTitles{"（崩壊角図）［常　時］", "（崩壊角図）［地震時］",
@@ -87,13 +94,22 @@ struct plane_segment {
   double angle;      // degrees
 };
 
+constexpr int kZoneSides = 3;
+constexpr int kZoneFace = 1;
+
 struct figure_points {
   figure_pair wall;
   figure_pair anchor;
   figure_pair tie;
   figure_pair level_y[kMaxLevelRows];  // y only: the top and the bottom of each drawn row
   int front_start_x, front_start_y;
-  figure_pair zone;  // the replacement-zone boundary, top end first
+  // The replacement zone's top, its boundary (top end first) and its bottom
+  // as far as they lie within the figure.
+  figure_pair zone_sides[kZoneSides];
+  bool zone_side_shown[kZoneSides];
+  int zone_end_x;          // how far the zone reaches within the figure
+  bool zone_broken;        // the zone runs on beyond the figure's right edge
+  figure_pair zone_break;  // where it is cut there, top end first
   figure_pair plate_dim;
   level_row rows[kMaxLevelRows];
   int row_count;
@@ -170,23 +186,56 @@ double figure_bottom_level(const figure_inputs& in) {
   return below_anchorage < below_wall ? below_anchorage : below_wall;
 }
 
+// A point of the cross-section: metres from the front wall, and its level.
+struct section_point {
+  double x;
+  double level;
+};
+
+// The replacement zone's outline: its top at the wall, the top of its face,
+// the foot of its face and its bottom at the wall.
+struct zone_outline {
+  section_point top_at_wall, face_top, foot, bottom_at_wall;
+};
+
+zone_outline zone_outline_of(const formats::TieLengthSection& r) {
+  const double top = r.figure_values[0];
+  const double bottom = r.figure_values[2];
+  return {{0, top}, {r.figure_values[1], top}, {r.figure_values[3], bottom}, {0, bottom}};
+}
+
+// How far the zone reaches within the levels the figure shows: to its foot,
+// or, where its bottom lies below the figure, to where its face meets the
+// figure's bottom; nothing where the zone lies wholly below it.
+double zone_reach(const formats::TieLengthSection& r, double bottom) {
+  const zone_outline z = zone_outline_of(r);
+  if (z.foot.level >= bottom) return z.foot.x;
+  if (z.face_top.level <= bottom) return 0;
+  const double share = (z.face_top.level - bottom) / (z.face_top.level - z.foot.level);
+  return z.face_top.x + (z.foot.x - z.face_top.x) * share;
+}
+
 // The right edge of the figure: the anchorage, the foot of the pull-out pile
-// of coupled piles, or the replacement zone's foot when that lies further.
-double figure_right_edge(const figure_inputs& in) {
+// of coupled piles, or the replacement zone's reach when that lies further,
+// as far as kWidestZoneReach allows.
+double figure_right_edge(const figure_inputs& in, const figure_setup& setup, double bottom) {
   const formats::TieLengthSection& r = in.r;
   double right = r.required_distance;
   if (in.header.anchorage_type == formats::kAnchorPileGroup) {
     right += tan_degrees(in.batter.degrees[kPullOutPile]) * (r.plate_tie_level - (r.front_start_level - kFigureMargin));
   }
-  if (r.replacement_switch == kReplacementSoil && right < r.figure_values[3]) right = r.figure_values[3];
-  return right;
+  if (r.replacement_switch != kReplacementSoil) return right;
+  const double levels_fill = (setup.area_x2 - setup.area_x1) / (setup.area_y2 - setup.area_y1) *
+                             std::fabs(in.header.superstructure_top_level - bottom);
+  const double widest = std::max(kWidestZoneReach * std::fabs(right), levels_fill);
+  return std::max(right, std::min(zone_reach(r, bottom), widest));
 }
 
 // Fills the scale; a zero extent ends the program before anything is drawn.
 void scale_collapse_angle_figure(const figure_inputs& in, const figure_setup& setup, double bottom,
                                  collapse_figure_scale& scale) {
   const double top = in.header.superstructure_top_level;
-  const double right = figure_right_edge(in);
+  const double right = figure_right_edge(in, setup, bottom);
   if (!formats::differs(right, 0.0))
     platform::fatal_error("(ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
   if (!formats::differs(top, bottom))
@@ -263,6 +312,69 @@ void place_drawn_rows(const figure_transform& t, double bottom, figure_points& p
   }
 }
 
+// The levels the figure shows and its right edge, m.
+struct figure_box {
+  double top;
+  double bottom;
+  double right;
+};
+
+// The part of the line from `a` to `b` within the figure, by the line's
+// parameter from 0 at `a` to 1 at `b`; nullopt where none of it lies there.
+// An end within the figure is kept as it stands.
+std::optional<std::pair<section_point, section_point>> within_figure(section_point a, section_point b,
+                                                                     const figure_box& box) {
+  double from = 0, to = 1;
+  const auto keep = [&](double p, double q) {  // the part where p·u <= q
+    if (p == 0) return q >= 0;
+    const double u = q / p;
+    if (p < 0) {
+      if (u > to) return false;
+      from = std::max(from, u);
+    } else {
+      if (u < from) return false;
+      to = std::min(to, u);
+    }
+    return true;
+  };
+  const double dx = b.x - a.x, dl = b.level - a.level;
+  if (!keep(-dx, a.x) || !keep(dx, box.right - a.x) || !keep(-dl, a.level - box.bottom) ||
+      !keep(dl, box.top - a.level)) {
+    return std::nullopt;
+  }
+  const auto at = [&](double u) { return section_point{a.x + dx * u, a.level + dl * u}; };
+  return std::pair{from == 0 ? a : at(from), to == 1 ? b : at(to)};
+}
+
+// The zone's outline within the figure, and where the zone runs on beyond
+// its right edge, the levels it spans there.
+void place_zone(const figure_transform& t, const formats::TieLengthSection& r, double top, double bottom,
+                figure_points& p) {
+  const zone_outline z = zone_outline_of(r);
+  const figure_box box{top, bottom, t.scale.centre_x * 2};
+  const std::pair<section_point, section_point> sides[kZoneSides] = {
+      {z.top_at_wall, z.face_top}, {z.face_top, z.foot}, {z.foot, z.bottom_at_wall}};
+  for (int k = 0; k < kZoneSides; ++k) {
+    const auto part = within_figure(sides[k].first, sides[k].second, box);
+    p.zone_side_shown[k] = part.has_value();
+    if (part) p.zone_sides[k] = t.pair(part->first.x, part->first.level, part->second.x, part->second.level);
+  }
+  p.zone_end_x = t.x(std::min(zone_reach(r, bottom), box.right), 0);
+  // The zone at the right edge: from its face, or its top where the face
+  // lies wholly beyond, down to its bottom.
+  p.zone_broken = false;
+  if (std::max(z.face_top.x, z.foot.x) <= box.right) return;
+  const double face_at_edge =
+      z.face_top.x >= box.right
+          ? z.face_top.level
+          : z.face_top.level + (z.foot.level - z.face_top.level) * (box.right - z.face_top.x) / (z.foot.x - z.face_top.x);
+  const double high = std::min(face_at_edge, top);
+  const double low = std::max(z.foot.level, bottom);
+  if (high <= low) return;
+  p.zone_broken = true;
+  p.zone_break = t.pair(box.right, high, box.right, low);
+}
+
 void place_active_plane(const figure_transform& t, const formats::TieLengthSection& r, figure_points& p) {
   double x = 0;
   p.active_count = 0;
@@ -311,7 +423,7 @@ void place_collapse_angle_elements(const figure_inputs& in, const figure_transfo
   collect_level_rows(in.active, p);
   if (r.replacement_switch == kReplacementSoil) split_at_replacement_layers(in.replacement, r, p);
   place_drawn_rows(t, bottom, p);
-  p.zone = t.pair(r.figure_values[1], r.figure_values[0], r.figure_values[3], r.figure_values[2]);
+  if (r.replacement_switch == kReplacementSoil) place_zone(t, r, top, bottom, p);
   p.tie = t.pair(0, h.tie_level, distance, anchor_tie);
   p.front_start_x = t.x(0, r.front_start_level);
   p.front_start_y = t.y(0, r.front_start_level);
@@ -378,14 +490,18 @@ void level_line(FigureFile& file, int x1, int x2, int y, int style, int anchorag
 void draw_level_lines(FigureFile& file, int wall_x, int end_x, const figure_points& p,
                       const std::optional<level_mark>& tie) {
   std::vector<level_mark> marks;
-  const figure_pair& zone = p.zone;
+  const figure_pair& zone = p.zone_sides[kZoneFace];
+  const bool face_shown = p.zone_side_shown[kZoneFace];
   for (int row = 0; row < p.drawn_count; ++row) {
     const int y = p.level_y[row].y[0];
     int start_x = wall_x;
-    if (p.rows[row].from_zone_boundary != 0 && zone.y[1] != zone.y[0]) {
+    if (p.rows[row].from_zone_boundary != 0 && face_shown && zone.y[1] != zone.y[0]) {
       start_x = zone.x[0] + (zone.x[1] - zone.x[0]) * (y - zone.y[0]) / (zone.y[1] - zone.y[0]);
     }
-    level_line(file, start_x, end_x, y, row == 0 ? kContinuous : kDashed, p.anchor.x[0]);
+    // A row that starts at a zone boundary beyond the figure's edge has no
+    // line within it.
+    const bool beyond_the_edge = p.rows[row].from_zone_boundary != 0 && (!face_shown || start_x > end_x);
+    if (!beyond_the_edge) level_line(file, start_x, end_x, y, row == 0 ? kContinuous : kDashed, p.anchor.x[0]);
     marks.push_back({p.rows[row].top, {static_cast<double>(wall_x), static_cast<double>(y)}});
   }
   if (p.drawn_count > 0) {
@@ -517,10 +633,24 @@ void draw_distance_dimension(FigureFile& file, const figure_inputs& in, const fi
                  figure_coordinate(file.setup().figure_angle), text);
 }
 
-void draw_zone_outline(FigureFile& file, int wall_x, const figure_pair& zone) {
-  file.line(wall_x, zone.y[0], zone.x[0], zone.y[0], kDashed, kLinePen);
-  file.line(zone.x[0], zone.y[0], zone.x[1], zone.y[1], kDashed, kLinePen);
-  file.line(zone.x[1], zone.y[1], wall_x, zone.y[1], kDashed, kLinePen);
+// The zone's outline within the figure; where the zone runs on beyond the
+// right edge, a break line across it there with a zigzag at its middle.
+void draw_zone_outline(FigureFile& file, const figure_points& p) {
+  for (int k = 0; k < kZoneSides; ++k) {
+    const figure_pair& side = p.zone_sides[k];
+    if (p.zone_side_shown[k]) file.line(side.x[0], side.y[0], side.x[1], side.y[1], kDashed, kLinePen);
+  }
+  if (!p.zone_broken) return;
+  const int x = p.zone_break.x[0];
+  const int high = p.zone_break.y[0];
+  const int low = p.zone_break.y[1];
+  const int middle = (high + low) / 2;
+  const int a = std::min(kBreakStep, (low - high) / 4);
+  file.line(x, high, x, middle - 2 * a, kContinuous, kThinPen);
+  file.line(x, middle - 2 * a, x + a, middle - a, kContinuous, kThinPen);
+  file.line(x + a, middle - a, x - a, middle + a, kContinuous, kThinPen);
+  file.line(x - a, middle + a, x, middle + 2 * a, kContinuous, kThinPen);
+  file.line(x, middle + 2 * a, x, low, kContinuous, kThinPen);
 }
 
 // The label of the tie level, unless a drawn row's top already carries it.
@@ -602,9 +732,9 @@ void draw_figure(FigureFile& file, const figure_inputs& in, const figure_points&
   draw_distance_dimension(file, in, p);
   const bool replacement = in.r.replacement_switch == kReplacementSoil;
   const int wall_x = p.wall.x[0];
-  const int end_x = replacement ? std::max(p.anchor.x[0], p.zone.x[1]) : p.anchor.x[0];
+  const int end_x = replacement ? std::max(p.anchor.x[0], p.zone_end_x) : p.anchor.x[0];
   draw_level_lines(file, wall_x, end_x, p, tie_level_mark(in, p));
-  if (replacement) draw_zone_outline(file, wall_x, p.zone);
+  if (replacement) draw_zone_outline(file, p);
   if (p.has_ground_top) report::draw_ground_hatch(file, end_x - kHatchInset, p.level_y[0].y[0], 0);
   draw_pair(file, p.tie);
   draw_anchorage_dimensions(file, in, p, k);

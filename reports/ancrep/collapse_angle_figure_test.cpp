@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -403,6 +404,68 @@ TEST(CollapseAngleFigure, TheTieRunsThroughNoAngleLabelWhereverTheLabelStands) {
           << "tie to " << plate_tie << " m, boundary at " << boundary << " m";
     }
   }
+}
+
+// The lines of a figure: x1, y1, x2, y2 of each "L" record.
+std::vector<std::array<int, 4>> line_records(const Lines& lines) {
+  std::vector<std::array<int, 4>> found;
+  for (const std::string& line : lines) {
+    std::array<int, 4> l{};
+    if (std::sscanf(line.c_str(), "L %d %d %d %d", &l[0], &l[1], &l[2], &l[3]) == 4) found.push_back(l);
+  }
+  return found;
+}
+
+// A zone whose foot lies far beyond the anchorage, or whose bottom lies far
+// below the figure, once set the figure's scale by its foot: at 1 : 10000
+// down 370 m the wall shrank to a line and every label printed over the
+// others. The zone widens the figure to twice the anchorage's distance at
+// most and runs on beyond its edge, cut there with a break line; below the
+// figure's bottom it is cut as the wall is. The wall keeps half its height
+// at least, every line stays inside the frame and no text meets another.
+TEST(CollapseAngleFigure, AZoneReachingFarOutIsCutAtTheFiguresEdgeWithABreak) {
+  ScratchFolder folder;
+  const auto wall_height = [](const Lines& lines) {
+    const std::array<int, 4> wall = line_records(lines).at(1);  // after the title strip's line
+    return wall[3] - wall[1];
+  };
+  FigureCase plain = zoned_layers();
+  plain.r->replacement_switch = 0;
+  const int unzoned = wall_height(plain.write());
+  const struct {
+    const char* what;
+    double top_width, bottom, foot;
+  } cases[] = {
+      {"a flat face down to -4.0 m", 15.0, -4.0, 15.0 + 7.0 * 1e4},
+      {"a zone 999999.99 m wide", 999999.99, -4.0, 999999.99 + 7.0 * 1.5},
+      {"a flat face down 370 m", 15.0, -367.0, 15.0 + 370.0 * 1e4},
+      {"a steep face down 370 m", 15.0, -367.0, 15.0 + 370.0 * 0.1},
+      {"a zone 999999.99 m wide down 370 m", 999999.99, -367.0, 999999.99 + 370.0 * 1e4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FigureCase f = zoned_layers();
+    f.r->figure_values[1] = c.top_width;
+    f.r->figure_values[2] = c.bottom;
+    f.r->figure_values[3] = c.foot;
+    const Lines lines = f.write();
+    EXPECT_GE(wall_height(lines), unzoned / 2);
+    for (const auto& l : line_records(lines)) {
+      for (const int x : {l[0], l[2]}) EXPECT_TRUE(x >= 0 && x <= 3900) << l[0] << " " << l[1] << " " << l[2];
+      for (const int y : {l[1], l[3]}) EXPECT_TRUE(y >= 0 && y <= 3700) << l[0] << " " << l[1] << " " << l[2];
+    }
+    EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames("TAI_ZIT0.PZK"));
+    EXPECT_TRUE(test_support::no_line_runs_through_a_text("TAI_ZIT0.PZK"));
+  }
+  // The flat face leaves the figure's edge at 3600, 34 m out, just under the
+  // zone's top (+3.0 m at y 1683, 92.6 units a metre): the break runs from
+  // there down to the zone's bottom at -4.0 m, a zigzag at its middle.
+  FigureCase f = zoned_layers();
+  f.r->figure_values[3] = 15.0 + 7.0 * 1e4;
+  const Lines lines = f.write();
+  EXPECT_TRUE(holds_run(lines, {"L  450 1683 1839 1683 2 2", "L 1839 1683 3600 1683 2 2", "L 3600 2331  450 2331 2 2",
+                                "L 3600 1683 3600 1967 0 1", "L 3600 1967 3620 1987 0 1", "L 3620 1987 3580 2027 0 1",
+                                "L 3580 2027 3600 2047 0 1", "L 3600 2047 3600 2331 0 1"}));
 }
 
 TEST(CollapseAngleFigure, AReplacementBoundaryInsideTheZoneSplitsItsLayer) {
