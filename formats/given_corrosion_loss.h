@@ -46,4 +46,11 @@ inline int service_life_of(const ResultFile& file, int life, bool in_use, const 
   return in_use ? file.within_range(life, domain) : life;
 }
 
+// A corrosion rate (mm/year) or a protection rate an engine hands on in its
+// result file, of a design that computes with it only where `in_use`: a
+// quantity of the results there, else the rate as the page holds it, which
+// the engine took within what its input files carry.
+static_assert(kLargestResultValue >= kLargestInputValue, "a result file carries every value an input file does");
+inline double rate_of(ResultLine& line, bool in_use) { return in_use ? line.drawn() : line.real(); }
+
 }  // namespace formats

@@ -237,9 +237,9 @@ void read_pile_values(ResultLine& loads, AnchorPileSection& r) {
 // section products.
 void read_section_lines(ResultFile& file, AnchorPileSection& r, int calculation_mode) {
   ResultLine loads = file.line();
-  r.corrosion_rate = loads.drawn();
-  r.service_years =
-      formats::service_life_of(file, loads.integer(), formats::corrodes_by_rate(calculation_mode), kServiceYearsDomain);
+  const bool by_rate = formats::corrodes_by_rate(calculation_mode);
+  r.corrosion_rate = formats::rate_of(loads, by_rate);
+  r.service_years = formats::service_life_of(file, loads.integer(), by_rate, kServiceYearsDomain);
   r.corrosion_total = read_corrosion_total(loads, r.corrosion_index);
   r.anchor_spacing = loads.real(formats::kTieSpacingDomain);
   read_quantities(loads, r.tie_force);
@@ -947,9 +947,9 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r, int calculat
 
   ResultLine corrosion = file.line();
   r.corrosion_index = file.within_range(corrosion.integer(), kCorrosionZonesDomain);
-  r.corrosion_rate = corrosion.drawn();
-  r.service_years = formats::service_life_of(file, corrosion.integer(), formats::corrodes_by_rate(calculation_mode),
-                                             kServiceYearsDomain);
+  const bool by_rate = formats::corrodes_by_rate(calculation_mode);
+  r.corrosion_rate = formats::rate_of(corrosion, by_rate);
+  r.service_years = formats::service_life_of(file, corrosion.integer(), by_rate, kServiceYearsDomain);
   r.corrosion_total = read_corrosion_total(corrosion, r.corrosion_index);
 
   ResultLine factors = file.line();

@@ -500,8 +500,9 @@ void write_chang_section(std::FILE* file, const ChangSection& section);
 void write_chang_moment_table(std::FILE* file, const MomentTable& table);
 void write_phri_section(std::FILE* file, const PhriSection& section);
 void write_phri_projection_section(std::FILE* file, const PhriProjectionSection& section);
-// An anchor pile's and a pile group's service life is checked only where the
-// design's `calculation_mode` computes with it (formats/given_corrosion_loss.h).
+// An anchor pile's and a pile group's corrosion rate and service life are
+// checked only where the design's `calculation_mode` computes with them
+// (formats/given_corrosion_loss.h).
 void read_chang_section(formats::ResultFile& file, ChangSection& section, int calculation_mode = 0);
 void read_phri_section(formats::ResultFile& file, PhriSection& section, int calculation_mode = 0);
 // The anchorage width Ba (m) the anchor pile's section modulus and moments

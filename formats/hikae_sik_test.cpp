@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "formats/anchorage_types.h"
 #include "formats/switch_domains.h"
+#include "formats/value_domains.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/files.h"
@@ -588,7 +590,7 @@ TEST(HikaeSikRoundTrip, AnchorPileMethods) {
 // RQDX1TRL finds the width the anchor pile's trials are taken over by the
 // heading of its section, wherever the sections before it end, and reads the
 // section as the design's mode holds it: a river design's pile keeps a
-// service life no engine uses.
+// service life and a rate no engine uses.
 TEST(HikaeSikAnchorPileWidth, IsTheAnchorageWidthOfTheAnchorPilesSection) {
   test_support::ScratchFolder folder;
   EXPECT_EQ(read_anchor_pile_width("."), std::nullopt) << "no HIKAE.SIK";
@@ -602,6 +604,7 @@ TEST(HikaeSikAnchorPileWidth, IsTheAnchorageWidthOfTheAnchorPilesSection) {
   phri.anchor_width[0] = phri.anchor_width[1] = 2.25;
   ChangSection river_chang = chang;
   river_chang.service_years = 1000;
+  river_chang.corrosion_rate = 2 * kLargestResultQuantity;
   ASSERT_EQ(header().cal_mode, formats::kRiverMode);
   const struct {
     std::function<void(std::FILE*)> write;
@@ -850,6 +853,63 @@ TEST(HikaeSikRoundTrip, PileGroup) {
     EXPECT_EQ(round_trip<PileGroupSection>([&](std::FILE* f) { write_pile_group_section(f, group); },
                                            read_port_pile_group_section),
               group);
+  }
+}
+
+// A river design computes with no corrosion rate or service life of its
+// anchor piles or coupled piles: their sections carry them as its page holds
+// them, beyond any quantity of the results (an older or edited project file),
+// and read back as held, where a port design's are refused naming the line.
+TEST(HikaeSikRoundTrip, RatesAndLivesOnlyAPortDesignComputesWith) {
+  constexpr double kBeyondResults = 2 * kLargestResultQuantity;
+  constexpr int kLongestHeldLife = std::numeric_limits<std::int16_t>::max();
+  Values v;
+  ChangSection chang{};
+  fill_anchor_pile(chang, v);
+  chang.kh_method = 4;
+  chang.corrosion_rate = kBeyondResults;
+  chang.service_years = kLongestHeldLife;
+  PhriSection phri{};
+  static_cast<AnchorPileSection&>(phri) = chang;
+  phri.corrosion_rate = -kBeyondResults;
+  PileGroupSection group = pile_group();
+  group.corrosion_rate = kBeyondResults;
+  group.service_years = kLongestHeldLife;
+  const std::function<void(std::FILE*)> write_chang = [&](std::FILE* f) { write_chang_section(f, chang); };
+  const std::function<void(std::FILE*)> write_phri = [&](std::FILE* f) { write_phri_section(f, phri); };
+  const std::function<void(std::FILE*)> write_group = [&](std::FILE* f) { write_pile_group_section(f, group); };
+
+  EXPECT_EQ(round_trip<ChangSection>(
+                write_chang, [](ResultFile& file, ChangSection& r) { read_chang_section(file, r, kRiverMode); }),
+            chang);
+  EXPECT_EQ(round_trip<PhriSection>(write_phri,
+                                    [](ResultFile& file, PhriSection& r) { read_phri_section(file, r, kRiverMode); }),
+            phri);
+  EXPECT_EQ(round_trip<PileGroupSection>(
+                write_group, [](ResultFile& file, PileGroupSection& r) { read_pile_group_section(file, r, kRiverMode); }),
+            group);
+
+  const struct {
+    const char* name;
+    const std::function<void(std::FILE*)>& write;
+    std::function<void(formats::ResultFile&)> read;
+    std::string message;
+  } port_cases[] = {
+      {"Chang's anchor pile", write_chang, reading(read_port_chang_section), "7行目の値(2000000.000000)"},
+      {"a PHRI anchor pile", write_phri, reading(read_port_phri_section), "4行目の値(-2000000.000000)"},
+      {"coupled piles", write_group, reading(read_port_pile_group_section), "16行目の値(2000000.000000)"},
+  };
+  for (const auto& c : port_cases) {
+    SCOPED_TRACE(c.name);
+    std::FILE* stream = std::tmpfile();
+    c.write(stream);
+    std::rewind(stream);
+    formats::ResultFile file(stream, kHikaeSikFileName);
+    BoxRecorder boxes;
+    EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
+    EXPECT_NE(boxes.last_text().find(c.message + "が範囲(±1000000)を超えています."), std::string::npos)
+        << boxes.last_text();
+    std::fclose(stream);
   }
 }
 

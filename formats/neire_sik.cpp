@@ -245,12 +245,12 @@ void read_neire_sik_header(ResultFile& file, NeireSikHeader& h) {
   h.low_water_level = l2.real(formats::kLevelDomain);
 
   ResultLine l3 = file.line();
-  h.cathodic_switch = l3.integer();
-  h.cathodic_rate = l3.drawn();
-  h.cathodic_years = l3.integer();
-  file.within_range(h.cathodic_switch, 0, 1, "電気防食SW");
-  formats::service_life_of(file, h.cathodic_years, formats::corrodes_by_rate(h.cal_mode) && h.cathodic_switch == 1,
-                           formats::service_years_domain("電気防食耐用年数"));
+  h.cathodic_switch = file.within_range(l3.integer(), 0, 1, "電気防食SW");
+  // Only a port design's protected wall computes with its protection.
+  const bool protected_wall = formats::corrodes_by_rate(h.cal_mode) && h.cathodic_switch == 1;
+  h.cathodic_rate = formats::rate_of(l3, protected_wall);
+  h.cathodic_years = formats::service_life_of(file, l3.integer(), protected_wall,
+                                              formats::service_years_domain("電気防食耐用年数"));
 
   ResultLine l4 = file.line();
   h.rowe_switch = file.within_range(l4.integer(), 0, 1, "ロウの方法で照査するSW");
@@ -489,10 +489,9 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r, int calcul
   r.max_moment[1] = l4.drawn();
 
   ResultLine l5 = file.line();
-  r.corrosion_rate[0] = l5.drawn();
-  r.corrosion_rate[1] = l5.drawn();
-  r.service_life = formats::service_life_of(file, l5.integer(), formats::corrodes_by_rate(calculation_mode),
-                                            formats::service_years_domain("耐用年数"));
+  const bool by_rate = formats::corrodes_by_rate(calculation_mode);
+  for (double& rate : r.corrosion_rate) rate = formats::rate_of(l5, by_rate);
+  r.service_life = formats::service_life_of(file, l5.integer(), by_rate, formats::service_years_domain("耐用年数"));
   r.swapped[0] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
   r.swapped[1] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
   for (double& allowance : r.allowances) allowance = l5.real(formats::kResultCorrosionLossDomain);

@@ -255,6 +255,8 @@ void write_rowe_data(std::FILE* file, const RoweRecord& record, std::string_view
 void write_dynamic_water_flag(std::FILE* file, int flag);
 
 // ---- readers ----
+// The cathodic protection's rate and years are checked only where the design
+// computes with them, a port design's protected wall.
 void read_neire_sik_header(formats::ResultFile& file, NeireSikHeader& header);
 // The flag line at the head of each case, read as a plain line.
 int read_dynamic_water_flag(formats::ResultFile& file);
@@ -267,8 +269,8 @@ void read_virtual_bottom_section(formats::ResultFile& file, VirtualBottomRecord&
 void read_shear_zero_section(formats::ResultFile& file, ShearZeroRecord& record, double tie_level);
 // At least two trial rows: the report prints the last two of them.
 void read_deflection_embedment(formats::ResultFile& file, DeflectionAngleTable& table, double tie_level);
-// The section's service life is checked only where the design's
-// `calculation_mode` computes with it (formats/given_corrosion_loss.h).
+// The section's corrosion rates and service life are checked only where the
+// design's `calculation_mode` computes with them (formats/given_corrosion_loss.h).
 void read_section_properties(formats::ResultFile& file, SectionCheckRecord& record, int calculation_mode = 0);
 void read_rowe_section(formats::ResultFile& file, RoweRecord& record);
 

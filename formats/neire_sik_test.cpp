@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "formats/neire_sik_samples_for_test.h"
+#include "formats/switch_domains.h"
+#include "formats/value_domains.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
 #include "tests/support/scratch_folder.h"
@@ -41,7 +45,8 @@ protected:
   std::unique_ptr<formats::ResultFile> file_;
 };
 
-TEST_F(NeireSikRecords, HeaderReadsBackAsWritten) {
+// A river design's header, every switch within its values.
+NeireSikHeader river_header() {
   NeireSikHeader h;
   h.cal_mode = 1;
   h.rounding_switch = 1;
@@ -66,10 +71,42 @@ TEST_F(NeireSikRecords, HeaderReadsBackAsWritten) {
   h.rowe_switch = 1;
   h.embedment_depth_switch = 1;
   h.given_depth_count = 3;
+  return h;
+}
+
+TEST_F(NeireSikRecords, HeaderReadsBackAsWritten) {
+  const NeireSikHeader h = river_header();
   auto& file = written([&](std::FILE* f) { write_neire_sik_header(f, h); });
   NeireSikHeader read;
   read_neire_sik_header(file, read);
   EXPECT_TRUE(read == h);
+}
+
+// A river design computes with no corrosion rate or service life, nor with a
+// cathodic protection: the header and the section carry them as its page
+// holds them, beyond any quantity of the results (an older or edited project
+// file), and read back as held. (A port design's are refused there.)
+TEST_F(NeireSikRecords, ARiverDesignsRatesLivesAndProtectionReadBackAsHeld) {
+  constexpr double kBeyondResults = 2 * kLargestResultQuantity;
+  constexpr int kLongestHeldLife = std::numeric_limits<std::int16_t>::max();
+  NeireSikHeader h = river_header();
+  ASSERT_EQ(h.cal_mode, kRiverMode);
+  h.cathodic_rate = kBeyondResults;
+  h.cathodic_years = kLongestHeldLife;
+  SectionCheckRecord section = testing::sample_section();
+  section.corrosion_rate[0] = kBeyondResults;
+  section.corrosion_rate[1] = -kBeyondResults;
+  section.service_life = kLongestHeldLife;
+  auto& file = written([&](std::FILE* f) {
+    write_neire_sik_header(f, h);
+    write_section_properties(f, section, "$ 断面");
+  });
+  NeireSikHeader read_h;
+  read_neire_sik_header(file, read_h);
+  EXPECT_TRUE(read_h == h);
+  SectionCheckRecord read_section;
+  read_section_properties(file, read_section, read_h.cal_mode);
+  EXPECT_TRUE(read_section == section);
 }
 
 TEST_F(NeireSikRecords, LoadStripsComeBackAsDepthsWithTheirExtraRow) {
@@ -327,6 +364,13 @@ const DamagedCase kDamaged[] = {
      "1行目の矢板計算SW(-999)"},
     {"a cathodic switch out of its values", "0 0 1 1 1 0 0 0 0 1 0 0\n0 0 0 0 0\n7 0 50\n0 0\n0\n", read_header,
      "3行目の電気防食SW(7)"},
+    // A port design's protected wall computes with its protection, and its
+    // sections with their rates.
+    {"a port wall's protection rate beyond the results'", "0 0 1 1 1 0 0 0 0 1 0 0\n0 0 0 0 0\n1 2000000 50\n0 0\n0\n",
+     read_header, "3行目の値(2000000)が範囲(±1000000)を超えています"},
+    {"a port section's rate beyond the results'",
+     "0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0.03 -2000000 50 0 0 0 0 0 0\n", read_properties,
+     "5行目の値(-2000000)が範囲(±1000000)を超えています"},
     {"more given depths than the engine takes", "0 0 1 1 1 0 0 0 0 1 0 0\n0 0 0 0 0\n0 0 50\n0 0\n101\n", read_header,
      "5行目の任意位置曲げモーメント算出個数(101)"},
     {"a strip kind out of its values", "1 1 2 3\n1 2 3 4 5 1\n3 0 0\n1 2 3 4 5\n0 2 3 4 5\n", read_strips,

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <regex>
 #include <string>
@@ -813,22 +814,35 @@ void deepest_widest_piles_in_the_densest_ground(app::ProjectData& p) {
   for (auto& n : g.bearing_n_values) n = {formats::kNValueDomain.high, formats::kNValueDomain.high, 0.0};
 }
 
-// A river design holding, on the corrosion page its mode hides, rates and
-// service lives of every member and a cathodic protection each just beyond
-// its domain, as a port design left them.
-void river_design_holding_port_corrosion_beyond_its_domains(app::ProjectData& p) {
+// A river design holding, on the corrosion page its mode hides, rates of
+// `rate` mm a year and service lives of `life` years of every member and a
+// cathodic protection of `protection_rate` as long, as a port design or an
+// older file left them.
+void river_design_holding_port_corrosion(app::ProjectData& p, double rate, std::int16_t life, double protection_rate) {
   constexpr int kRiverMode = 1;
-  constexpr double kBeyondRates = 100.0;
-  constexpr std::int16_t kBeyondLives = formats::kMostServiceYears + 1;
   p.cal_mode = kRiverMode;
   auto& c = p.corrosion;
-  c.front_corrosion_speed = {kBeyondRates, kBeyondRates, 0.0};
-  c.front_service_life = kBeyondLives;
-  c.member_corrosion_speed.fill(kBeyondRates);
-  c.member_service_life.fill(kBeyondLives);
+  c.front_corrosion_speed = {rate, rate, 0.0};
+  c.front_service_life = life;
+  c.member_corrosion_speed.fill(rate);
+  c.member_service_life.fill(life);
   c.cathodic_protection = 1;
-  c.cathodic_protection_rate = formats::kProtectionRateDomain.high + 1.0;
-  c.cathodic_protection_years = kBeyondLives;
+  c.cathodic_protection_rate = protection_rate;
+  c.cathodic_protection_years = life;
+}
+
+// Each just beyond its domain.
+void river_design_holding_port_corrosion_beyond_its_domains(app::ProjectData& p) {
+  river_design_holding_port_corrosion(p, formats::kCorrosionRateDomain.high, formats::kMostServiceYears + 1,
+                                      formats::kProtectionRateDomain.high + 1.0);
+}
+
+// Rates beyond any quantity the result files carry, over the longest lives a
+// project file holds.
+constexpr double kBeyondResultQuantities = 2 * formats::kLargestResultQuantity;
+void river_design_holding_port_corrosion_beyond_the_result_files(app::ProjectData& p) {
+  river_design_holding_port_corrosion(p, kBeyondResultQuantities, std::numeric_limits<std::int16_t>::max(),
+                                      kBeyondResultQuantities);
 }
 
 const DesignVariant kDesignVariants[] = {
@@ -954,6 +968,16 @@ const DesignVariant kDesignVariants[] = {
        p.corrosion.front_corrosion_allowance = {1e9, 1e9, 0.0};
        for (std::size_t member = 0; member < 4; ++member) p.corrosion.member_corrosion_allowance[member] = 1e9;
      }},
+    // An unprotected port wall computes with no cathodic protection, which
+    // its page keeps as held: beyond any quantity of the results, EMBREP
+    // refused NEIRE.SIK. (Bare of its protection, the sample's wall passes
+    // no section, and the one checked last is reported.)
+    {"an unprotected port wall holding a protection beyond the result files'", "SAMPLE_CHANG.zd2",
+     [](app::ProjectData& p) {
+       p.corrosion.cathodic_protection = 0;
+       p.corrosion.cathodic_protection_rate = kBeyondResultQuantities;
+       p.corrosion.cathodic_protection_years = std::numeric_limits<std::int16_t>::max();
+     }},
     // A river design's page hides the rates and service lives, and the
     // cathodic protection, which only a port design computes with: held
     // beyond their domains, they made NEIRE refuse CAL_NIR.DAT, HIKAE
@@ -963,6 +987,12 @@ const DesignVariant kDesignVariants[] = {
      river_design_holding_port_corrosion_beyond_its_domains},
     {"a river design holding rates and service lives beyond theirs, coupled piles", "SAMPLE_GROUP.zd2",
      river_design_holding_port_corrosion_beyond_its_domains},
+    // Rates beyond any quantity of the results: EMBREP refused NEIRE.SIK,
+    // ANCREP and RQDX1TRL HIKAE.SIK, which carry them as the page holds them.
+    {"a river design holding rates beyond the result files', anchor piles", "SAMPLE_CHANG.zd2",
+     river_design_holding_port_corrosion_beyond_the_result_files},
+    {"a river design holding rates beyond the result files', coupled piles", "SAMPLE_GROUP.zd2",
+     river_design_holding_port_corrosion_beyond_the_result_files},
 };
 
 // The chapters of the run in `folder`; one that cannot be read fails the test.
