@@ -1801,7 +1801,8 @@ TEST_F(ValueBoundEdges, JustBeyondTheLevelsADesignGivesAProgramRefusesAnothersFi
 // (the deflection curve's sea bottom, its bracket of the zero angle, its
 // required tip and its moment candidates; the one-case free-earth formula;
 // Rowe's check of the decided tip; a given virtual sea bottom; the summary's
-// decided tip with one case), where they ran into the text after their slots.
+// decided tip with one case), where they ran into the text after their slots,
+// and so does an anchor pile's tip taken 50 / β down in ground of kh 1.
 // Chang's wall by the deflection curve at a factor of 69.8 asks in the
 // seismic case for 989.206 m below the sea bottom, a wall of 999.000 m whose
 // tip lies at -10957.000; at 69.9 its length of 1000.500 m stops the
@@ -1830,6 +1831,12 @@ TEST_F(ValueBoundEdges, WallsAtTheLowestLevelsRunWithTheirTipsFarBelowWholeToThe
       {"a given depth, the ordinary case only, its tip at -10967.49", "SAMPLE.zd2", {depth_given, ordinary_case_only}},
       {"Rowe's check of a given depth, its tip at -10967.49", "SAMPLE.zd2", {rowes_method, depth_given}},
       {"Rowe's check, the ordinary case only", "SAMPLE.zd2", {rowes_method, ordinary_case_only}},
+      {"Chang's anchor pile of 962.5 m, its tip at -10920.5", "SAMPLE_CHANG.zd2",
+       {[](app::ProjectData& p) {
+         p.anchorage.anchorage_kh_method = kKhGivenDirectly;
+         p.anchorage.kh_direct = 1.0;
+         p.anchorage.anchorage_embedment_factor = 50.0;
+       }}},
       {"a given virtual sea bottom", "SAMPLE_CHANG.zd2",
        {[](app::ProjectData& p) {
          p.front_sheet_pile.virtual_seabed_method = 1;
