@@ -57,7 +57,10 @@ inline constexpr ValueDomain kLevelDomain{-1e4, Bound::Closed, 1e4, Bound::Close
 // clay of a band 10 m below the sea bottom and writes the band's bottom into
 // DOATSU.SIK: a bed at -9990.01 put it at -10000.01, beyond what the files
 // carry, which PRESREP refused, where every level at -9990 runs to the end
-// with its report whole.
+// with its report whole. A wall there takes its computed or given tip as far
+// below as the longest wall the report prints (-10957 by the deflection
+// curve, -10967.49 given under Rowe's check), which the result files carry
+// and the chapters print whole.
 inline constexpr ValueDomain kDesignLevelDomain{-9990, Bound::Closed, 999.9, Bound::Closed, "標高"};
 
 // The level that a clay's cohesion grows with depth from: a level like any

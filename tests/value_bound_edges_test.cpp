@@ -1843,6 +1843,72 @@ TEST_F(ValueBoundEdges, ABackfillZoneWiderThanTheAnchorageEnginesInputStopsTheEn
   EXPECT_NE(failure.find("CAL_HKE.DAT"), std::string::npos) << failure;
 }
 
+// A wall at the lowest levels a design gives, its sea bottom at -9967.5,
+// takes its tip below them as far as its length reaches. Each chapter prints
+// the levels of four digits and the tips of five below the datum whole
+// (the deflection curve's sea bottom, its bracket of the zero angle, its
+// required tip and its moment candidates; the one-case free-earth formula;
+// Rowe's check of the decided tip; a given virtual sea bottom; the summary's
+// decided tip with one case), where they ran into the text after their slots,
+// and so does an anchor pile's tip taken 50 / β down in ground of kh 1.
+// Chang's wall by the deflection curve at a factor of 69.8 asks in the
+// seismic case for 989.206 m below the sea bottom, a wall of 999.000 m whose
+// tip lies at -10957.000; at 69.9 its length of 1000.500 m stops the
+// embedment engine naming it.
+TEST_F(ValueBoundEdges, WallsAtTheLowestLevelsRunWithTheirTipsFarBelowWholeToTheLongestWallPrinted) {
+  const auto deflection_curve = [](double factor) {
+    return [factor](app::ProjectData& p) {
+      p.basic_conditions.embedment_method = kDeflectionCurveMethod;
+      p.front_sheet_pile.deflection_safety_factor = {factor, factor, factor};
+    };
+  };
+  const auto ordinary_case_only = [](app::ProjectData& p) { p.basic_conditions.case_seismic = 0; };
+  const auto depth_given = [](app::ProjectData& p) {
+    p.front_sheet_pile.front_embedment_input = 1;
+    p.front_sheet_pile.front_embedment_depth = formats::kGivenDepthDomain.high - 0.01;
+  };
+  const struct {
+    const char* what;
+    const char* sample;
+    std::vector<std::function<void(app::ProjectData&)>> changes;
+  } cases[] = {
+      {"Chang's wall by the deflection curve, its tip at -10957", "SAMPLE_CHANG.zd2", {deflection_curve(69.8)}},
+      {"Chang's wall by the deflection curve, the ordinary case only", "SAMPLE_CHANG.zd2",
+       {deflection_curve(69.8), ordinary_case_only}},
+      {"free earth support, the ordinary case only", "SAMPLE.zd2", {ordinary_case_only}},
+      {"a given depth, the ordinary case only, its tip at -10967.49", "SAMPLE.zd2", {depth_given, ordinary_case_only}},
+      {"Rowe's check of a given depth, its tip at -10967.49", "SAMPLE.zd2", {rowes_method, depth_given}},
+      {"Rowe's check, the ordinary case only", "SAMPLE.zd2", {rowes_method, ordinary_case_only}},
+      {"Chang's anchor pile of 962.5 m, its tip at -10920.5", "SAMPLE_CHANG.zd2",
+       {[](app::ProjectData& p) {
+         p.anchorage.anchorage_kh_method = kKhGivenDirectly;
+         p.anchorage.kh_direct = 1.0;
+         p.anchorage.anchorage_embedment_factor = 50.0;
+       }}},
+      {"a given virtual sea bottom", "SAMPLE_CHANG.zd2",
+       {[](app::ProjectData& p) {
+         p.front_sheet_pile.virtual_seabed_method = 1;
+         const double level = p.basic_conditions.design_seabed_level[0] - 7.5;
+         p.front_sheet_pile.virtual_seabed_level = {level, level, 0.0};
+       }}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string failure = failure_of_run(c.sample, [&](app::ProjectData& p) {
+      bottom_at(p, formats::kDesignLevelDomain.low);
+      for (const auto& change : c.changes) change(p);
+    });
+    ASSERT_EQ(failure, "");
+    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+  }
+  const std::string failure = failure_of_run("SAMPLE_CHANG.zd2", [&](app::ProjectData& p) {
+    bottom_at(p, formats::kDesignLevelDomain.low);
+    deflection_curve(69.9)(p);
+  });
+  const char* said = "(ERROR)-たわみ曲線法による地震時の矢板長 L=1000.500m";
+  EXPECT_NE(failure.find(platform::cp932_to_utf8(said)), std::string::npos) << failure;
+}
+
 // The sample quay with its soil taken kLargestLevelSpan down and an other
 // force of `force` kN/m acting `below` m under the crown.
 void force_far_below_the_tie(app::ProjectData& p, double force, double below) {

@@ -440,7 +440,7 @@ void print_rowe_flexibility(ChapterFile& file, const formats::NeireSikHeader& he
 void print_rowe_decided_tip(ChapterFile& file, const formats::NeireSikHeader& header,
                             const formats::SectionCheckRecord& s, const formats::RoweRecord& r) {
   constexpr int kHeadLines = 4;
-  constexpr int kCaseLines = 2;
+  constexpr int kCaseLines = 3;
   file.block_size(kHeadLines + kCaseLines * header.case_count);
   file.place(Placement::Code0, "ROW_NE4.PFM");
   terrain_word(file, header, 78);

@@ -166,7 +166,7 @@ TEST_F(SheetPileDecision, RowesRatioOfTheDecidedTipIsJudged) {
   rowe_.tip_check[1] = 0;
   const Lines lines = decision();
   EXPECT_TRUE(holds_block(
-      lines, {"02  -12.000", "$R  8", "$0  ROW_NE4.PFM", "78  海底面", "$0  ROW_NE5.PFM", "97  (常  時)", "78  海底面",
+      lines, {"02  -12.000", "$R  10", "$0  ROW_NE4.PFM", "78  海底面", "$0  ROW_NE5.PFM", "97  (常  時)", "78  海底面",
               "76  ＋ |矢板下端の標高|", "00   -7.500", "01   12.000", "03   +", "02    4.500", "04   12.500",
               "05    0.3600", "06   ≧ ", "07  OK", "08    0.2345", "$0  ROW_NE5.PFM", "97  (地震時)"}));
   EXPECT_TRUE(holds_block(lines, {"04   13.000", "05    0.3385", "06   ＜ ", "07  OUT", "08    0.3456"}));
