@@ -58,14 +58,15 @@ const std::vector<std::int16_t> kCounts = {3, -1, 0, 2, 1, 0, 0, 0, 0, 3, 2, 0};
 const std::vector<std::vector<int>> kSelections = {{-1}, {}, {2, 5, 7}, {4}, {1, 3, 9}};
 
 // Writes a snapshot with our project-file writer from a model whose every
-// item differs from all others.
-void write_snapshot(const std::filesystem::path& path) {
+// item differs from all others, changed by `change`.
+void write_snapshot(const std::filesystem::path& path, const std::function<void(app::ProjectData&)>& change = {}) {
   app::ProjectData project;
   app::TaiZaiTable ties;
   app::HroksTable wales;
   DistinctValues values(kCounts, kSelections);
   app::layout::transfer_project(values, project, ties, wales);
   project.job_title = "岸壁設計";
+  if (change) change(project);
   for (auto& kind : ties.kinds) kind.row_count = app::kCatalogRowsMax;
   wales.row_count = app::kCatalogRowsMax;
   ASSERT_TRUE(app::savefile(path, project, ties, wales));
@@ -646,9 +647,9 @@ TEST_F(ReadDesignConditions, ADamagedSnapshotEndsTheProgramNamingTheLine) {
       {"a record-shaped line of zeros inserted before the last records",
        [&](std::vector<std::string>& l) { l.insert(l.begin() + first.at(124), "0,0,0,0"); }},
       {"a value too many on the last record", [&](std::vector<std::string>& l) { l.back() += ",0"; }},
-      {"a real beyond any quay wall",
+      {"a level beyond any quay wall",
        [&](std::vector<std::string>& l) {
-         std::string& line = l[static_cast<std::size_t>(first.at(123))];
+         std::string& line = l[static_cast<std::size_t>(first.at(5))];
          line = "1e308" + line.substr(line.find(','));
        }},
   };
@@ -663,6 +664,64 @@ TEST_F(ReadDesignConditions, ADamagedSnapshotEndsTheProgramNamingTheLine) {
     ASSERT_EQ(boxes_.texts().size(), 1U);
     EXPECT_EQ(boxes_.texts()[0].rfind("(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)が読み込めません.", 0), 0U) << boxes_.texts()[0];
     EXPECT_NE(boxes_.texts()[0].find(c.reason), std::string::npos) << boxes_.texts()[0];
+  }
+}
+
+// The corrosion values that a design's page hides are left as the page holds
+// them, whatever they are (an older file's or another mode's), and read back
+// as held; the design's own values beyond any quay wall are refused.
+TEST_F(ReadDesignConditions, CorrosionValuesTheDesignsPageHidesAreReadAsHeld) {
+  constexpr std::int16_t kPort = 0;
+  constexpr std::int16_t kRiver = 1;
+  constexpr double kFar = 1e13;
+  struct Case {
+    const char* what;
+    std::int16_t mode;
+    std::int16_t protection;
+    std::function<void(app::Corrosion&)> hold;
+    bool read;
+  };
+  // Every value the project file holds: both faces of the wall, the tie, the
+  // anchorage and both wales.
+  const auto all_rates = [](app::Corrosion& c) {
+    c.front_corrosion_speed = {kFar, -kFar, 0.0};
+    c.member_corrosion_speed = {kFar, -kFar, kFar, -kFar, 0.0, 0.0};
+    c.cathodic_protection_rate = 1e300;
+  };
+  const auto all_losses = [](app::Corrosion& c) {
+    c.front_corrosion_allowance = {kFar, -kFar, 0.0};
+    c.member_corrosion_allowance = {kFar, -kFar, kFar, -kFar, 0.0, 0.0};
+  };
+  const Case cases[] = {
+      {"a river design's rates and protection", kRiver, 1, all_rates, true},
+      {"a port design's given losses", kPort, 1, all_losses, true},
+      {"an unprotected port wall's protection", kPort, 0,
+       [](app::Corrosion& c) { c.cathodic_protection_rate = -kFar; }, true},
+      {"a river design's given loss", kRiver, 1,
+       [](app::Corrosion& c) { c.member_corrosion_allowance[3] = kFar; }, false},
+      {"a port design's rate", kPort, 0, [](app::Corrosion& c) { c.front_corrosion_speed[1] = -kFar; }, false},
+      {"a protected port wall's protection", kPort, 1,
+       [](app::Corrosion& c) { c.cathodic_protection_rate = kFar; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app::ProjectData written;
+    write_snapshot(folder_ / "CAL_PMV.DAT", [&](app::ProjectData& p) {
+      p.cal_mode = c.mode;
+      p.corrosion.cathodic_protection = c.protection;
+      c.hold(p.corrosion);
+      written = p;
+    });
+    boxes_.boxes.clear();
+    listing::DesignConditions dc;
+    EXPECT_EQ(exit_code_of([&dc] { listing::read_design_conditions(dc); }), c.read ? 0 : 1);
+    if (c.read) {
+      EXPECT_TRUE(boxes_.texts().empty());
+      EXPECT_EQ(dc.project.corrosion, written.corrosion);
+    } else {
+      ASSERT_EQ(boxes_.texts().size(), 1U);
+      EXPECT_NE(boxes_.texts()[0].find("行目: 数値が範囲を超えています。"), std::string::npos) << boxes_.texts()[0];
+    }
   }
 }
 
