@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,12 +147,34 @@ std::vector<const double*> corrosion_values_not_in_use(const app::Corrosion& cor
   return held;
 }
 
+// Whether `field` is one of the fields of `record`.
+template <class Record>
+bool lies_in(const double* field, const Record& record) {
+  const auto* start = reinterpret_cast<const char*>(&record);
+  const auto* at = reinterpret_cast<const char*>(field);
+  return std::less_equal<>{}(start, at) && std::less<>{}(at, start + sizeof record);
+}
+
+// Whether the design leaves `field` as its pages hold it, working with it
+// nowhere: a value of the page of an anchorage of another type than the
+// design's (the listings list the design's own anchorage only), or a
+// corrosion value that the design's page hides.
+bool left_as_held(const double* field, const app::ProjectData& project) {
+  const formats::AnchorageType type = app::anchorage_type_of(project.basic_conditions);
+  if ((type != formats::kAnchorPile && lies_in(field, project.anchorage)) ||
+      (type != formats::kAnchorPlate && lies_in(field, project.anchor_plate)) ||
+      (type != formats::kAnchorPileGroup && lies_in(field, project.anchor_pile_group))) {
+    return true;
+  }
+  const std::vector<const double*> hidden = corrosion_values_not_in_use(project.corrosion, project.cal_mode);
+  return std::find(hidden.begin(), hidden.end(), field) != hidden.end();
+}
+
 // Refuses the first real beyond kLargestSnapshotValue that the design works
 // with; one it leaves as held is read as the main program wrote it.
 void refuse_far_values_in_use(const std::vector<FarValue>& far_values, const app::ProjectData& project) {
-  const std::vector<const double*> held = corrosion_values_not_in_use(project.corrosion, project.cal_mode);
   for (const FarValue& value : far_values) {
-    if (std::find(held.begin(), held.end(), value.field) == held.end()) {
+    if (!left_as_held(value.field, project)) {
       throw formats::ItemError(std::to_string(value.line) + " 行目: 数値が範囲を超えています。");
     }
   }
