@@ -1018,6 +1018,17 @@ const DesignVariant kDesignVariants[] = {
        p.corrosion.cathodic_protection = 0;
        p.corrosion.cathodic_protection_rate = kFar;
      }},
+    // The pages of the anchorages of the other types, which the design
+    // leaves as they hold them: VERILIST refused CAL_PMV.DAT beyond 1e9.
+    {"anchor piles holding an anchor plate's and coupled piles' levels as far as the input files carry",
+     "SAMPLE_CHANG.zd2",
+     [](app::ProjectData& p) {
+       constexpr double kFar = formats::kLargestInputValue;
+       p.anchor_plate.plate_top_level = -kFar;
+       p.anchor_plate.plate_bottom_level = kFar;
+       p.anchor_pile_group.cap_top_level = kFar;
+       p.anchor_pile_group.cap_width = -kFar;
+     }},
 };
 
 // The chapters of the run in `folder`; one that cannot be read fails the test.
