@@ -23,6 +23,7 @@
 #include "formats/anchorage_types.h"
 #include "formats/cal_hke.h"
 #include "formats/hikaeban_dat.h"
+#include "formats/readers.h"
 #include "formats/soil_kinds.h"
 #include "formats/value_domains.h"
 #include "outside/viewer_template_check.h"
@@ -845,6 +846,16 @@ void river_design_holding_port_corrosion_beyond_the_result_files(app::ProjectDat
                                       kBeyondResultQuantities);
 }
 
+// Rates and a protection of either sign as far as the engines' input files
+// carry them, as an edited or older file may hold them.
+void river_design_holding_port_corrosion_of_either_sign_far_beyond(app::ProjectData& p) {
+  constexpr double kFar = formats::kLargestInputValue;
+  river_design_holding_port_corrosion(p, kFar, std::numeric_limits<std::int16_t>::max(), -kFar);
+  p.corrosion.front_corrosion_speed[1] = -kFar;
+  p.corrosion.member_corrosion_speed[1] = -kFar;
+  p.corrosion.member_corrosion_speed[3] = -kFar;
+}
+
 const DesignVariant kDesignVariants[] = {
     {"deflection curve, moments at given depths", "SAMPLE_CHANG.zd2",
      [](app::ProjectData& p) {
@@ -993,6 +1004,31 @@ const DesignVariant kDesignVariants[] = {
      river_design_holding_port_corrosion_beyond_the_result_files},
     {"a river design holding rates beyond the result files', coupled piles", "SAMPLE_GROUP.zd2",
      river_design_holding_port_corrosion_beyond_the_result_files},
+    // Beyond 1e9, VERILIST refused CAL_PMV.DAT, whose reals it read within
+    // what a design works with; it reads the values a design's page hides as
+    // held, as the engines do.
+    {"a river design holding rates of either sign as far as the input files carry", "SAMPLE_CHANG.zd2",
+     river_design_holding_port_corrosion_of_either_sign_far_beyond},
+    {"a port design holding given losses and an unprotected wall's protection as far as the input files carry",
+     "SAMPLE_CHANG.zd2",
+     [](app::ProjectData& p) {
+       constexpr double kFar = formats::kLargestInputValue;
+       p.corrosion.front_corrosion_allowance = {-kFar, kFar, 0.0};
+       for (std::size_t member = 0; member < 4; ++member) p.corrosion.member_corrosion_allowance[member] = -kFar;
+       p.corrosion.cathodic_protection = 0;
+       p.corrosion.cathodic_protection_rate = kFar;
+     }},
+    // The pages of the anchorages of the other types, which the design
+    // leaves as they hold them: VERILIST refused CAL_PMV.DAT beyond 1e9.
+    {"anchor piles holding an anchor plate's and coupled piles' levels as far as the input files carry",
+     "SAMPLE_CHANG.zd2",
+     [](app::ProjectData& p) {
+       constexpr double kFar = formats::kLargestInputValue;
+       p.anchor_plate.plate_top_level = -kFar;
+       p.anchor_plate.plate_bottom_level = kFar;
+       p.anchor_pile_group.cap_top_level = kFar;
+       p.anchor_pile_group.cap_width = -kFar;
+     }},
 };
 
 // The chapters of the run in `folder`; one that cannot be read fails the test.

@@ -1,9 +1,13 @@
 #include "reports/listing/design_conditions_reader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engines/common/shell.h"
+#include "formats/given_corrosion_loss.h"
 #include "formats/item_file.h"
 #include "platform/text.h"
 #include "project/project_layout.h"
@@ -15,15 +19,24 @@ namespace {
 // The snapshot is always written in the current layout.
 constexpr int kSnapshotLayout = 9;
 
-// The largest magnitude of any real of the snapshot: levels, lengths, loads,
-// rates, strengths and section properties of a quay wall all lie far within
-// it (moduli are held as a mantissa and an exponent).
+// The largest magnitude of a real of the snapshot that the design works
+// with: levels, lengths, loads, rates, strengths and section properties of a
+// quay wall all lie far within it (moduli are held as a mantissa and an
+// exponent).
 constexpr double kLargestSnapshotValue = 1e9;
+
+// A real of the snapshot beyond kLargestSnapshotValue: the field it fills and
+// the line it stands on.
+struct FarValue {
+  const double* field;
+  int line;
+};
 
 // The project file's records as the listings read them: every block is
 // present, each record stands on a line of its own as the main program
-// writes it, a count beyond its table is refused, a negative count reads no
-// row, and a real beyond any quay wall's range is refused.
+// writes it, a count beyond its table is refused and a negative count reads
+// no row. A real is read as the main program wrote it, and one beyond
+// kLargestSnapshotValue is noted for the design to judge once it is read.
 class SnapshotItems {
 public:
   static constexpr bool kReading = true;
@@ -43,9 +56,7 @@ public:
     start_item();
     const int line = items_.line();
     field = items_.next_double();
-    if (!(std::fabs(field) <= kLargestSnapshotValue)) {
-      throw formats::ItemError(std::to_string(line) + " 行目: 数値が範囲を超えています。");
-    }
+    if (!(std::fabs(field) <= kLargestSnapshotValue)) far_values_.push_back({&field, line});
   }
   void item(const app::layout::Code& code) {
     start_item();
@@ -69,6 +80,7 @@ public:
     at_record_start_ = true;
   }
   bool block_present() { return true; }
+  const std::vector<FarValue>& far_values() const { return far_values_; }
 
   void count(std::int16_t& field, int max) {
     const int line = items_.line();
@@ -109,7 +121,64 @@ private:
   formats::ItemReader& items_;
   bool at_record_start_ = true;
   int record_line_ = 0;
+  std::vector<FarValue> far_values_;
 };
+
+// The corrosion values of the design that its page hides and that neither
+// the engines nor the listings work with, left as the page holds them: a
+// river design is given its losses, so the rates and the cathodic protection
+// are not its own; a port design finds its losses from the rates, so the
+// given losses are not its own, nor the protection's rate on a wall without
+// one.
+std::vector<const double*> corrosion_values_not_in_use(const app::Corrosion& corrosion, int calculation_mode) {
+  std::vector<const double*> held;
+  const auto add = [&held](const auto& values) {
+    for (const double& value : values) held.push_back(&value);
+  };
+  if (formats::corrodes_by_rate(calculation_mode)) {
+    add(corrosion.front_corrosion_allowance);
+    add(corrosion.member_corrosion_allowance);
+    if (corrosion.cathodic_protection == 0) held.push_back(&corrosion.cathodic_protection_rate);
+  } else {
+    add(corrosion.front_corrosion_speed);
+    add(corrosion.member_corrosion_speed);
+    held.push_back(&corrosion.cathodic_protection_rate);
+  }
+  return held;
+}
+
+// Whether `field` is one of the fields of `record`.
+template <class Record>
+bool lies_in(const double* field, const Record& record) {
+  const auto* start = reinterpret_cast<const char*>(&record);
+  const auto* at = reinterpret_cast<const char*>(field);
+  return std::less_equal<>{}(start, at) && std::less<>{}(at, start + sizeof record);
+}
+
+// Whether the design leaves `field` as its pages hold it, working with it
+// nowhere: a value of the page of an anchorage of another type than the
+// design's (the listings list the design's own anchorage only), or a
+// corrosion value that the design's page hides.
+bool left_as_held(const double* field, const app::ProjectData& project) {
+  const formats::AnchorageType type = app::anchorage_type_of(project.basic_conditions);
+  if ((type != formats::kAnchorPile && lies_in(field, project.anchorage)) ||
+      (type != formats::kAnchorPlate && lies_in(field, project.anchor_plate)) ||
+      (type != formats::kAnchorPileGroup && lies_in(field, project.anchor_pile_group))) {
+    return true;
+  }
+  const std::vector<const double*> hidden = corrosion_values_not_in_use(project.corrosion, project.cal_mode);
+  return std::find(hidden.begin(), hidden.end(), field) != hidden.end();
+}
+
+// Refuses the first real beyond kLargestSnapshotValue that the design works
+// with; one it leaves as held is read as the main program wrote it.
+void refuse_far_values_in_use(const std::vector<FarValue>& far_values, const app::ProjectData& project) {
+  for (const FarValue& value : far_values) {
+    if (!left_as_held(value.field, project)) {
+      throw formats::ItemError(std::to_string(value.line) + " 行目: 数値が範囲を超えています。");
+    }
+  }
+}
 
 void fatal_snapshot_error(std::string_view reason) {
   platform::fatal_error("(ERROR)-設計条件ﾌｧｲﾙ(" + std::string(kSnapshotName) + ")が読み込めません.\n" +
@@ -132,6 +201,7 @@ void read_design_conditions(DesignConditions& dc) {
     if (!items->at_end()) {
       throw formats::ItemError(std::to_string(items->line()) + " 行目: ファイルの終わりに余分な行があります。");
     }
+    refuse_far_values_in_use(reader.far_values(), dc.project);
   } catch (const formats::ItemError& error) {
     fatal_snapshot_error(error.what());
   }

@@ -13,8 +13,11 @@ namespace listing {
 inline constexpr const char* kSnapshotName = app::kCalculationSnapshotFile;
 
 // Fills `dc` from CAL_PMV.DAT in the current folder. A snapshot that cannot be
-// opened, ends early, holds a non-number where a number belongs or a count
-// beyond its table shows the error box and ends the program with exit code 1.
+// opened, ends early, holds a non-number where a number belongs, a count
+// beyond its table or a real beyond any quay wall's range that the design
+// works with shows the error box and ends the program with exit code 1. A
+// value of another anchorage type's page, or a corrosion value that the
+// design's page hides, is read as held.
 void read_design_conditions(DesignConditions& dc);
 
 }  // namespace listing

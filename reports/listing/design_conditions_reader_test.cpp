@@ -58,14 +58,15 @@ const std::vector<std::int16_t> kCounts = {3, -1, 0, 2, 1, 0, 0, 0, 0, 3, 2, 0};
 const std::vector<std::vector<int>> kSelections = {{-1}, {}, {2, 5, 7}, {4}, {1, 3, 9}};
 
 // Writes a snapshot with our project-file writer from a model whose every
-// item differs from all others.
-void write_snapshot(const std::filesystem::path& path) {
+// item differs from all others, changed by `change`.
+void write_snapshot(const std::filesystem::path& path, const std::function<void(app::ProjectData&)>& change = {}) {
   app::ProjectData project;
   app::TaiZaiTable ties;
   app::HroksTable wales;
   DistinctValues values(kCounts, kSelections);
   app::layout::transfer_project(values, project, ties, wales);
   project.job_title = "岸壁設計";
+  if (change) change(project);
   for (auto& kind : ties.kinds) kind.row_count = app::kCatalogRowsMax;
   wales.row_count = app::kCatalogRowsMax;
   ASSERT_TRUE(app::savefile(path, project, ties, wales));
@@ -646,9 +647,9 @@ TEST_F(ReadDesignConditions, ADamagedSnapshotEndsTheProgramNamingTheLine) {
       {"a record-shaped line of zeros inserted before the last records",
        [&](std::vector<std::string>& l) { l.insert(l.begin() + first.at(124), "0,0,0,0"); }},
       {"a value too many on the last record", [&](std::vector<std::string>& l) { l.back() += ",0"; }},
-      {"a real beyond any quay wall",
+      {"a level beyond any quay wall",
        [&](std::vector<std::string>& l) {
-         std::string& line = l[static_cast<std::size_t>(first.at(123))];
+         std::string& line = l[static_cast<std::size_t>(first.at(5))];
          line = "1e308" + line.substr(line.find(','));
        }},
   };
@@ -663,6 +664,104 @@ TEST_F(ReadDesignConditions, ADamagedSnapshotEndsTheProgramNamingTheLine) {
     ASSERT_EQ(boxes_.texts().size(), 1U);
     EXPECT_EQ(boxes_.texts()[0].rfind("(ERROR)-設計条件ﾌｧｲﾙ(CAL_PMV.DAT)が読み込めません.", 0), 0U) << boxes_.texts()[0];
     EXPECT_NE(boxes_.texts()[0].find(c.reason), std::string::npos) << boxes_.texts()[0];
+  }
+}
+
+// The values that a design's pages hide, or hold for an anchorage of another
+// type, are left as the pages hold them, whatever they are (an older file's,
+// another mode's or another type's), and read back as held; the design's own
+// values beyond any quay wall are refused.
+TEST_F(ReadDesignConditions, ValuesTheDesignLeavesAsHeldAreReadAsHeld) {
+  constexpr std::int16_t kPort = 0;
+  constexpr std::int16_t kRiver = 1;
+  constexpr double kFar = 1e13;
+  struct Case {
+    const char* what;
+    std::int16_t mode;
+    std::int16_t protection;
+    formats::AnchorageType type;
+    std::function<void(app::ProjectData&)> hold;
+    bool read;
+  };
+  // Every value the project file holds: both faces of the wall, the tie, the
+  // anchorage and both wales.
+  const auto all_rates = [](app::ProjectData& p) {
+    p.corrosion.front_corrosion_speed = {kFar, -kFar, 0.0};
+    p.corrosion.member_corrosion_speed = {kFar, -kFar, kFar, -kFar, 0.0, 0.0};
+    p.corrosion.cathodic_protection_rate = 1e300;
+  };
+  const auto all_losses = [](app::ProjectData& p) {
+    p.corrosion.front_corrosion_allowance = {kFar, -kFar, 0.0};
+    p.corrosion.member_corrosion_allowance = {kFar, -kFar, kFar, -kFar, 0.0, 0.0};
+  };
+  const auto far_anchorages = [](app::ProjectData& p) {
+    p.anchorage.lateral_constant = kFar;
+    p.anchorage.anchor_h_piles[5].height = -kFar;
+    p.anchor_plate.plate_top_level = -kFar;
+    p.anchor_plate.gamma_i[1] = 1e300;
+    p.anchor_pile_group.cap_width = kFar;
+    p.anchor_pile_group.bearing_qu[4][1] = -kFar;
+  };
+  const auto far_plate_level = [](app::ProjectData& p) { p.anchor_plate.plate_top_level = -kFar; };
+  const Case cases[] = {
+      {"a river design's rates and protection", kRiver, 1, formats::kAnchorPile, all_rates, true},
+      {"a port design's given losses", kPort, 1, formats::kAnchorPile, all_losses, true},
+      {"an unprotected port wall's protection", kPort, 0, formats::kAnchorPile,
+       [](app::ProjectData& p) { p.corrosion.cathodic_protection_rate = -kFar; }, true},
+      {"a river design's given loss", kRiver, 1, formats::kAnchorPile,
+       [](app::ProjectData& p) { p.corrosion.member_corrosion_allowance[3] = kFar; }, false},
+      {"a port design's rate", kPort, 0, formats::kAnchorPile,
+       [](app::ProjectData& p) { p.corrosion.front_corrosion_speed[1] = -kFar; }, false},
+      {"a protected port wall's protection", kPort, 1, formats::kAnchorPile,
+       [](app::ProjectData& p) { p.corrosion.cathodic_protection_rate = kFar; }, false},
+      {"the pages of the other anchorages of an anchor pile", kPort, 1, formats::kAnchorPile,
+       [&](app::ProjectData& p) {
+         const auto own = p.anchorage;
+         far_anchorages(p);
+         p.anchorage = own;
+       },
+       true},
+      {"the pages of the other anchorages of an anchor plate", kPort, 1, formats::kAnchorPlate,
+       [&](app::ProjectData& p) {
+         const auto own = p.anchor_plate;
+         far_anchorages(p);
+         p.anchor_plate = own;
+       },
+       true},
+      {"the pages of the other anchorages of coupled piles", kPort, 1, formats::kAnchorPileGroup,
+       [&](app::ProjectData& p) {
+         const auto own = p.anchor_pile_group;
+         far_anchorages(p);
+         p.anchor_pile_group = own;
+       },
+       true},
+      {"an anchor plate's own level", kPort, 1, formats::kAnchorPlate, far_plate_level, false},
+      {"an anchor pile's own lateral constant", kRiver, 1, formats::kAnchorPile,
+       [](app::ProjectData& p) { p.anchorage.lateral_constant = kFar; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app::ProjectData written;
+    write_snapshot(folder_ / "CAL_PMV.DAT", [&](app::ProjectData& p) {
+      p.cal_mode = c.mode;
+      p.corrosion.cathodic_protection = c.protection;
+      p.basic_conditions.anchorage_type = static_cast<std::int16_t>(formats::anchorage_code(c.type));
+      c.hold(p);
+      written = p;
+    });
+    boxes_.boxes.clear();
+    listing::DesignConditions dc;
+    EXPECT_EQ(exit_code_of([&dc] { listing::read_design_conditions(dc); }), c.read ? 0 : 1);
+    if (c.read) {
+      EXPECT_TRUE(boxes_.texts().empty());
+      EXPECT_EQ(dc.project.corrosion, written.corrosion);
+      EXPECT_EQ(dc.project.anchorage, written.anchorage);
+      EXPECT_EQ(dc.project.anchor_plate, written.anchor_plate);
+      EXPECT_EQ(dc.project.anchor_pile_group, written.anchor_pile_group);
+    } else {
+      ASSERT_EQ(boxes_.texts().size(), 1U);
+      EXPECT_NE(boxes_.texts()[0].find("行目: 数値が範囲を超えています。"), std::string::npos) << boxes_.texts()[0];
+    }
   }
 }
 
