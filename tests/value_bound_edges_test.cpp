@@ -1518,6 +1518,29 @@ TEST_F(ValueBoundEdges, AKhBeyondItsSlotStopsTheAnchorageEngineNamingThePileAndO
   for (const auto& fault : cut_values("the narrow anchor pipe tried first")) ADD_FAILURE() << fault;
 }
 
+// An anchor pile's head displacement y = T/(2·EI·β³) grows without end as
+// its ground softens. Chang's anchor sheet pile in ground of a given kh of
+// 0.25 kN/m3 (0.3 as used) takes a seismic y of 8657.924 cm, printed whole;
+// at 0.24 (0.2 as used) its 10939.276 cm ran into its unit, and now stops the
+// anchorage engine naming the pile, the case, y and what to review.
+TEST_F(ValueBoundEdges, AHeadDisplacementBeyondItsSlotStopsTheAnchorageEngineNamingThePileAndTheCase) {
+  const auto given_kh = [](double kh) {
+    return [kh](app::ProjectData& p) {
+      p.anchorage.anchorage_kh_method = kKhGivenDirectly;
+      p.anchorage.kh_direct = kh;
+    };
+  };
+  ASSERT_EQ(failure_of_run("SAMPLE_CHANG.zd2", given_kh(0.25)), "");
+  for (const auto& fault : cut_values("Chang's anchor sheet pile in ground of kh 0.25")) ADD_FAILURE() << fault;
+
+  const std::string failure = failure_of_run("SAMPLE_CHANG.zd2", given_kh(0.24));
+  EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
+  for (const char* words : {"控え矢板「", "の地震時の杭頭(タイ材取付点)の変位量 y=10939.276cm",
+                            "計算書に書ける値 9999.999cm を超えています", "横方向地盤反力係数(Kh)を求める地盤定数"}) {
+    EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
+  }
+}
+
 // User-added sections of the largest I, Z and A the dialogs and the section
 // files take run with their reports whole: a steel sheet pile as the front
 // wall and as the PHRI anchor sheet pile, and a wale on both walls (its Z ran
