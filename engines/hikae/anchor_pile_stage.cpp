@@ -105,16 +105,16 @@ void stop_if_subgrade_beyond_print(const hikae_input& in, const chang_values& r)
 }
 
 // The report prints the adopted pile's head displacement with three
-// decimals in slots of eight columns before its unit (CYANY021, CYANY041,
+// decimals in slots of nine columns before its unit (CYANY021, CYANY041,
 // HKKKNY02, K_HENI2 and the summary's YKEKKA30 to YKEKKA42), and by the
 // port-research-institute method in metres with five. It grows without end
 // as the ground softens or the pile weakens (y = T/(2·EI·β³) by Chang's
 // method): Chang's sample in ground of a given kh of 0.2 kN/m3 took
-// y = "10939.276" cm, which ran into its unit. Such a displacement of the
-// adopted pile stops the run; the candidates tried before it only fail as
-// candidates.
-constexpr double kPrintedDisplacementLimit = 9999.9995;  // cm: "%8.3lf" holds 9999.999 in eight columns
-constexpr const char* kPrintedDisplacementText = "9999.999";
+// y = "10939.276" cm, which ran into its unit in slots of eight. A
+// displacement beyond the slots of the adopted pile stops the run; the
+// candidates tried before it only fail as candidates.
+constexpr double kPrintedDisplacementLimit = 99999.9995;  // cm: "%8.3lf" writes 99999.999 in nine columns
+constexpr const char* kPrintedDisplacementText = "99999.999";
 
 void stop_if_displacement_beyond_print(const hikae_input& in, const anchor_pile_stage& stage) {
   const formats::AnchorPileSection& r = stage.chang ? static_cast<const formats::AnchorPileSection&>(stage.chang_result)
