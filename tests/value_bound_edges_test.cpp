@@ -1518,6 +1518,48 @@ TEST_F(ValueBoundEdges, AKhBeyondItsSlotStopsTheAnchorageEngineNamingThePileAndO
   for (const auto& fault : cut_values("the narrow anchor pipe tried first")) ADD_FAILURE() << fault;
 }
 
+// An anchor pile in ground of a given kh `kh` kN/m3: Chang's sample's anchor
+// sheet pile, or a steel pipe pile `diameter` mm wide and 6 mm thick.
+std::function<void(app::ProjectData&)> anchor_in_soft_ground(double kh, double diameter = 0.0) {
+  return [kh, diameter](app::ProjectData& p) {
+    p.anchorage.anchorage_kh_method = kKhGivenDirectly;
+    p.anchorage.kh_direct = kh;
+    if (diameter == 0.0) return;
+    p.anchorage.anchorage_designation = kSteelPipePile;
+    p.anchorage.anchor_pipe_piles = {};
+    p.anchorage.anchor_pipe_piles[0] = {diameter, 6.0, 0.0, 0.0, 0.0};
+  };
+}
+
+// An anchor pile's head displacement y = T/(2·EI·β³) grows without end as
+// its ground softens and the pile weakens, until the failure plane behind it
+// cannot be found. Chang's anchor sheet pile in ground of a given kh of 0.2
+// kN/m3 took a seismic y of 10939.276 cm, which ran into its unit; it prints
+// whole, and so does a pipe 240 mm wide in ground of kh 0.15 near the
+// largest y the slots hold. A pipe 230 mm wide there, y 100128.356 cm, stops
+// the anchorage engine naming the pile, the case, y and what to review.
+TEST_F(ValueBoundEdges, AHeadDisplacementBeyondItsSlotStopsTheAnchorageEngineNamingThePileAndTheCase) {
+  const struct {
+    const char* what;
+    std::function<void(app::ProjectData&)> change;
+  } whole[] = {
+      {"Chang's anchor sheet pile in ground of kh 0.2", anchor_in_soft_ground(0.2)},
+      {"an anchor pipe 240 mm wide in ground of kh 0.15", anchor_in_soft_ground(0.15, 240.0)},
+  };
+  for (const auto& c : whole) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(failure_of_run("SAMPLE_CHANG.zd2", c.change), "");
+    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+  }
+
+  const std::string failure = failure_of_run("SAMPLE_CHANG.zd2", anchor_in_soft_ground(0.15, 230.0));
+  EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
+  for (const char* words : {"控え杭「φ 230.0 x t 6.0 」の地震時の杭頭(タイ材取付点)の変位量 y=100128.356cm",
+                            "計算書に書ける値 99999.999cm を超えています", "横方向地盤反力係数(Kh)を求める地盤定数"}) {
+    EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
+  }
+}
+
 // User-added sections of the largest I, Z and A the dialogs and the section
 // files take run with their reports whole: a steel sheet pile as the front
 // wall and as the PHRI anchor sheet pile, and a wale on both walls (its Z ran

@@ -104,6 +104,35 @@ void stop_if_subgrade_beyond_print(const hikae_input& in, const chang_values& r)
   }
 }
 
+// The report prints the adopted pile's head displacement with three
+// decimals in slots of nine columns before its unit (CYANY021, CYANY041,
+// HKKKNY02, K_HENI2 and the summary's YKEKKA30 to YKEKKA42), and by the
+// port-research-institute method in metres with five. It grows without end
+// as the ground softens or the pile weakens (y = T/(2·EI·β³) by Chang's
+// method): Chang's sample in ground of a given kh of 0.2 kN/m3 took
+// y = "10939.276" cm, which ran into its unit in slots of eight. A
+// displacement beyond the slots of the adopted pile stops the run; the
+// candidates tried before it only fail as candidates.
+constexpr double kPrintedDisplacementLimit = 99999.9995;  // cm: "%8.3lf" writes 99999.999 in nine columns
+constexpr const char* kPrintedDisplacementText = "99999.999";
+
+void stop_if_displacement_beyond_print(const hikae_input& in, const anchor_pile_stage& stage) {
+  const formats::AnchorPileSection& r = stage.chang ? static_cast<const formats::AnchorPileSection&>(stage.chang_result)
+                                                    : static_cast<const formats::AnchorPileSection&>(stage.phri_result);
+  const std::string& name = stage.chang ? stage.chang_result.candidate_name : stage.phri_result.candidate_name;
+  const std::string words = std::string(is_pile_kind(in.anchor_designation) ? "控え杭" : "控え矢板") + "「" + name + "」";
+  const char* remedy = stage.chang ? "横方向地盤反力係数(Kh)を求める地盤定数、または杭の断面を見直してください."
+                                   : "横抵抗定数(Kc,Ks)、または杭の断面を見直してください.";
+  for (int k = 0; k < kCaseCount; ++k) {
+    if (!case_computed(in, k) || r.head_displacement[k] < kPrintedDisplacementLimit) continue;
+    char text[640];
+    std::snprintf(text, sizeof text,
+                  "(ERROR)-%sの%sの杭頭(タイ材取付点)の変位量 y=%1.3fcm が、計算書に書ける値 %scm を超えています.%s",
+                  words.c_str(), case_name(k), r.head_displacement[k], kPrintedDisplacementText, remedy);
+    platform::fatal_error(text);
+  }
+}
+
 engine::SectionRequest anchor_sections(const hikae_input& in) {
   engine::SectionRequest request;
   request.member_kind = in.anchor_designation;
@@ -151,6 +180,7 @@ void run_anchor_pile_method(int rounding_flag, std::FILE* trials, hikae_input& i
                                                       stage.curves);
   if (corroded == 1) platform::fatal_error("(ERROR)-腐食が大きすぎて腐食後の矢板の断面性能が計算できません.");
   if (stage.chang) stop_if_subgrade_beyond_print(in, stage.chang_result);
+  stop_if_displacement_beyond_print(in, stage);
   stop_if_too_long_to_print(in, stage);
 }
 
