@@ -178,6 +178,19 @@ TEST(CalNir, InputsTheEngineCannotServeEndTheRun) {
   }
 }
 
+// Writes CAL_NIR.DAT: the sample in calculation mode `mode`, each `from` of
+// `changes` replaced by its `to`.
+void write_sample_in_mode(int mode, const std::vector<std::pair<std::string, std::string>>& changes) {
+  std::string text = sample_text();
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    ASSERT_NE(text.find(from), std::string::npos) << from;
+    text.replace(text.find(from), from.size(), to);
+  };
+  replace(" 0 $計算モードフラグ", " " + std::to_string(mode) + " $計算モードフラグ");
+  for (const auto& [from, to] : changes) replace(from, to);
+  std::ofstream("CAL_NIR.DAT", std::ios::binary) << text;
+}
+
 // The front wall's given losses are computed with in river mode only: a
 // port design's page hides them, and a loss beyond their domain held there
 // is read as it stands, where a river design's is refused.
@@ -187,14 +200,7 @@ TEST(CalNir, OnlyARiverDesignHasItsGivenLossesCheckedAgainstTheirDomain) {
     for (const int mode : {0, kRiverMode}) {
       SCOPED_TRACE(std::to_string(face) + ", mode " + std::to_string(mode));
       ScratchFolder folder;
-      std::string text = sample_text();
-      const auto replace = [&](const std::string& from, const std::string& to) {
-        ASSERT_NE(text.find(from), std::string::npos) << from;
-        text.replace(text.find(from), from.size(), to);
-      };
-      replace(" 0 $計算モードフラグ", " " + std::to_string(mode) + " $計算モードフラグ");
-      replace("0.0 " + faces[face], "1000000000.0 " + faces[face]);
-      std::ofstream("CAL_NIR.DAT", std::ios::binary) << text;
+      write_sample_in_mode(mode, {{"0.0 " + faces[face], "1000000000.0 " + faces[face]}});
       CalNir s;
       BoxRecorder boxes;
       EXPECT_EQ(exit_code_of([&] { read_cal_nir("CAL_NIR.DAT", s); }), mode == kRiverMode ? 1 : 0)
@@ -236,14 +242,7 @@ TEST(CalNir, OnlyAPortDesignHasItsRatesAndServiceLifeCheckedAgainstTheirDomains)
     for (const int mode : {0, kRiverMode}) {
       SCOPED_TRACE(std::string(c.refusal) + ", mode " + std::to_string(mode));
       ScratchFolder folder;
-      std::string text = sample_text();
-      const auto replace = [&](const std::string& from, const std::string& to) {
-        ASSERT_NE(text.find(from), std::string::npos) << from;
-        text.replace(text.find(from), from.size(), to);
-      };
-      replace(" 0 $計算モードフラグ", " " + std::to_string(mode) + " $計算モードフラグ");
-      for (const auto& [from, to] : c.changes) replace(from, to);
-      std::ofstream("CAL_NIR.DAT", std::ios::binary) << text;
+      write_sample_in_mode(mode, c.changes);
       CalNir s;
       BoxRecorder boxes;
       EXPECT_EQ(exit_code_of([&] { read_cal_nir("CAL_NIR.DAT", s); }), mode == kRiverMode ? 0 : 1)

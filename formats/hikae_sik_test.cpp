@@ -65,6 +65,29 @@ TieLoads tie_loads(int case_count, int sharing_count, Values& v) {
   return loads;
 }
 
+// The exit code and the error box's text of `read` reading what `write`
+// wrote.
+struct Refusal {
+  int exit_code;
+  std::string box;
+};
+Refusal refusal_of(const std::function<void(std::FILE*)>& write,
+                   const std::function<void(formats::ResultFile&)>& read) {
+  std::FILE* stream = std::tmpfile();
+  write(stream);
+  std::rewind(stream);
+  formats::ResultFile file(stream, kHikaeSikFileName);
+  BoxRecorder boxes;
+  const int exit_code = exit_code_of([&] { read(file); });
+  std::fclose(stream);
+  return {exit_code, boxes.last_text()};
+}
+
+// The text `text` as a writer of the file.
+std::function<void(std::FILE*)> writing(const std::string& text) {
+  return [text](std::FILE* stream) { std::fputs(text.c_str(), stream); };
+}
+
 // A text file holding what `write` wrote, read back by `read`.
 template <typename Record>
 Record round_trip(const std::function<void(std::FILE*)>& write,
@@ -281,14 +304,9 @@ TEST(HikaeSikDamaged, RefusesANegativeStress) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.member);
-    std::FILE* stream = std::tmpfile();
-    c.write(stream);
-    std::rewind(stream);
-    formats::ResultFile file(stream, kHikaeSikFileName);
-    BoxRecorder boxes;
-    EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
-    EXPECT_EQ(boxes.last_text(), c.message);
-    std::fclose(stream);
+    const Refusal refusal = refusal_of(c.write, c.read);
+    EXPECT_EQ(refusal.exit_code, 1);
+    EXPECT_EQ(refusal.box, c.message);
   }
 }
 
@@ -901,15 +919,9 @@ TEST(HikaeSikRoundTrip, RatesAndLivesOnlyAPortDesignComputesWith) {
   };
   for (const auto& c : port_cases) {
     SCOPED_TRACE(c.name);
-    std::FILE* stream = std::tmpfile();
-    c.write(stream);
-    std::rewind(stream);
-    formats::ResultFile file(stream, kHikaeSikFileName);
-    BoxRecorder boxes;
-    EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
-    EXPECT_NE(boxes.last_text().find(c.message + "が範囲(±1000000)を超えています."), std::string::npos)
-        << boxes.last_text();
-    std::fclose(stream);
+    const Refusal refusal = refusal_of(c.write, c.read);
+    EXPECT_EQ(refusal.exit_code, 1);
+    EXPECT_NE(refusal.box.find(c.message + "が範囲(±1000000)を超えています."), std::string::npos) << refusal.box;
   }
 }
 
@@ -1087,14 +1099,9 @@ TEST(HikaeSikDamaged, IsRefusedWithTheLineNamed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::FILE* stream = std::tmpfile();
-    std::fputs(c.text.c_str(), stream);
-    std::rewind(stream);
-    formats::ResultFile file(stream, kHikaeSikFileName);
-    BoxRecorder boxes;
-    EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
-    EXPECT_EQ(boxes.last_text().substr(0, c.message.size()), c.message);
-    std::fclose(stream);
+    const Refusal refusal = refusal_of(writing(c.text), c.read);
+    EXPECT_EQ(refusal.exit_code, 1);
+    EXPECT_EQ(refusal.box.substr(0, c.message.size()), c.message);
   }
 }
 
@@ -1185,14 +1192,9 @@ TEST(HikaeSikDamaged, RefusesSwitchesOutsideTheirValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::FILE* stream = std::tmpfile();
-    std::fputs(c.text.c_str(), stream);
-    std::rewind(stream);
-    formats::ResultFile file(stream, kHikaeSikFileName);
-    BoxRecorder boxes;
-    EXPECT_EQ(exit_code_of([&] { c.read(file); }), 1);
-    EXPECT_EQ(boxes.last_text(), c.message);
-    std::fclose(stream);
+    const Refusal refusal = refusal_of(writing(c.text), c.read);
+    EXPECT_EQ(refusal.exit_code, 1);
+    EXPECT_EQ(refusal.box, c.message);
   }
 }
 
@@ -1213,14 +1215,10 @@ TEST(HikaeSikDamaged, RefusesHeaderValuesNoDesignHolds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.replacement);
-    std::FILE* stream = std::tmpfile();
-    std::fputs(header_text_with(c.line, c.replacement).c_str(), stream);
-    std::rewind(stream);
-    formats::ResultFile file(stream, kHikaeSikFileName);
-    BoxRecorder boxes;
-    EXPECT_EQ(exit_code_of([&] { reading(read_anchorage_report_header)(file); }), 1);
-    EXPECT_EQ(boxes.last_text(), c.message);
-    std::fclose(stream);
+    const Refusal refusal =
+        refusal_of(writing(header_text_with(c.line, c.replacement)), reading(read_anchorage_report_header));
+    EXPECT_EQ(refusal.exit_code, 1);
+    EXPECT_EQ(refusal.box, c.message);
   }
 }
 

@@ -1054,6 +1054,15 @@ protected:
     fs::remove_all(folder_);
   }
 
+  // What opening `design` wrote to standard error, where a catalog or a
+  // companion file the opening reads refuses it.
+  std::string refusal_opening(const fs::path& design) {
+    commands::ConsoleSession session;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(session.open(folder_, design));
+    return ::testing::internal::GetCapturedStderr();
+  }
+
   // Runs `c`'s sample with its value set to `value` through the whole chain;
   // what the run wrote to standard error when it did not complete.
   std::string failure_of_run(const BoundCase& c, double value) {
@@ -1335,10 +1344,7 @@ TEST_F(ValueBoundEdges, ATieBarOfTheLargestAllowableTensionRunsWithItsReportWhol
   for (const auto& fault : cut_values("the largest tie bar")) ADD_FAILURE() << fault;
 
   bar_of("1000000.1");
-  commands::ConsoleSession session;
-  ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(session.open(folder_, folder_ / "SAMPLE_CHANG.zd2"));
-  const std::string said = ::testing::internal::GetCapturedStderr();
+  const std::string said = refusal_opening(folder_ / "SAMPLE_CHANG.zd2");
   EXPECT_NE(said.find("TIBL.DAT"), std::string::npos) << said;
   const std::string refusal = formats::outside_domain(formats::kTieTensionDomain, 1000000.1);
   EXPECT_NE(said.find(platform::cp932_to_utf8(refusal)), std::string::npos) << said;
@@ -1374,10 +1380,7 @@ TEST_F(ValueBoundEdges, AWaleOfTheCatalogsLargestChannelRunsWithItsReportWhole) 
   for (const auto& fault : cut_values("the largest channel")) ADD_FAILURE() << fault;
 
   wale_of("31073");
-  commands::ConsoleSession session;
-  ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(session.open(folder_, folder_ / "SAMPLE.zd2"));
-  const std::string said = ::testing::internal::GetCapturedStderr();
+  const std::string said = refusal_opening(folder_ / "SAMPLE.zd2");
   EXPECT_NE(said.find("HROKS.DAT"), std::string::npos) << said;
   const std::string refusal = formats::outside_domain(formats::kChannelSizeDomain, 31073);
   EXPECT_NE(said.find(platform::cp932_to_utf8(refusal)), std::string::npos) << said;
@@ -1426,10 +1429,7 @@ TEST_F(ValueBoundEdges, SteelSheetPilesOfTheDeepestSectionsRunWithTheirReportWho
   EXPECT_TRUE(printed);
 
   depth_of(10000.0);
-  commands::ConsoleSession session;
-  ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(session.open(folder_, folder_ / "SAMPLE.zd2"));
-  const std::string said = ::testing::internal::GetCapturedStderr();
+  const std::string said = refusal_opening(folder_ / "SAMPLE.zd2");
   EXPECT_NE(said.find("YAITA.D0"), std::string::npos) << said;
   const std::string refusal = formats::outside_domain(formats::kSheetPileDepthDomain, 10000.0);
   EXPECT_NE(said.find(platform::cp932_to_utf8(refusal)), std::string::npos) << said;
@@ -1690,10 +1690,7 @@ TEST_F(ValueBoundEdges, PcSheetPilesOfTheLargestMomentsRunWithTheirReportsWholeA
 
     const double beyond = c.jis ? 500000.001 : 1000000.1;
     test_support::write_file(pc_file, pc_sheet_pile_file(c.jis, c.jis ? "500000.001" : "1000000.1"));
-    commands::ConsoleSession session;
-    ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(session.open(folder_, design));
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string said = refusal_opening(design);
     EXPECT_NE(said.find(pc_file.filename().string()), std::string::npos) << said;
     const auto& domain = c.jis ? formats::kCrackingMomentDomain : formats::kPcMomentCapacityDomain;
     EXPECT_NE(said.find(platform::cp932_to_utf8(formats::outside_domain(domain, beyond))), std::string::npos) << said;
