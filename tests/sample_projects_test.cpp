@@ -642,10 +642,11 @@ void anchor_sheet_piles_added_small_first(app::ProjectData& p, std::int16_t rate
 // where the anchorage engine stopped on the infinite displacement of its own
 // trial file. As an anchor sheet pile corroded to an I' of 0.4 cm4/m, which
 // rounds to none, it fails by the stress and displacement of that I' by
-// Chang's method and by the PHRI method without a projection, where its
-// stiffness of none gave it no moment and it was adopted, and the anchorage
-// engine stopped on its infinite β or displacement. The trial table prints
-// the stress the small section failed by.
+// Chang's method and by the PHRI method, where its stiffness of none gave it
+// no moment and it was adopted, and the anchorage engine stopped on its
+// infinite β or displacement (with a projection, after asking to drop the
+// projection for it). The trial table prints the stress the small section
+// failed by.
 TEST_F(SampleProjects, ASectionFarTooSmallFailsAsACandidateAndTheNextIsTried) {
   lay_out_programs();
   const std::string sections =
@@ -697,6 +698,16 @@ TEST_F(SampleProjects, ASectionFarTooSmallFailsAsACandidateAndTheNextIsTried) {
          anchor_sheet_piles_added_small_first(p, 20);
        },
        {"02  100360.0", "02  226070.0"},
+       4},
+      {"the anchor sheet pile by the PHRI method with a projection, its I' rounding to none",
+       "SAMPLE_PHRI.zd2",
+       [](app::ProjectData& p) {
+         p.anchorage.displacement_check = 1;
+         p.anchorage.allowable_displacement[0] = p.anchorage.allowable_displacement[1] = 5.0;
+         p.anchorage.virtual_projection[0] = p.anchorage.virtual_projection[1] = 1.0;
+         anchor_sheet_piles_added_small_first(p, 20);
+       },
+       {"02  1603250.0", "02  3162280.0"},
        4},
   };
   for (const Case& c : cases) {
