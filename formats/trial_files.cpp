@@ -363,10 +363,11 @@ private:
   }
 
   // The values of a case row at their trial_value places: the stress is only
-  // to be finite, a wale's moment M = T·l/X, which grows with the square of
-  // the tie's width, lies within kMomentDomain, the others within
-  // kLargestResultQuantity.
-  enum class Load { Quantity, Moment };
+  // to be finite, and so is an anchor trial's displacement (a section tried
+  // before the one adopted, far too weak for its load, has one of any size), a
+  // wale's moment M = T·l/X, which grows with the square of the tie's width,
+  // lies within kMomentDomain, the others within kLargestResultQuantity.
+  enum class Load { Quantity, Moment, Displacement };
   template <std::size_t N>
   static void read_case_values(RowValues& v, std::array<double, N>& values, Load load = Load::Quantity) {
     for (std::size_t i = 0; i < N; ++i) {
@@ -374,6 +375,8 @@ private:
         values[i] = v.finite();
       } else if (i == trial_value::kMoment && load == Load::Moment) {
         values[i] = v.moment();
+      } else if (i == trial_value::kDisplacement && load == Load::Displacement) {
+        values[i] = v.finite();
       } else {
         values[i] = v.real();
       }
@@ -538,7 +541,7 @@ private:
   // HIKAE.TRL.
   std::vector<KeyRule> anchorage_rules() {
     const Rule anchor_case = [this](std::string_view key, RowValues& v) {
-      return case_row(r_.anchor_trials, anchor_sources_, "HDNMN", key, v);
+      return case_row(r_.anchor_trials, anchor_sources_, "HDNMN", key, v, Load::Displacement);
     };
     const Rule plate_case = storing([this](std::string_view key, RowValues& v) {
       if (r_.anchor_trials.empty()) r_.anchor_trials.emplace_back();

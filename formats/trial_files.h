@@ -203,9 +203,10 @@ enum class TrialReading {
   // or the trial's opening row missing, which would hand its case rows to
   // the trial before it), a value
   // missing, not a decimal number, an integer with a fraction or a value
-  // beyond formats::kLargestResultQuantity (a stress of a case row is only
-  // to be finite: a trial section far too weak for its moment or force
-  // fails with a stress of any size; a trial section's Z or area lies within
+  // beyond formats::kLargestResultQuantity (a stress of a case row, and an
+  // anchor trial's displacement, are only to be finite: a trial section far
+  // too weak for its moment or force fails with a stress and a displacement
+  // of any size; a trial section's Z or area lies within
   // formats::kResultSectionPropertyDomain, and a wale's moment within
   // formats::kMomentDomain), a value more than its key has,
   // text beside the quotes of a name, a stress below 0 or other than |M|/Z

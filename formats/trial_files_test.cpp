@@ -400,6 +400,30 @@ TEST(StrictTrialReading, AStressOfATrialSectionIsReadWhateverItsSize) {
   }
 }
 
+// An anchor pile tried before the one adopted, far too weak for its load,
+// fails with a head displacement of any size, and its row is read with it;
+// one that is not a number is refused naming the file and the line.
+TEST(StrictTrialReading, AnAnchorTrialsDisplacementIsReadWhateverItsSize) {
+  using namespace testing;
+  for (const char* displacement : {"1234567890123.456", "inf"}) {
+    SCOPED_TRACE(displacement);
+    const std::string hikae = with_row(kHikaeSheetPileOneCase, "HSGM1,50.250,33.1,180.0,1.234,",
+                                       std::string("HSGM1,50.250,33.1,180.0,") + displacement + ",");
+    test_support::ScratchFolder folder;
+    test_support::BoxRecorder boxes;
+    TrialResults r;
+    const int exit_code =
+        test_support::exit_code_of([&] { r = read_strict(kNeireOneCase, hikae, kTaiharaRodOneCase); });
+    if (std::string(displacement) == "inf") {
+      EXPECT_EQ(exit_code, 1);
+      EXPECT_NE(boxes.last_text().find("(HIKAE.TRL)の4行目(HSGM1)"), std::string::npos) << boxes.last_text();
+    } else {
+      EXPECT_EQ(exit_code, 0) << boxes.last_text();
+      EXPECT_DOUBLE_EQ(r.anchor_trials[0].cases[0][trial_value::kDisplacement], 1234567890123.456);
+    }
+  }
+}
+
 // A stress of a trial row is |M|/Z (|N|/A) of the row's moment (force) and
 // its trial's Z (area), as printed: one below 0, or another than that
 // quotient within the printed decimals, is refused naming the file and the

@@ -623,6 +623,16 @@ std::vector<std::string> trial_block_lines(const std::vector<std::string>& trial
   return lines;
 }
 
+// The anchorage of a sample taking the two user-added sheet piles, the small
+// one first, as its only candidates, corroded to `rate` % of their section.
+void anchor_sheet_piles_added_small_first(app::ProjectData& p, std::int16_t rate) {
+  p.anchorage.anchorage_steel_selection = {};
+  p.anchorage.anchorage_added_steel_selection.count = 2;
+  p.anchorage.anchorage_added_steel_selection.entries[0] = 1;
+  p.anchorage.anchorage_added_steel_selection.entries[1] = 2;
+  p.corrosion.anchorage_reduction_rate = rate;
+}
+
 // A user-added section far too small for its design (I 2 cm4/m, Z 0.5 cm3/m)
 // listed before a section that holds fails as a candidate and the next one
 // is tried and adopted: as the front wall under Rowe's method, whose
@@ -630,7 +640,13 @@ std::vector<std::string> trial_block_lines(const std::vector<std::string>& trial
 // on an I of none, and as the anchor sheet pile by the PHRI method with a
 // projection and the displacement check, whose stiffness rounds to none,
 // where the anchorage engine stopped on the infinite displacement of its own
-// trial file. The trial table prints the stress the small section failed by.
+// trial file. As an anchor sheet pile corroded to an I' of 0.4 cm4/m, which
+// rounds to none, it fails by the stress and displacement of that I' by
+// Chang's method and by the PHRI method, where its stiffness of none gave it
+// no moment and it was adopted, and the anchorage engine stopped on its
+// infinite β or displacement (with a projection, after asking to drop the
+// projection for it). The trial table prints the stress the small section
+// failed by.
 TEST_F(SampleProjects, ASectionFarTooSmallFailsAsACandidateAndTheNextIsTried) {
   lay_out_programs();
   const std::string sections =
@@ -663,14 +679,35 @@ TEST_F(SampleProjects, ASectionFarTooSmallFailsAsACandidateAndTheNextIsTried) {
          p.anchorage.displacement_check = 1;
          p.anchorage.allowable_displacement[0] = p.anchorage.allowable_displacement[1] = 5.0;
          p.anchorage.virtual_projection[0] = p.anchorage.virtual_projection[1] = 1.0;
-         p.anchorage.anchorage_steel_selection = {};
-         p.anchorage.anchorage_added_steel_selection.count = 2;
-         p.anchorage.anchorage_added_steel_selection.entries[0] = 1;
-         p.anchorage.anchorage_added_steel_selection.entries[1] = 2;
-         p.corrosion.anchorage_reduction_rate = 80;  // Z' = 0.4 cm3/m
+         anchor_sheet_piles_added_small_first(p, 80);  // Z' = 0.4 cm3/m
        },
        // The moments of its unrounded stiffness over Z' = 0.4 cm3/m.
        {"02  404520.0", "02  799725.0"},
+       4},
+      {"the anchor sheet pile by Chang's method, its I' rounding to none",
+       "SAMPLE_CHANG.zd2",
+       [](app::ProjectData& p) { anchor_sheet_piles_added_small_first(p, 20); },  // I' 0.4, Z' 0.1
+       // Its moments over Z' = 0.1 cm3/m.
+       {"02   61460.0", "02  120910.0"},
+       2},
+      {"the anchor sheet pile by the PHRI method, its I' rounding to none",
+       "SAMPLE_PHRI.zd2",
+       [](app::ProjectData& p) {
+         p.anchorage.displacement_check = 1;
+         p.anchorage.allowable_displacement[0] = p.anchorage.allowable_displacement[1] = 5.0;
+         anchor_sheet_piles_added_small_first(p, 20);
+       },
+       {"02  100360.0", "02  226070.0"},
+       4},
+      {"the anchor sheet pile by the PHRI method with a projection, its I' rounding to none",
+       "SAMPLE_PHRI.zd2",
+       [](app::ProjectData& p) {
+         p.anchorage.displacement_check = 1;
+         p.anchorage.allowable_displacement[0] = p.anchorage.allowable_displacement[1] = 5.0;
+         p.anchorage.virtual_projection[0] = p.anchorage.virtual_projection[1] = 1.0;
+         anchor_sheet_piles_added_small_first(p, 20);
+       },
+       {"02  1603250.0", "02  3162280.0"},
        4},
   };
   for (const Case& c : cases) {

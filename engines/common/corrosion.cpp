@@ -16,8 +16,6 @@ namespace {
 
 constexpr double kNoStrength = 0.0001;
 
-double flexural_rigidity(double e_modulus, double i) { return e_modulus * 1.0e6 * i * 1.0e-8; }
-
 // x cut to `digits` significant digits (none when digits is 0 or less, and
 // none of a value that is not a finite number).
 double truncate_to_digits(double x, int digits) {

@@ -88,8 +88,6 @@ sheet_pile_pick pick_of(const SheetPileCatalogRow& row) {
   return out;
 }
 
-double flexural_rigidity(double e_modulus, double i) { return e_modulus * 1.0e6 * i * 1.0e-8; }
-
 void check_candidate_capacity(int count) {
   check_table_size((static_cast<std::size_t>(count) + 1) * kSectionEntryBytes);
 }
@@ -316,6 +314,8 @@ std::vector<sheet_pile_pick> added_rows(const char* name, Read read, PickOf pick
 }
 
 }  // namespace
+
+double flexural_rigidity(double e_modulus, double i) { return e_modulus * 1.0e6 * i * 1.0e-8; }
 
 bool is_pc_member(int member_kind) {
   return member_kind == formats::kPcCatalog1 || member_kind == formats::kPcCatalog2 ||

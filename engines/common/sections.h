@@ -19,6 +19,9 @@ namespace engine {
 
 bool is_pc_member(int member_kind);
 
+// EI (kN.m2) of a section of I (cm4) and Young's modulus E (kN/mm2).
+double flexural_rigidity(double e_modulus, double i);
+
 // One candidate section.
 struct section_entry {
   int number = 0;  // -1 for a section built from input dimensions

@@ -41,6 +41,19 @@ void take_pc_allowables_over_the_anchorage_width(const engine::section_entry& en
   }
 }
 
+// The corroded I and EI a method takes: as the design rounds I', or, where
+// that rounds to none (a user-added section of a few cm4), I' unrounded and
+// its EI, so that the section fails by the moment, stress and displacement
+// it has, where a stiffness of none gave it an infinite β and no moment and
+// it passed.
+void take_corroded_stiffness(const engine::section_entry& entry, double e_modulus, anchor_section_values& s) {
+  s.i_corroded = entry.i_corroded[kMudZone];
+  s.ei_corroded = entry.ei_corroded[kMudZone];
+  if (s.i_corroded > 0) return;
+  s.i_corroded = entry.i_corroded_unrounded[kMudZone];
+  s.ei_corroded = engine::flexural_rigidity(e_modulus, s.i_corroded);
+}
+
 }  // namespace
 
 anchor_candidate_settings anchor_candidate_settings_of(const hikae_input& in) {
@@ -111,8 +124,7 @@ bool prepare_anchor_candidate(const hikae_input& in, const anchor_candidate_sett
   s.i = entry.i;
   s.ei = entry.ei;
   s.z_corroded = entry.z_corroded[kMudZone];
-  s.i_corroded = entry.i_corroded[kMudZone];
-  s.ei_corroded = entry.ei_corroded[kMudZone];
+  take_corroded_stiffness(entry, settings.e_modulus, s);
   s.figure_z = entry.z_corroded_unrounded[kMudZone];
   s.corroded_ratio = entry.z_ratio_corroded[kMudZone];
   s.pile_diameter = pile_diameter(settings.member_kind, extra);

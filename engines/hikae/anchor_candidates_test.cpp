@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 #include "engines/common/corrosion.h"
 #include "engines/common/rounding.h"
@@ -193,6 +195,107 @@ TEST_F(CandidateLoopFixture, TheFigureValueIsTheCorrodedSectionModulus) {
     EXPECT_LT(c.section.z_corroded, row.z) << row.name;
     EXPECT_DOUBLE_EQ(c.section.figure_z, row.z_corroded_unrounded[kAnchorCorrosionZone]) << row.name;
     EXPECT_NEAR(c.section.figure_z, c.section.z_corroded, 0.5) << row.name;
+  }
+}
+
+// Two user-added steel sheet piles corroded to 20 % of their section, the
+// first far too small for its load: I 2 cm4/m and Z 0.5 cm3/m, whose I' of
+// 0.4 cm4/m the design's rounding leaves none.
+struct TinyAddedSheetPileFixture : ::testing::Test {
+  void SetUp() override {
+    in.kh_switch = 1;
+    in.subgrade_coefficient = 20000;
+    in.pile_length_rounding = 0.5;
+    in.width_flag = 1;
+    in.displacement_switch = 1;
+    in.allowable_displacement[0] = 5.0;
+    settings.member_kind = formats::kPickedSteel;
+    settings.design_standard = 1;
+    settings.e_modulus = 200;
+    settings.corrosion = {formats::kPickedSteel, 1, 3, {20, 20}};
+    settings.allowables.member_kind = formats::kPickedSteel;
+    settings.allowables.allowable_switch = 1;
+    candidates.count = 2;
+    candidates.rows.resize(3);
+    candidates.extras.resize(3);
+    add(0, "SMALL", 2, 0.5);
+    add(1, "LARGE", 400000, 20000);
+    trials = std::tmpfile();
+  }
+  void TearDown() override { std::fclose(trials); }
+
+  void add(std::size_t index, const char* name, double i, double z) {
+    engine::section_entry& row = candidates.rows[index];
+    row.number = static_cast<int>(index) + 1;
+    row.name = name;
+    row.user_added = 1;
+    row.i = i;
+    row.z = z;
+    row.ei = settings.e_modulus * 1e6 * i * 1e-8;
+    row.z_ratio = 1.0;
+    row.width = 400;
+    row.a = 100;
+  }
+
+  // The trial lines of the small section: its HSGM1 values.
+  std::vector<double> small_trial_values() {
+    const std::string text = read_back(trials);
+    const std::size_t line = text.find("HSGM1,");
+    EXPECT_LT(line, text.find("\"LARGE\"")) << text;
+    std::vector<double> values;
+    std::istringstream row(text.substr(line + 6, text.find('\n', line) - line - 6));
+    for (std::string value; std::getline(row, value, ',');) values.push_back(std::stod(value));
+    return values;
+  }
+
+  hikae_input in = testing::anchor_pile_input();
+  anchor_candidate_settings settings;
+  engine::SectionCandidates candidates;
+  no_passing_question question;
+  std::FILE* trials = nullptr;
+};
+
+// By both methods the small section fails by the moment, stress and head
+// displacement of its I' taken unrounded, finite values its trial line
+// carries, and the large one is tried and adopted, where the stiffness of
+// none gave the small one an infinite β and displacement and no moment, and
+// it was adopted.
+TEST_F(TinyAddedSheetPileFixture, TheSmallSectionFailsAsACandidateAndTheNextIsAdopted) {
+  {
+    SCOPED_TRACE("Chang's method");
+    chang_values r;
+    r.tie_force[0] = 100;
+    pile_moment_table tables[kCaseCount];
+    ASSERT_EQ(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), 0);
+    EXPECT_EQ(r.candidate_name, "LARGE");
+    const std::vector<double> small = small_trial_values();
+    ASSERT_EQ(small.size(), 5u);
+    // EI' = 200e6 x 0.4e-8 = 0.8 kN.m2: beta = (20000/3.2)^(1/4) = 8.891 1/m,
+    // M = 0.3224 x 100/beta = 3.626 kN.m/m over Z' = 0.1 cm3/m, and
+    // y = T/(2 EI' beta^3), in cm.
+    EXPECT_DOUBLE_EQ(small[0], 3.626);
+    EXPECT_DOUBLE_EQ(small[1], 36260.0);
+    EXPECT_NEAR(small[3], 100 / (2 * 0.8 * std::pow(8.891, 3)) * 100, 0.001);
+  }
+  std::fclose(trials);
+  trials = std::tmpfile();
+  {
+    SCOPED_TRACE("the PHRI method");
+    phri_values p;
+    p.young_modulus = settings.e_modulus;
+    phri_lateral_constant(in, 2, p);
+    p.tie_force[0] = 100;
+    phri_bracket_record brackets[kCaseCount];
+    phri_curve_results results[kCaseCount];
+    ASSERT_EQ(phri_anchor_pile(0, trials, in, settings, candidates, question, p, brackets, results,
+                               test_support::source_folder().string() + "/data/"),
+              0);
+    EXPECT_EQ(p.candidate_name, "LARGE");
+    const std::vector<double> small = small_trial_values();
+    ASSERT_EQ(small.size(), 5u);
+    for (double value : small) EXPECT_TRUE(std::isfinite(value)) << value;
+    EXPECT_GT(small[0], 0.0) << "the moment";
+    EXPECT_GT(small[3], 5.0) << "the displacement";
   }
 }
 

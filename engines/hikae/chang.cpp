@@ -65,6 +65,11 @@ double chang_moment_below_ground(double t, double beta, double h0, double x) {
 
 }  // namespace
 
+double rounded_unless_none(engine::Rounding rounding, double value, int decimals) {
+  const double rounded = rounding.round_to_decimals(value, decimals);
+  return rounded != 0 ? rounded : value;
+}
+
 double pile_beta(engine::Rounding rounding, double kh, double width, double ei) {
   return rounding.round_to_decimals(fourth_root(kh * width / (4 * ei)), 3);
 }
@@ -288,9 +293,9 @@ anchor_section_products section_products(const hikae_input& in, const anchor_sec
   p.zc = s.z_corroded;
   p.ic = s.i_corroded;
   p.zb = rounding.round_to_decimals(s.z * ba, 0);
-  p.ib = rounding.round_to_decimals(s.i * ba, 0);
+  p.ib = rounded_unless_none(rounding, s.i * ba, 0);
   p.zcb = rounding.round_to_decimals(s.z_corroded * ba_corroded, 0);
-  p.icb = rounding.round_to_decimals(s.i_corroded * ba_corroded, 0);
+  p.icb = rounded_unless_none(rounding, s.i_corroded * ba_corroded, 0);
   p.reduced[0] = in.joint_reduction[2] * p.zb;
   p.reduced[1] = in.joint_reduction[1] * p.ib;
   p.reduced[2] = in.joint_reduction[0] * p.ib;

@@ -23,6 +23,13 @@ inline constexpr int kMomentRows = 150;
 // A projection below this counts as none (m).
 inline constexpr double kNoProjection = 0.0001;
 
+// `value` rounded to `decimals`, or unrounded where the rounding leaves none
+// of it: a user-added section of a few cm4 keeps the little stiffness it
+// has, so that it fails as a candidate by the moment, stress and
+// displacement that stiffness gives, where a stiffness of none made β and
+// the head displacement infinite (and the method's logarithms of it).
+double rounded_unless_none(engine::Rounding rounding, double value, int decimals);
+
 // β = ⁴√(kh·B/(4·EI)), rounded to 3 decimals (1/m).
 double pile_beta(engine::Rounding rounding, double kh, double width, double ei);
 

@@ -45,15 +45,6 @@ HeightPowers height_powers(int method) {
   return {7, 8, 9, 10};
 }
 
-// `value` rounded to `decimals`, or unrounded where the rounding leaves none
-// of it: the stiffness of a user-added section of a few cm4 is so small, and
-// the section fails by the moment and the displacement it has, where the
-// method's logarithms of none were infinite.
-double rounded_unless_none(engine::Rounding rounding, double value, int decimals) {
-  const double rounded = rounding.round_to_decimals(value, decimals);
-  return rounded != 0 ? rounded : value;
-}
-
 // E·P in kN·m2 of a product P (cm4), to 10 kN·m2.
 double stiffness(engine::Rounding rounding, double e_modulus, double product) {
   return rounded_unless_none(rounding, e_modulus * 1e6 * product * 1e-8 / 1e4, 3) * 1e4;

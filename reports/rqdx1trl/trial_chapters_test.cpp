@@ -678,6 +678,34 @@ TEST(TrialResultsReport, AStressTooWideForItsColumnKeepsToIt) {
   }
 }
 
+// An anchor pile tried before the one adopted, far too weak for its load,
+// has a head displacement of any size: the trial table prints it within its
+// column, and its relation and limit stand where they stand for a
+// displacement of an ordinary size.
+TEST(TrialResultsReport, ADisplacementTooWideForItsColumnKeepsToIt) {
+  const auto pages = [&](const std::string& displacement) {
+    std::string hikae = fixtures::kHikaeSheetPileOneCase;
+    replace_row(hikae, "HTTRL,0", "HTTRL,1");
+    replace_row(hikae, "HSGM1,50.250,33.1,180.0,1.234,", "HSGM1,50.250,33.1,180.0," + displacement + ",");
+    run_report(fixtures::kNeireOneCase, hikae, fixtures::kTaiharaRodOneCase);
+    test_support::copy_viewer_data(std::filesystem::current_path());
+    return laid_out_lines(viewer::lay_out_folder(std::filesystem::current_path()));
+  };
+  ScratchFolder ordinary_folder;
+  const Lines ordinary = pages("1.234");
+  for (const auto& [displacement, printed] :
+       {std::pair{"99999999.999", "99999999.999"}, std::pair{"1234567890123.456", "1.234568E+12"}}) {
+    SCOPED_TRACE(displacement);
+    ScratchFolder wide_folder;
+    const Lines wide = pages(displacement);
+    EXPECT_EQ(test_support::field_values(read_crlf_lines("RQDX0001.PDT"), "HTRIAL11.PFM", "01"), Lines{printed});
+    ASSERT_EQ(wide.size(), ordinary.size());
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+      EXPECT_EQ(relation_columns(wide[i]), relation_columns(ordinary[i])) << wide[i] << "\n" << ordinary[i];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rqdx1trl
 

@@ -33,6 +33,10 @@ constexpr int kStressColumns = 9;
 // The room of a trial's section modulus or area in its row templates: a
 // user-added section's may be of any size within its domain.
 constexpr int kModulusColumns = 11;
+// The room of an anchor pile's head displacement in its row (HTRIAL11.PFM)
+// up to the relation: a section far too weak for its load, tried before the
+// one adopted, has a displacement of any size.
+constexpr int kDisplacementColumns = 12;
 
 // Lines of a trial block: the head, the spacer and the block lines, plus one
 // line per case beyond the first.
@@ -208,7 +212,7 @@ void anchor_piles(ChapterFile& chapter, const TrialResults& r, double anchorage_
       const auto& c = trial.cases[j];
       chapter.place(Placement::Code0, "HTRIAL11.PFM");
       chapter.field(kCaptionField, case_caption(j, false));
-      chapter.number(1, "%8.3lf", c[kDisplacement]);
+      chapter.number_within_width(1, "%8.3lf", c[kDisplacement], kDisplacementColumns);
       chapter.number(3, "%8.3lf", c[kDisplacementLimit]);
       check(chapter, c[kDisplacement], c[kDisplacementLimit]);
     }
