@@ -64,14 +64,17 @@ void read_other_loads(formats::ValueReader& in, CalDatOtherLoads& table, const c
   }
 }
 
-void read_arbitrary(formats::ValueReader& in, CalDatPressureTable& table, const char* what) {
+// A table of given pressures; one the design does not take (`in_use`
+// false) is carried as the page holds it.
+void read_arbitrary(formats::ValueReader& in, CalDatPressureTable& table, const char* what, bool in_use) {
+  const auto real = [&in, in_use](const formats::ValueDomain& domain) { return in_use ? in.real(domain) : in.real(); };
   table.count = in.count(CalDatPressureTable::kMaxEntries, what);
   for (int i = 0; i < table.count; ++i) {
     CalDatPressureRow& row = table.entries[i];
-    row.top_level = in.real(formats::kLevelDomain);
-    row.bottom_level = in.real(formats::kLevelDomain);
-    row.pressure_top = in.real(formats::kIntensityDomain);
-    row.pressure_bottom = in.real(formats::kIntensityDomain);
+    row.top_level = real(formats::kLevelDomain);
+    row.bottom_level = real(formats::kLevelDomain);
+    row.pressure_top = real(formats::kIntensityDomain);
+    row.pressure_bottom = real(formats::kIntensityDomain);
   }
 }
 
@@ -149,10 +152,11 @@ void read_values(formats::ValueReader& in, CalDat& file) {
   s.consolidation_coefficient = in.real(formats::kConsolidationCoefficientDomain);
   s.apparent_kh_rounding = in.within_range(formats::kCoefficientRoundingDomain);
   s.design_kh_rounding = in.within_range(formats::kCoefficientRoundingDomain);
-  read_arbitrary(in, s.arbitrary_active[0], "任意土圧データ数[主働側･常時]");
-  read_arbitrary(in, s.arbitrary_active[1], "任意土圧データ数[主働側･地震時]");
-  read_arbitrary(in, s.arbitrary_passive[0], "任意土圧データ数[受働側･常時]");
-  read_arbitrary(in, s.arbitrary_passive[1], "任意土圧データ数[受働側･地震時]");
+  const bool given_pressures = s.arbitrary_pressure_flag == 1;
+  read_arbitrary(in, s.arbitrary_active[0], "任意土圧データ数[主働側･常時]", given_pressures);
+  read_arbitrary(in, s.arbitrary_active[1], "任意土圧データ数[主働側･地震時]", given_pressures);
+  read_arbitrary(in, s.arbitrary_passive[0], "任意土圧データ数[受働側･常時]", given_pressures);
+  read_arbitrary(in, s.arbitrary_passive[1], "任意土圧データ数[受働側･地震時]", given_pressures);
 }
 
 // --- writing ---

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "formats/cal_dat_samples_for_test.h"
@@ -224,6 +226,42 @@ TEST(CalDat, DamagedFilesEndTheRunNamingWhatIsWrong) {
     CalDat read;
     EXPECT_EQ(exit_code_of([&] { EXPECT_EQ(read_cal_dat("CAL_DAT.DAT", read), 0); }), 1);
     EXPECT_EQ(boxes.last_text(), c.message);
+  }
+}
+
+// The tables of given pressures are computed with only when the design takes
+// them: a value beyond its domain there ends the run, where one held in the
+// tables of a design that does not take them is read as it stands.
+TEST(CalDat, OnlyGivenPressuresInUseAreCheckedAgainstTheirDomains) {
+  constexpr double kFar = 1e12;
+  const struct {
+    const char* what;
+    std::function<void(CalDatSettings&)> hold;
+  } cases[] = {
+      {"an active pressure", [](CalDatSettings& s) { s.arbitrary_active[0].entries[0].pressure_top = kFar; }},
+      {"a seismic passive pressure",
+       [](CalDatSettings& s) { s.arbitrary_passive[1].entries[0].pressure_bottom = -kFar; }},
+      {"a level", [](CalDatSettings& s) { s.arbitrary_active[1].entries[0].bottom_level = -kFar; }},
+  };
+  for (const auto& c : cases) {
+    for (int flag : {0, 1}) {
+      SCOPED_TRACE(std::string(c.what) + (flag == 1 ? ", taken" : ", not taken"));
+      ScratchFolder folder;
+      CalDat written = distinct_file();
+      written.settings.arbitrary_pressure_flag = flag;
+      for (auto* tables : {&written.settings.arbitrary_active, &written.settings.arbitrary_passive}) {
+        for (CalDatPressureTable& table : *tables) table.count = std::max(table.count, 1);
+      }
+      c.hold(written.settings);
+      ASSERT_TRUE(write_cal_dat("CAL_DAT.DAT", written));
+      BoxRecorder boxes;
+      CalDat read;
+      EXPECT_EQ(exit_code_of([&] { static_cast<void>(read_cal_dat("CAL_DAT.DAT", read)); }), flag) << boxes.last_text();
+      if (flag == 0) {
+        EXPECT_EQ(read.settings.arbitrary_active, written.settings.arbitrary_active);
+        EXPECT_EQ(read.settings.arbitrary_passive, written.settings.arbitrary_passive);
+      }
+    }
   }
 }
 

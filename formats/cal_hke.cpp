@@ -323,31 +323,37 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
   v.concrete_unit_weight = group.real(formats::kUnitWeightDomain);
   v.pile_head_spring = in.within_range(formats::kHeadSpringDomain);
   v.group_pile_kind = in.within_range(formats::kGroupPileKindDomain);
+  // The piles of the kind not driven are carried as the page holds them.
+  const bool group_in_use = v.anchorage_type == formats::kAnchorPileGroup;
+  TypeValues pipes(in, group_in_use && v.group_pile_kind == formats::kGroupPipePiles);
+  TypeValues h_piles(in, group_in_use && v.group_pile_kind == formats::kGroupHPiles);
   for (CalHkeGroupPipe& pile : v.group_pipes) {
-    pile.tip = group.real(formats::kLevelDomain);
+    pile.tip = pipes.real(formats::kLevelDomain);
     // A size not given is 0, as are both of a pile not chosen.
-    pile.diameter = group.real();
-    if (pile.diameter != 0) group.check_domain(pile.diameter, formats::kGroupPipeDiameterDomain);
-    pile.thickness = group.real();
-    if (pile.thickness != 0) group.check_domain(pile.thickness, formats::kSectionDimensionDomain);
-    if (pile.diameter > 0 && pile.thickness > 0) group.check_bore(pile.diameter, pile.thickness);
-    pile.i = group.real(formats::kSectionPropertyDomain);
-    pile.z = group.real(formats::kSectionPropertyDomain);
+    pile.diameter = pipes.real();
+    if (pile.diameter != 0) pipes.check_domain(pile.diameter, formats::kGroupPipeDiameterDomain);
+    pile.thickness = pipes.real();
+    if (pile.thickness != 0) pipes.check_domain(pile.thickness, formats::kSectionDimensionDomain);
+    if (pile.diameter > 0 && pile.thickness > 0) pipes.check_bore(pile.diameter, pile.thickness);
+    pile.i = pipes.real(formats::kSectionPropertyDomain);
+    pile.z = pipes.real(formats::kSectionPropertyDomain);
     pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
-    pile.batter = group.real(formats::kPileBatterDomain);
+    pile.batter = pipes.real(formats::kPileBatterDomain);
   }
   for (CalHkeGroupHPile& pile : v.group_h_piles) {
-    pile.tip = group.real(formats::kLevelDomain);
+    pile.tip = h_piles.real(formats::kLevelDomain);
     // A size not given is 0, as are all of a pile not chosen.
     for (double* size : {&pile.h, &pile.b, &pile.web, &pile.flange}) {
-      *size = group.real();
+      *size = h_piles.real();
       const bool plate = size == &pile.web || size == &pile.flange;
-      if (*size != 0) group.check_domain(*size, plate ? formats::kGroupHPilePlateDomain : formats::kGroupHPileSizeDomain);
+      if (*size != 0) {
+        h_piles.check_domain(*size, plate ? formats::kGroupHPilePlateDomain : formats::kGroupHPileSizeDomain);
+      }
     }
-    pile.i = group.real(formats::kSectionPropertyDomain);
-    pile.z = group.real(formats::kSectionPropertyDomain);
+    pile.i = h_piles.real(formats::kSectionPropertyDomain);
+    pile.z = h_piles.real(formats::kSectionPropertyDomain);
     pile.material = in.count(kLastGroupPileGrade, "鋼管杭材質");
-    pile.batter = group.real(formats::kPileBatterDomain);
+    pile.batter = h_piles.real(formats::kPileBatterDomain);
   }
   v.qu_divisor = group.real(formats::kQuDivisorDomain);
 }

@@ -465,18 +465,21 @@ TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
       {"a group pipe of 999999 mm",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.values.group_pile_kind = kGroupPipePiles;
          f.values.group_pipes[0].diameter = 999999;
        },
        "$鋼管杭外形", 2, "鋼管の外径(999999)が範囲(0を超え3035.4以下)を超えています."},
       {"a group pipe of 3035.5 mm",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.values.group_pile_kind = kGroupPipePiles;
          f.values.group_pipes[0].diameter = 3035.5;
        },
        "$鋼管杭外形", 2, "鋼管の外径(3035.5)が範囲(0を超え3035.4以下)を超えています."},
       {"a group pipe of 3035.4 mm",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
+         f.values.group_pile_kind = kGroupPipePiles;
          f.values.group_pipes[0].diameter = 3035.4;
        },
        "", 0, ""},
@@ -548,8 +551,15 @@ TEST(CalHke, OnlyTheAnchorageTypeInUseHasItsValuesCheckedAgainstTheirDomains) {
       {"the pile cap's width", kAnchorPileGroup, [](CalHke& f) { f.values.cap_width = -1.0; }},
       {"the cap's concrete", kAnchorPileGroup, [](CalHke& f) { f.values.concrete_unit_weight = -1.0; }},
       {"a group pipe pile without a bore", kAnchorPileGroup,
-       [](CalHke& f) { f.values.group_pipes[0] = {-20.0, 500.0, 250.0, 1.0, 1.0, 0, 10.0}; }},
-      {"a group H pile's batter", kAnchorPileGroup, [](CalHke& f) { f.values.group_h_piles[1].batter = 95.0; }},
+       [](CalHke& f) {
+         f.values.group_pile_kind = kGroupPipePiles;
+         f.values.group_pipes[0] = {-20.0, 500.0, 250.0, 1.0, 1.0, 0, 10.0};
+       }},
+      {"a group H pile's batter", kAnchorPileGroup,
+       [](CalHke& f) {
+         f.values.group_pile_kind = kGroupHPiles;
+         f.values.group_h_piles[1].batter = 95.0;
+       }},
       {"the divisor of qu = N/X", kAnchorPileGroup, [](CalHke& f) { f.values.qu_divisor = -1.0; }},
       {"a layer's mean N", kAnchorPileGroup, [](CalHke& f) { f.land.layers[0].mean_n = 1e6; }},
   };
@@ -565,6 +575,42 @@ TEST(CalHke, OnlyTheAnchorageTypeInUseHasItsValuesCheckedAgainstTheirDomains) {
       CalHke read;
       EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), type == c.owner ? 1 : 0) << boxes.last_text();
       if (type != c.owner) {
+        EXPECT_EQ(cal_hke_lines(read), cal_hke_lines(file));
+      }
+    }
+  }
+}
+
+// The coupled piles carry the sections of both kinds: a value outside its
+// domain ends the run only in the kind the design drives; the other kind's,
+// which its hidden grid may hold, is read as it stands.
+TEST(CalHke, OnlyTheKindOfCoupledPilesDrivenHasItsSectionsCheckedAgainstTheirDomains) {
+  constexpr double kFar = 1e12;
+  const struct {
+    const char* what;
+    int owner;
+    std::function<void(CalHke&)> change;
+  } cases[] = {
+      {"a pipe's I", kGroupPipePiles, [](CalHke& f) { f.values.group_pipes[0].i = kFar; }},
+      {"a pipe's level", kGroupPipePiles, [](CalHke& f) { f.values.group_pipes[1].tip = -kFar; }},
+      {"a pipe's diameter", kGroupPipePiles, [](CalHke& f) { f.values.group_pipes[1].diameter = kFar; }},
+      {"an H pile's I", kGroupHPiles, [](CalHke& f) { f.values.group_h_piles[1].i = kFar; }},
+      {"an H pile's height", kGroupHPiles, [](CalHke& f) { f.values.group_h_piles[0].h = -kFar; }},
+      {"an H pile's batter", kGroupHPiles, [](CalHke& f) { f.values.group_h_piles[0].batter = kFar; }},
+  };
+  for (const auto& c : cases) {
+    for (int kind : {kGroupPipePiles, kGroupHPiles}) {
+      SCOPED_TRACE(std::string(c.what) + ", kind " + std::to_string(kind));
+      ScratchFolder folder;
+      CalHke file = distinct_file();
+      file.values.anchorage_type = kAnchorPileGroup;
+      file.values.group_pile_kind = kind;
+      c.change(file);
+      ASSERT_TRUE(write_cal_hke("CAL_HKE.DAT", file));
+      BoxRecorder boxes;
+      CalHke read;
+      EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), kind == c.owner ? 1 : 0) << boxes.last_text();
+      if (kind != c.owner) {
         EXPECT_EQ(cal_hke_lines(read), cal_hke_lines(file));
       }
     }

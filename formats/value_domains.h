@@ -337,6 +337,16 @@ inline constexpr ValueDomain kFreeEarthSafetyFactorDomain{0, Bound::Closed, 31.6
 // stability table prints it in a slot of eight columns (HBNF2): 100000.0 ran
 // "100000.00" past it, where 99999.9 runs to the end with its report whole.
 inline constexpr ValueDomain kPlateSafetyFactorDomain{0, Bound::Closed, 1e5, Bound::Open, "控え版安全率"};
+// A partial factor of the anchor plate's limit-state check (of a material,
+// a load, a member or the structure), none or more: 0 in a column no case
+// uses, and the check itself refuses a material or member factor of 0, which
+// it divides by. No other limit holds a factor: the listing of the design
+// conditions reads every real of the design within 1e9, where 1000000000.1
+// stopped it (CAL_PMV.DAT).
+inline constexpr ValueDomain kPartialFactorDomain{0, Bound::Closed, 1e9, Bound::Closed, "安全係数"};
+// The coefficient k of the anchor plate's allowable crack width k·c, c the
+// cover, none or more (0 allows no crack); within 1e9 as a partial factor.
+inline constexpr ValueDomain kCrackWidthCoefficientDomain{0, Bound::Closed, 1e9, Bound::Closed, "許容ひび割れ幅係数"};
 // The ground-type factor and the importance factor that the design seismic
 // coefficient is the product of, with the regional coefficient (a seismic
 // coefficient of its own, kSeismicCoefficientDomain), none or more; Run

@@ -1066,6 +1066,33 @@ const DesignVariant kDesignVariants[] = {
        p.anchor_pile_group.cap_top_level = kFar;
        p.anchor_pile_group.cap_width = -kFar;
      }},
+    // Values of the design's own pages that it does not work with: VERILIST
+    // refused CAL_PMV.DAT beyond 1e9.
+    {"an anchor plate checked by allowable stresses holding limit-state data as far as the input files carry",
+     "SAMPLE_PLATE.zd2",
+     [](app::ProjectData& p) {
+       constexpr double kFar = formats::kLargestInputValue;
+       p.anchor_plate.plate_check_method = 0;
+       p.anchor_plate.bar_yield_strength = -kFar;
+       p.anchor_plate.bar_young_modulus = kFar;
+       p.anchor_plate.gamma_i = {kFar, -kFar, kFar, 0.0};
+       p.anchor_plate.crack_width_coefficient = kFar;
+     }},
+    {"coupled pipes holding an H pile's section as far as the input files carry", "SAMPLE_GROUP.zd2",
+     [](app::ProjectData& p) {
+       constexpr double kFar = formats::kLargestInputValue;
+       p.anchor_pile_group.group_pile_kind = formats::kGroupPipePiles;
+       p.anchor_pile_group.group_h_second_moment = {kFar, kFar, 0.0};
+       p.anchor_pile_group.group_h_height[1] = -kFar;
+     }},
+    {"a design without given pressures holding their tables as far as the input files carry", "SAMPLE.zd2",
+     [](app::ProjectData& p) {
+       constexpr double kFar = formats::kLargestInputValue;
+       p.basic_conditions.arbitrary_pressure_flag = 0;
+       app::ArbitraryPressureTable& behind = p.arbitrary_pressure.arbitrary_tables[0][0];
+       behind.row_count = 1;
+       behind.pressures[0] = {kFar, -kFar, 0.0};
+     }},
 };
 
 // The chapters of the run in `folder`; one that cannot be read fails the test.

@@ -37,6 +37,9 @@ std::optional<PlateRefusal> refuse_direction(const app::AnchorPlate& plate, int 
   const std::string name = std::string("（") + kDirectionNames[static_cast<std::size_t>(direction)] + "）";
   const auto i = static_cast<std::size_t>(direction);
   if (plate.bar_pitch[i] <= 0.0) return refusal("鉄筋のピッチ" + name + "が 0 以下の");
+  // A negative cover puts the bars outside the concrete and deepens the
+  // section beyond the plate: every stress would come out too low.
+  if (plate.bar_cover[i] < 0.0) return refusal("かぶり" + name + "が 0 未満の");
   if (plate.plate_thickness * 100.0 - plate.bar_cover[i] <= 0.0)
     return refusal("かぶり" + name + "が控え版の厚さ以上の");
   if (plate.bar_size[i] < 0 || plate.bar_size[i] >= kBarSizeListCount)

@@ -53,7 +53,7 @@ struct PlateRefusal {
 
 // Input that the section formulas cannot compute (a tie count of 0 with a
 // towing case, a pitch, spacing, thickness, effective depth or height of 0
-// or less, a tie force, towing force or spacing beyond any structure's, a
+// or less, a cover below 0, a tie force, towing force or spacing beyond any structure's, a
 // material or member factor of 0 or less, a grade or bar size outside the
 // lists): the message that says which; nullopt for sound input.
 std::optional<PlateRefusal> refuse_plate_input(const PlateLoads& loads, const app::AnchorPlate& plate);

@@ -137,6 +137,14 @@ TEST(PlateChecks, InputTheFormulasCannotComputeIsRefusedBeforeAnyCheck) {
        "控え版の厚さが 0 以下のため、控え版の断面計算ができません。"},
       {"no effective depth", kAllowableStresses, [](PlateLoads&, app::AnchorPlate& p) { p.bar_cover[0] = 40.0; },
        "かぶり（水平筋）が控え版の厚さ以上のため、控え版の断面計算ができません。"},
+      // Bars outside the concrete would deepen the section: every stress
+      // came out some 22 % low.
+      {"a negative cover of the horizontal bars", kAllowableStresses,
+       [](PlateLoads&, app::AnchorPlate& p) { p.bar_cover[0] = -5.0; },
+       "かぶり（水平筋）が 0 未満のため、控え版の断面計算ができません。"},
+      {"a cover of the vertical bars just below 0", kLimitStates,
+       [](PlateLoads&, app::AnchorPlate& p) { p.bar_cover[1] = -0.01; },
+       "かぶり（鉛直筋）が 0 未満のため、控え版の断面計算ができません。"},
       {"no height", kAllowableStresses, [](PlateLoads&, app::AnchorPlate& p) { p.plate_bottom_level = 1.0; },
        "控え版の天端高が下端高より高くないため、控え版の断面計算ができません。"},
       {"a grade off the list", kAllowableStresses, [](PlateLoads&, app::AnchorPlate& p) { p.bar_grade = 6; },
@@ -165,6 +173,15 @@ TEST(PlateChecks, InputTheFormulasCannotComputeIsRefusedBeforeAnyCheck) {
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->text, c.text);
     EXPECT_EQ(refusal->caption, "断面計算");
+  }
+}
+
+// Bars flush with the face, with no cover, are a section the formulas take.
+TEST(PlateChecks, BarsWithNoCoverAreChecked) {
+  for (std::int16_t method : {kAllowableStresses, kLimitStates}) {
+    app::AnchorPlate plate = fixture::plate(method);
+    plate.bar_cover = {0.0, 0.0, 0.0};
+    EXPECT_TRUE(std::holds_alternative<PlateChecks>(check_plate_sections(normal_loads(), plate, 0))) << method;
   }
 }
 

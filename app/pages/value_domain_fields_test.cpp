@@ -30,6 +30,7 @@ constexpr int kTiePage = 3;
 constexpr int kAnchoragePage = 4;
 constexpr int kCorrosionPage = 5;
 constexpr int kSoilPage = 6;
+constexpr int kAnchorPlatePage = 9;
 
 const std::string kKeptText = "入力前の値に戻します。";
 
@@ -386,6 +387,61 @@ TEST(ValueDomainFields, TheBackfillBoxesTakeTheZonesLevelsWidthAndSlopeWithinThe
   }
 }
 
+// Every box of the anchor plate's page takes its quantity's domain: the
+// plate's thickness, the bars' cover and pitch are lengths, none or more (the
+// section check refuses a cover not below the thickness and no pitch), the
+// strengths and allowable stresses those of steel and concrete, the moduli
+// those of a material, and the partial factors and the crack-width
+// coefficient none or more.
+TEST(ValueDomainFields, TheAnchorPlateBoxesTakeTheirQuantitiesDomains) {
+  constexpr std::int16_t kAllowableStresses = 0;
+  constexpr std::int16_t kLimitStates = 1;
+  constexpr int kFactorsTab = 1;
+  const std::string stress = "範囲外です。応力度の入力できる範囲は0以上9999.9以下です。";
+  const std::string modulus = "範囲外です。ヤング係数の入力できる範囲は0以上1200以下です。";
+  const std::string factor = "範囲外です。安全係数の入力できる範囲は0以上1000000000以下です。";
+  const std::string crack = "範囲外です。許容ひび割れ幅係数の入力できる範囲は0以上1000000000以下です。";
+  const struct {
+    std::int16_t method;
+    int sub_tab;
+    int index;
+    const char* typed;
+    const char* shown;  // nullptr: as before
+    std::string box;
+  } cases[] = {
+      // A negative cover put the bars outside the concrete: the section
+      // check's stresses came out some 22 % low.
+      {kAllowableStresses, 0, 3, "-5", nullptr, refusal("鉄筋 かぶり(cm) 水平筋", "-5", kLength)},
+      {kLimitStates, 0, 4, "-0.1", nullptr, refusal("鉄筋 かぶり(cm) 鉛直筋", "-0.1", kLength)},
+      {kAllowableStresses, 0, 3, "0", "0.0", ""},
+      {kAllowableStresses, 0, 2, "-0.4", nullptr, refusal("控え版の厚さ(m)", "-0.4", kLength)},
+      {kAllowableStresses, 0, 5, "-250", nullptr, refusal("鉄筋 ピッチ(mm) 水平筋", "-250", kLength)},
+      {kAllowableStresses, 0, 7, "-137", nullptr, refusal("鉄筋 許容引張応力度(N/mm2) 常時", "-137", stress)},
+      {kAllowableStresses, 0, 34, "10000", nullptr,
+       refusal("鉄筋コンクリート 許容付着応力度(N/mm2) 常時", "10000", stress)},
+      {kAllowableStresses, 0, 30, "9999.9", "9999.90", ""},
+      {kAllowableStresses, 0, 10, "-24", nullptr, refusal("鉄筋コンクリート 設計基準強度(N/mm2)", "-24", stress)},
+      {kLimitStates, 0, 9, "-345", nullptr, refusal("鉄筋 引張降伏強度(N/mm2)", "-345", stress)},
+      {kLimitStates, kFactorsTab, 11, "1200.1", nullptr, refusal("ヤング係数(kN/mm2) コンクリート", "1200.1", modulus)},
+      {kLimitStates, kFactorsTab, 12, "200", "200.0", ""},
+      {kLimitStates, kFactorsTab, 13, "-1.3", nullptr, refusal("材料係数(γm) コンクリート 終局限界", "-1.3", factor)},
+      {kLimitStates, kFactorsTab, 17, "-1.1", nullptr, refusal("荷重係数(γf) けん引力以外の荷重 常時", "-1.1", factor)},
+      {kLimitStates, kFactorsTab, 26, "1.1", "1.10", ""},
+      {kLimitStates, kFactorsTab, 29, "-0.0035", nullptr, refusal("許容ひび割れ幅係数", "-0.0035", crack)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("txt_gm20(") + std::to_string(c.index) + ") " + c.typed);
+    app::ProjectData project = testing::shipped_project("SAMPLE_PLATE.zd2");
+    project.anchor_plate.plate_check_method = c.method;
+    PageWindow w(project);
+    w.load();
+    w.window.page(kAnchorPlatePage).set_tab_visible(kFactorsTab, true);  // as start-up shows it
+    w.page(kAnchoragePage);
+    if (c.sub_tab != 0) w.sub_tab(kAnchorPlatePage, c.sub_tab);
+    expect_typed(w, "txt_gm20", c.index, c.typed, c.shown, c.box);
+  }
+}
+
 TEST(ValueDomainFields, EveryFieldOfTheTableOfDomainsIsAControlOfThePages) {
   PageWindow w;
   for (const ui::DomainField& field : ui::domain_fields()) {
@@ -560,6 +616,47 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        },
        refused + "「控え工」ページ「条件」の「控え版安全率 "
                  "けん引時」の値「-1.0」は、控え版安全率の入力できる範囲(0以上100000未満)にありません。"},
+      {"a plate's cover of -5 cm",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
+         p.anchor_plate.bar_cover[1] = -5.0;
+       },
+       refused + "「控え工」ページ「条件」の「鉄筋 かぶり(cm) "
+                 "鉛直筋」の値「-5.0」は、長さの入力できる範囲(0以上1000000以下)にありません。"},
+      // The section check takes the allowable stresses or the yield strength
+      // and the partial factors by its method; the structure factor of the
+      // serviceability limit state, which the page never shows, by either.
+      {"a plate's yield strength and partial factors under allowable stresses",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
+         p.anchor_plate.plate_check_method = 0;
+         p.anchor_plate.bar_yield_strength = -345.0;
+         p.anchor_plate.gamma_c[0] = 2e9;
+       },
+       std::nullopt},
+      {"a plate's allowable stress under limit states",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
+         p.anchor_plate.plate_check_method = 1;
+         p.anchor_plate.bar_allowable_tension[0] = 2e9;
+       },
+       std::nullopt},
+      {"a plate's load factor beyond 1e9 under limit states",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
+         p.anchor_plate.plate_check_method = 1;
+         p.anchor_plate.gamma_f[0][2] = 1000000000.1;
+       },
+       refused + "「控え工」ページ「安全係数」の「荷重係数(γf) けん引力以外の荷重 "
+                 "使用限界」の値「1000000000.10」は、安全係数の入力できる範囲(0以上1000000000以下)にありません。"},
+      {"a plate's serviceability structure factor, which the page never shows",
+       [](app::ProjectData& p) {
+         p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPlate);
+         p.anchor_plate.plate_check_method = 1;
+         p.anchor_plate.gamma_i[2] = -1.0;
+       },
+       refused + "「控え工」ページ「安全係数」の「構造物係数(γi)」の値「-1.00」は、"
+                 "安全係数の入力できる範囲(0以上1000000000以下)にありません。"},
       {"a plate's safety factor in an anchor-pile design",
        [](app::ProjectData& p) { p.anchor_plate.plate_safety_factor[0] = -1.0; }, std::nullopt},
       {"a plate's top at 20000 m",

@@ -81,7 +81,9 @@ struct DomainRow {
 // whatever the page enables: the wale's divisor whether a wale is fitted, the
 // apparent seismic coefficient however it is found, the front wall's
 // constants whichever checks are asked for, the plate's safety factors
-// whichever cases are computed, the road-bridge α whichever kh is chosen,
+// whichever cases are computed, the plate's structure factor of the
+// serviceability limit state, which its page never shows but its section
+// check takes, the road-bridge α whichever kh is chosen,
 // the clay's Kc whichever pressure method is chosen, the significant digits
 // of the corroded sections, and the anchor
 // pile's tie level, which the anchorage engine's input and results carry in
@@ -146,6 +148,14 @@ const std::vector<DomainRow>& domain_rows() {
       {"txt_gm18", formats::kBackfillTopWidthDomain, {2}},
       {"txt_gm18", formats::kBackfillSlopeDomain, {3}},
       {"txt_gm20", formats::kPlateSafetyFactorDomain, {0, 1, 36}, true},
+      {"txt_gm20", formats::kLengthDomain, {2, 3, 4, 5, 6}},
+      {"txt_gm20", formats::kStressDomain, {9, 7, 8, 37, 10, 30, 31, 38, 32, 33, 39, 34, 35, 40}},
+      {"txt_gm20", formats::kYoungModulusDomain, {11, 12}},
+      {"txt_gm20",
+       formats::kPartialFactorDomain,
+       {13, 14, 15, 16, 17, 18, 19, 41, 42, 43, 20, 21, 22, 23, 24, 25, 26, 27}},
+      {"txt_gm20", formats::kPartialFactorDomain, {28}, true},
+      {"txt_gm20", formats::kCrackWidthCoefficientDomain, {29}},
       {"txt_gm21", formats::kUnitWeightDomain, {0}},
       {"txt_gm21", formats::kQuDivisorDomain, {9}},
       {"txt_gm21", formats::kRoadBridgeAlphaDomain, {2, 12}, true},

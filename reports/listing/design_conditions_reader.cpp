@@ -1,8 +1,10 @@
 #include "reports/listing/design_conditions_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,11 @@ namespace {
 
 // The snapshot is always written in the current layout.
 constexpr int kSnapshotLayout = 9;
+
+// The tables of given earth pressures by place, as the listings number them.
+constexpr std::size_t kReplacementPressures = arb_replacement;
+constexpr std::size_t kPlateActivePressures = arb_plate_active;
+constexpr std::size_t kPlatePassivePressures = arb_plate_passive;
 
 // The largest magnitude of a real of the snapshot that the design works
 // with: levels, lengths, loads, rates, strengths and section properties of a
@@ -124,6 +131,34 @@ private:
   std::vector<FarValue> far_values_;
 };
 
+// Whether `field` is one of the fields of `record`.
+template <class Record>
+bool lies_in(const double* field, const Record& record) {
+  const auto* start = reinterpret_cast<const char*>(&record);
+  const auto* at = reinterpret_cast<const char*>(field);
+  return std::less_equal<>{}(start, at) && std::less<>{}(at, start + sizeof record);
+}
+
+// Whether `field` belongs to the soil or the pressures of a replacement zone
+// the design does not have, or to a table of given earth pressures the design
+// does not take (none without the option, the anchor plate's but for an
+// anchor plate), which the listings leave unlisted as the engines leave them
+// unused.
+bool in_soil_not_in_use(const double* field, const app::ProjectData& project) {
+  const app::SoilLayers& soil = project.soil_layers;
+  const auto& tables = project.arbitrary_pressure.arbitrary_tables;
+  const bool replacement = soil.replacement_soil == 1;
+  const bool plate = app::anchorage_type_of(project.basic_conditions) == formats::kAnchorPlate;
+  if (!replacement &&
+      (lies_in(field, soil.replacement_layers) || lies_in(field, soil.replacement_pile_soil) ||
+       field == &soil.backfill_top_level || field == &soil.backfill_bottom_level || field == &soil.backfill_top_width ||
+       field == &soil.backfill_slope || lies_in(field, tables[kReplacementPressures]))) {
+    return true;
+  }
+  if (project.basic_conditions.arbitrary_pressure_flag != 1) return lies_in(field, tables);
+  return !plate && (lies_in(field, tables[kPlateActivePressures]) || lies_in(field, tables[kPlatePassivePressures]));
+}
+
 // The corrosion values of the design that its page hides and that neither
 // the engines nor the listings work with, left as the page holds them: a
 // river design is given its losses, so the rates and the cathodic protection
@@ -147,18 +182,77 @@ std::vector<const double*> corrosion_values_not_in_use(const app::Corrosion& cor
   return held;
 }
 
-// Whether `field` is one of the fields of `record`.
-template <class Record>
-bool lies_in(const double* field, const Record& record) {
-  const auto* start = reinterpret_cast<const char*>(&record);
-  const auto* at = reinterpret_cast<const char*>(field);
-  return std::less_equal<>{}(start, at) && std::less<>{}(at, start + sizeof record);
+void add_values(std::vector<const double*>& held, std::initializer_list<const double*> values) {
+  held.insert(held.end(), values.begin(), values.end());
+}
+
+// The anchor plate's section data that its check leaves unused, as the
+// listing leaves them unlisted: the allowable stresses under the limit-state
+// method; the yield strength, the moduli, the partial factors and the crack
+// width under allowable stresses; and the values of a case not computed (the
+// towing load's factor of the seismic case in every design: the towing acts
+// in the normal case alone).
+std::vector<const double*> plate_values_not_in_use(const app::AnchorPlate& plate, const app::BasicConditions& basic) {
+  constexpr std::size_t kSeismic = 1;
+  constexpr std::size_t kTowing = 2;
+  const bool seismic = basic.case_seismic == 1;
+  const bool towing = basic.case_towing == 1;
+  const std::array<const app::Doubles<4>*, 4> stresses = {
+      &plate.bar_allowable_tension, &plate.concrete_allowable_compression, &plate.concrete_allowable_shear,
+      &plate.concrete_allowable_bond};
+  const std::array<const app::Doubles<4>*, 5> by_case = {&plate.gamma_f[0], &plate.gamma_f[1], &plate.gamma_b_bending,
+                                                         &plate.gamma_b_shear, &plate.gamma_i};
+  std::vector<const double*> held;
+  if (plate.plate_check_method == 0) {
+    add_values(held, {&plate.bar_yield_strength, &plate.concrete_young_modulus, &plate.bar_young_modulus,
+                      &plate.crack_width_coefficient, &plate.gamma_c[0], &plate.gamma_c[1], &plate.gamma_s[0],
+                      &plate.gamma_s[1]});
+    for (const app::Doubles<4>* factors : by_case) add_values(held, {&(*factors)[0], &(*factors)[1], &(*factors)[2]});
+    for (const app::Doubles<4>* values : stresses) {
+      if (!seismic) held.push_back(&(*values)[kSeismic]);
+      if (!towing) held.push_back(&(*values)[kTowing]);
+    }
+    return held;
+  }
+  for (const app::Doubles<4>* values : stresses) add_values(held, {&(*values)[0], &(*values)[1], &(*values)[2]});
+  held.push_back(&plate.gamma_f[1][kSeismic]);
+  if (!seismic) {
+    for (const app::Doubles<4>* factors : by_case) held.push_back(&(*factors)[kSeismic]);
+  }
+  if (!towing) add_values(held, {&plate.gamma_f[1][0], &plate.gamma_f[1][2]});
+  return held;
+}
+
+// The coupled piles' sections of each kind, per pile.
+using PileValues = app::Doubles<3> app::AnchorPileGroup::*;
+const std::vector<PileValues> kPipeSections = {
+    &app::AnchorPileGroup::group_pipe_bottom_level, &app::AnchorPileGroup::group_pipe_diameter,
+    &app::AnchorPileGroup::group_pipe_thickness,    &app::AnchorPileGroup::group_pipe_second_moment,
+    &app::AnchorPileGroup::group_pipe_modulus,      &app::AnchorPileGroup::group_pipe_extra,
+    &app::AnchorPileGroup::group_pipe_batter};
+const std::vector<PileValues> kHSections = {
+    &app::AnchorPileGroup::group_h_bottom_level, &app::AnchorPileGroup::group_h_height,
+    &app::AnchorPileGroup::group_h_width,        &app::AnchorPileGroup::group_h_web,
+    &app::AnchorPileGroup::group_h_flange,       &app::AnchorPileGroup::group_h_second_moment,
+    &app::AnchorPileGroup::group_h_modulus,      &app::AnchorPileGroup::group_h_extra,
+    &app::AnchorPileGroup::group_h_batter};
+
+// The coupled piles' section of the kind the design does not drive.
+std::vector<const double*> group_values_not_in_use(const app::AnchorPileGroup& group) {
+  std::vector<const double*> held;
+  for (PileValues piles : group.group_pile_kind == formats::kGroupPipePiles ? kHSections : kPipeSections) {
+    for (const double& value : group.*piles) held.push_back(&value);
+  }
+  return held;
 }
 
 // Whether the design leaves `field` as its pages hold it, working with it
 // nowhere: a value of the page of an anchorage of another type than the
-// design's (the listings list the design's own anchorage only), or a
-// corrosion value that the design's page hides.
+// design's (the listings list the design's own anchorage only), a corrosion
+// value that the design's page hides, the anchor plate's section data of
+// the method not chosen or of a case not computed, the coupled piles'
+// section of the kind not driven, or a replacement zone's soil or a table of
+// given pressures the design does not have.
 bool left_as_held(const double* field, const app::ProjectData& project) {
   const formats::AnchorageType type = app::anchorage_type_of(project.basic_conditions);
   if ((type != formats::kAnchorPile && lies_in(field, project.anchorage)) ||
@@ -166,8 +260,13 @@ bool left_as_held(const double* field, const app::ProjectData& project) {
       (type != formats::kAnchorPileGroup && lies_in(field, project.anchor_pile_group))) {
     return true;
   }
-  const std::vector<const double*> hidden = corrosion_values_not_in_use(project.corrosion, project.cal_mode);
-  return std::find(hidden.begin(), hidden.end(), field) != hidden.end();
+  std::vector<const double*> hidden = corrosion_values_not_in_use(project.corrosion, project.cal_mode);
+  const auto add = [&hidden](const std::vector<const double*>& more) {
+    hidden.insert(hidden.end(), more.begin(), more.end());
+  };
+  if (type == formats::kAnchorPlate) add(plate_values_not_in_use(project.anchor_plate, project.basic_conditions));
+  if (type == formats::kAnchorPileGroup) add(group_values_not_in_use(project.anchor_pile_group));
+  return in_soil_not_in_use(field, project) || std::find(hidden.begin(), hidden.end(), field) != hidden.end();
 }
 
 // Refuses the first real beyond kLargestSnapshotValue that the design works

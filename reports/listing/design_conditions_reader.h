@@ -16,8 +16,11 @@ inline constexpr const char* kSnapshotName = app::kCalculationSnapshotFile;
 // opened, ends early, holds a non-number where a number belongs, a count
 // beyond its table or a real beyond any quay wall's range that the design
 // works with shows the error box and ends the program with exit code 1. A
-// value of another anchorage type's page, or a corrosion value that the
-// design's page hides, is read as held.
+// value of another anchorage type's page, a corrosion value that the
+// design's page hides, the anchor plate's section data of the check method
+// not chosen or of a case not computed, the coupled piles' section of the
+// kind not driven, and the soil and given pressures of a replacement zone or
+// of a table the design does not have are read as held.
 void read_design_conditions(DesignConditions& dc);
 
 }  // namespace listing

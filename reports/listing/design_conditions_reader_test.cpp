@@ -765,4 +765,173 @@ TEST_F(ReadDesignConditions, ValuesTheDesignLeavesAsHeldAreReadAsHeld) {
   }
 }
 
+// The section data of an anchor plate's check by the method not chosen, or of
+// a case not computed, and the coupled piles' section of the kind not driven
+// are left as the pages hold them and read back as held, beyond any quay
+// wall's values as an older or damaged file may hold them; the same fields in
+// use are refused.
+TEST_F(ReadDesignConditions, SectionDataTheDesignDoesNotUseAreReadAsHeld) {
+  constexpr double kFar = 1e13;
+  constexpr std::int16_t kAllowableStresses = 0;
+  constexpr std::int16_t kLimitStates = 1;
+  struct Case {
+    const char* what;
+    formats::AnchorageType type;
+    std::int16_t method_or_kind;  // the plate's check method or the coupled piles' kind
+    std::int16_t seismic;
+    std::int16_t towing;
+    std::function<double&(app::ProjectData&)> field;
+    bool read;
+  };
+  // The soil and the given pressures: the design has a replacement zone or
+  // not, takes given pressures or not.
+  struct SoilCase {
+    const char* what;
+    formats::AnchorageType type;
+    std::int16_t replacement;
+    std::int16_t given_pressures;
+    std::function<double&(app::ProjectData&)> field;
+    bool read;
+  };
+  using P = app::ProjectData;
+  const auto plate = formats::kAnchorPlate;
+  const auto group = formats::kAnchorPileGroup;
+  const auto pipes = static_cast<std::int16_t>(formats::kGroupPipePiles);
+  const auto h_piles = static_cast<std::int16_t>(formats::kGroupHPiles);
+  const Case cases[] = {
+      // Allowable stresses leave the limit-state data.
+      {"the yield strength", plate, kAllowableStresses, 1, 1,
+       [](P& p) -> double& { return p.anchor_plate.bar_yield_strength; }, true},
+      {"the bars' modulus", plate, kAllowableStresses, 1, 1,
+       [](P& p) -> double& { return p.anchor_plate.bar_young_modulus; }, true},
+      {"the concrete's modulus", plate, kAllowableStresses, 1, 1,
+       [](P& p) -> double& { return p.anchor_plate.concrete_young_modulus; }, true},
+      {"a material factor", plate, kAllowableStresses, 1, 1, [](P& p) -> double& { return p.anchor_plate.gamma_s[1]; },
+       true},
+      {"a load factor", plate, kAllowableStresses, 1, 1, [](P& p) -> double& { return p.anchor_plate.gamma_f[1][0]; },
+       true},
+      {"a member factor", plate, kAllowableStresses, 1, 1,
+       [](P& p) -> double& { return p.anchor_plate.gamma_b_shear[2]; }, true},
+      {"a structure factor", plate, kAllowableStresses, 1, 1, [](P& p) -> double& { return p.anchor_plate.gamma_i[2]; },
+       true},
+      {"the crack width's coefficient", plate, kAllowableStresses, 1, 1,
+       [](P& p) -> double& { return p.anchor_plate.crack_width_coefficient; }, true},
+      // ... and the stresses of the cases not computed.
+      {"a seismic allowable stress without the seismic case", plate, kAllowableStresses, 0, 1,
+       [](P& p) -> double& { return p.anchor_plate.bar_allowable_tension[1]; }, true},
+      {"a towing allowable stress without the towing case", plate, kAllowableStresses, 1, 0,
+       [](P& p) -> double& { return p.anchor_plate.concrete_allowable_bond[2]; }, true},
+      {"its own normal allowable stress", plate, kAllowableStresses, 0, 0,
+       [](P& p) -> double& { return p.anchor_plate.bar_allowable_tension[0]; }, false},
+      {"its own seismic allowable stress", plate, kAllowableStresses, 1, 0,
+       [](P& p) -> double& { return p.anchor_plate.concrete_allowable_shear[1]; }, false},
+      {"its own towing allowable stress", plate, kAllowableStresses, 0, 1,
+       [](P& p) -> double& { return p.anchor_plate.concrete_allowable_compression[2]; }, false},
+      {"the cover, by either method", plate, kAllowableStresses, 0, 0,
+       [](P& p) -> double& { return p.anchor_plate.bar_cover[0]; }, false},
+      // Limit states leave the allowable stresses.
+      {"an allowable stress", plate, kLimitStates, 1, 1,
+       [](P& p) -> double& { return p.anchor_plate.concrete_allowable_compression[0]; }, true},
+      {"the towing load's seismic factor", plate, kLimitStates, 1, 1,
+       [](P& p) -> double& { return p.anchor_plate.gamma_f[1][1]; }, true},
+      {"a seismic factor without the seismic case", plate, kLimitStates, 0, 1,
+       [](P& p) -> double& { return p.anchor_plate.gamma_i[1]; }, true},
+      {"a towing load factor without the towing case", plate, kLimitStates, 1, 0,
+       [](P& p) -> double& { return p.anchor_plate.gamma_f[1][2]; }, true},
+      {"its own yield strength", plate, kLimitStates, 0, 0,
+       [](P& p) -> double& { return p.anchor_plate.bar_yield_strength; }, false},
+      {"its own bars' modulus", plate, kLimitStates, 0, 0,
+       [](P& p) -> double& { return p.anchor_plate.bar_young_modulus; }, false},
+      {"its own structure factor of serviceability", plate, kLimitStates, 0, 0,
+       [](P& p) -> double& { return p.anchor_plate.gamma_i[2]; }, false},
+      {"its own seismic member factor", plate, kLimitStates, 1, 0,
+       [](P& p) -> double& { return p.anchor_plate.gamma_b_bending[1]; }, false},
+      {"its own towing load factor", plate, kLimitStates, 0, 1,
+       [](P& p) -> double& { return p.anchor_plate.gamma_f[1][0]; }, false},
+      {"its own crack width's coefficient", plate, kLimitStates, 0, 0,
+       [](P& p) -> double& { return p.anchor_plate.crack_width_coefficient; }, false},
+      // Coupled piles of one kind leave the other kind's section.
+      {"an H pile's I under pipes", group, pipes, 1, 1,
+       [](P& p) -> double& { return p.anchor_pile_group.group_h_second_moment[0]; }, true},
+      {"an H pile's batter under pipes", group, pipes, 1, 1,
+       [](P& p) -> double& { return p.anchor_pile_group.group_h_batter[1]; }, true},
+      {"a pipe's I under H piles", group, h_piles, 1, 1,
+       [](P& p) -> double& { return p.anchor_pile_group.group_pipe_second_moment[0]; }, true},
+      {"a pipe's diameter under H piles", group, h_piles, 1, 1,
+       [](P& p) -> double& { return p.anchor_pile_group.group_pipe_diameter[1]; }, true},
+      {"a pipe's own I", group, pipes, 1, 1,
+       [](P& p) -> double& { return p.anchor_pile_group.group_pipe_second_moment[0]; }, false},
+      {"an H pile's own Z", group, h_piles, 1, 1,
+       [](P& p) -> double& { return p.anchor_pile_group.group_h_modulus[1]; }, false},
+  };
+  const auto reads_as = [&](const char* what, const std::function<double&(P&)>& field,
+                            const std::function<void(P&)>& design, bool read) {
+    SCOPED_TRACE(std::string(what) + (read ? ", read" : ", refused"));
+    write_snapshot(folder_ / "CAL_PMV.DAT", [&](P& p) {
+      design(p);
+      field(p) = kFar;
+    });
+    boxes_.boxes.clear();
+    listing::DesignConditions dc;
+    EXPECT_EQ(exit_code_of([&dc] { listing::read_design_conditions(dc); }), read ? 0 : 1);
+    if (read) {
+      EXPECT_EQ(field(dc.project), kFar);
+    } else {
+      ASSERT_EQ(boxes_.texts().size(), 1U);
+      EXPECT_NE(boxes_.texts()[0].find("行目: 数値が範囲を超えています。"), std::string::npos) << boxes_.texts()[0];
+    }
+  };
+  const auto of_type = [](P& p, formats::AnchorageType type) {
+    p.basic_conditions.anchorage_type = static_cast<std::int16_t>(formats::anchorage_code(type));
+  };
+  for (const Case& c : cases) {
+    reads_as(
+        c.what, c.field,
+        [&](P& p) {
+          of_type(p, c.type);
+          p.basic_conditions.case_seismic = c.seismic;
+          p.basic_conditions.case_towing = c.towing;
+          p.anchor_plate.plate_check_method = c.method_or_kind;
+          p.anchor_pile_group.group_pile_kind = c.method_or_kind;
+        },
+        c.read);
+  }
+  const auto pile = formats::kAnchorPile;
+  const SoilCase soil_cases[] = {
+      {"a replacement layer's unit weight", pile, 0, 1,
+       [](P& p) -> double& { return p.soil_layers.replacement_layers[0].unit_weight[1]; }, true},
+      {"a replacement layer's N along the coupled piles", group, 0, 1,
+       [](P& p) -> double& { return p.soil_layers.replacement_pile_soil[2].mean_n; }, true},
+      {"the backfill zone's top width", pile, 0, 1, [](P& p) -> double& { return p.soil_layers.backfill_top_width; },
+       true},
+      {"the replacement zone's given pressure", pile, 0, 1,
+       [](P& p) -> double& { return p.arbitrary_pressure.arbitrary_tables[2][1].pressures[0][1]; }, true},
+      {"a given pressure behind the wall without the option", pile, 1, 0,
+       [](P& p) -> double& { return p.arbitrary_pressure.arbitrary_tables[0][0].pressures[0][0]; }, true},
+      {"a plate's given pressure under an anchor pile", pile, 1, 1,
+       [](P& p) -> double& { return p.arbitrary_pressure.arbitrary_tables[4][0].levels[1][0]; }, true},
+      {"its own replacement layer's level", pile, 1, 1,
+       [](P& p) -> double& { return p.soil_layers.replacement_layers[0].top_level; }, false},
+      {"its own backfill zone's slope", pile, 1, 0, [](P& p) -> double& { return p.soil_layers.backfill_slope; },
+       false},
+      {"its own given pressure in front of the wall", pile, 0, 1,
+       [](P& p) -> double& { return p.arbitrary_pressure.arbitrary_tables[1][0].pressures[0][0]; }, false},
+      {"its own plate's given pressure", plate, 0, 1,
+       [](P& p) -> double& { return p.arbitrary_pressure.arbitrary_tables[3][1].levels[0][1]; }, false},
+  };
+  for (const SoilCase& c : soil_cases) {
+    reads_as(
+        c.what, c.field,
+        [&](P& p) {
+          of_type(p, c.type);
+          p.soil_layers.replacement_soil = c.replacement;
+          p.basic_conditions.arbitrary_pressure_flag = c.given_pressures;
+          for (auto& by_case : p.arbitrary_pressure.arbitrary_tables) {
+            for (app::ArbitraryPressureTable& table : by_case) table.row_count = 2;
+          }
+        },
+        c.read);
+  }
+}
+
 }  // namespace
