@@ -278,12 +278,13 @@ inline constexpr ValueDomain kNIncreaseDomain{0, Bound::Closed, 1e6, Bound::Clos
 inline constexpr ValueDomain kNValueDomain{0, Bound::Closed, 120.5, Bound::Closed, "Ｎ値"};
 
 // A coefficient of subgrade reaction kh as a design gives it (kN/m3, and
-// Rowe's k in MN/m3), none or more. The report prints it in slots of eight:
-// Rowe's k of 999999.9 ran up against the text after it (ROW_MF2, ROW_NE3,
-// ROW_TF2), an anchor pile's kh of 1000000.0 took nine columns (CYAN2) and
-// the coupled piles' kh of 999999.9 printed their 1534999.8 there, where
-// 99999.9 runs to the end with its report whole for every kh.
-inline constexpr ValueDomain kSubgradeReactionDomain{0, Bound::Closed, 1e5, Bound::Open, "地盤反力係数"};
+// Rowe's k in MN/m3), none or more, as many digits as its fields hold. The
+// chart of kh against N gives 100000 at N 50 and the road-bridge rule more
+// over dense ground; an anchor pile by Chang's method and the coupled piles
+// by the lateral method at 999999.9 run to the end with their reports whole
+// (CYAN2 and the coupled piles' batter-corrected kh widened), and Rowe's k
+// there too (ROW_MF2, ROW_NE3, ROW_TF2 widened).
+inline constexpr ValueDomain kSubgradeReactionDomain{0, Bound::Closed, 1e6, Bound::Open, "地盤反力係数"};
 
 // The consolidation equilibrium coefficient Kc of a clay: the active pressure
 // of the clay is at least Kc times the vertical load, and never more than the

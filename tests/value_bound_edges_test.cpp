@@ -702,19 +702,19 @@ const BoundCase kCases[] = {
        p.anchorage.anchorage_kh_method = kKhGivenDirectly;
        p.anchorage.kh_direct = v;
      },
-     99999.9, 100000.0},
+     999999.9, 1e6},
     {"the coupled piles' kh given", "SAMPLE_GROUP.zd2", formats::kSubgradeReactionDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
        p.anchor_pile_group.group_kh_direct = v;
      },
-     99999.9, 100000.0},
+     999999.9, 1e6},
     {"Rowe's k", "SAMPLE.zd2", formats::kSubgradeReactionDomain,
      [](app::ProjectData& p, double v) {
        p.basic_conditions.embedment_method = kRowesMethod;
        p.front_sheet_pile.rowe_subgrade_coefficient = v;
      },
-     99999.9, 100000.0},
+     999999.9, 1e6},
     {"the PHRI constant given, over the widest given width", "SAMPLE_PHRI.zd2", formats::kLateralConstantDomain,
      [](app::ProjectData& p, double v) {
        p.anchorage.effective_width = {kWidestGivenWidth, kWidestGivenWidth};
@@ -1126,6 +1126,23 @@ protected:
     return cut;
   }
 
+  // The values the run's chapters print in field `field` of template
+  // `name`, in the chapters' order, without their blanks.
+  std::vector<std::string> printed_values(const std::string& name, int field) const {
+    std::vector<std::string> values;
+    for (const auto& path : viewer::find_chapters(folder_)) {
+      const auto chapter = viewer::read_chapter(path);
+      if (!chapter) continue;
+      for (const auto& element : chapter->elements) {
+        const auto value = element.fields.find(field);
+        if (element.template_name == name && value != element.fields.end()) {
+          values.emplace_back(platform::trim_blanks(value->second));
+        }
+      }
+    }
+    return values;
+  }
+
   fs::path folder_;
 };
 
@@ -1310,20 +1327,63 @@ TEST_F(ValueBoundEdges, AClaysNFoundBeyondTheGivenNsStopsTheAnchorageEngineNamin
   }
 }
 
-// Embedded coupled piles in clays of a cohesion of 37000 kN/m2, their N found
-// by a divisor X of 1.6 (N 118.4, within the N a layer may be given), take a
-// negative skin friction beyond its slot of six columns (CW_SYM12), into
-// whose unit it ran. The anchorage engine now stops naming the pile, the
-// friction and its parts, and what to review.
-TEST_F(ValueBoundEdges, NegativeSkinFrictionBeyondItsSlotStopsTheAnchorageEngineNamingThePiles) {
+// Embedded coupled pipes `diameter` mm wide whose clay, its N found from its
+// cohesion by the divisor X of the clays, reaches from 12 m below the datum
+// down to `clay_bottom`, their tips 8 m into the bearing sand below it.
+void embedded_pipes_through_clay_down_to(app::ProjectData& p, double x, double clay_bottom, double diameter) {
+  embedded_piles_finding_the_clays_n(p, x);
+  constexpr std::size_t kBearingSand = 3;
+  p.soil_layers.active_layers[kBearingSand].top_level = clay_bottom;
+  p.basic_conditions.last_layer_bottom_level = clay_bottom - 20.0;
+  auto& g = p.anchor_pile_group;
+  g.group_pipe_bottom_level = {clay_bottom - 8.0, clay_bottom - 8.0, 0.0};
+  g.group_pipe_diameter = {diameter, diameter, 0.0};
+}
+
+// The negative skin friction of embedded coupled piles, and the sums of k·N·l
+// it comes from, ran into their units beyond 9999.9 (CW_SYM12): pipes 1.2 m
+// wide through 60 m of the sample's clay take over 10000 kN per pile, and so
+// do the sample's pipes in clays of a cohesion of 37000 kN/m2, their N found
+// by a divisor X of 1.6 (N 118.4, within the N a layer may be given), and
+// pipes 3 m wide through 80 m of that clay: they print whole. Beyond what the
+// result files carry and the slots print, the same pipes through 100 m of it
+// stop the anchorage engine naming the pile, the friction and its parts, and
+// what to review.
+TEST_F(ValueBoundEdges, NegativeSkinFrictionPrintsWholeAndBeyondWhatTheFilesCarryStopsTheAnchorageEngine) {
+  const struct {
+    const char* what;
+    std::function<void(app::ProjectData&)> change;
+  } whole[] = {
+      {"pipes 1.2 m wide through 60 m of clay",
+       [](app::ProjectData& p) { embedded_pipes_through_clay_down_to(p, 80.0, -72.0, 1200.0); }},
+      {"the sample's pipes in the hardest clays",
+       [](app::ProjectData& p) {
+         embedded_piles_finding_the_clays_n(p, 1.6);
+         hardest_land_clays(p);
+       }},
+      {"pipes 3 m wide through 80 m of the hardest clay",
+       [](app::ProjectData& p) {
+         embedded_pipes_through_clay_down_to(p, 1.6, -92.0, 3000.0);
+         hardest_land_clays(p);
+       }},
+  };
+  for (const auto& c : whole) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(failure_of_run("SAMPLE_GROUP.zd2", c.change), "");
+    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+    const auto pnf = printed_values("CW_SYM12.PFM", 10);
+    ASSERT_FALSE(pnf.empty());
+    EXPECT_GT(std::stod(pnf.front()), 9999.9);
+  }
+
   const std::string failure = failure_of_run("SAMPLE_GROUP.zd2", [](app::ProjectData& p) {
-    embedded_piles_finding_the_clays_n(p, 1.6);
+    embedded_pipes_through_clay_down_to(p, 1.6, -112.0, 3000.0);
     hardest_land_clays(p);
   });
   EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
   for (const char* words : {"(ERROR)-控え組杭の押込み杭「",
-                            "」の常時の負の周面摩擦力 Pnf=13864.2kN/本 (周長 U=1.885m × "
-                            "(Σks･N･l 0.0 ＋ Σkc･N･l 7355.0)) が、計算書に書ける値 9999.9 を超えています.",
+                            "」の常時の負の周面摩擦力 Pnf=1155290.1kN/本 (周長 U=9.425m × (Σks･N･l 0.0 ＋ Σkc･N･l "
+                            "122577.2)) が、計算書に書ける値 999999.9 を超えています.",
                             "qu=N/X の分母の値 X)を見直してください."}) {
     EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
   }
@@ -1516,6 +1576,77 @@ TEST_F(ValueBoundEdges, AKhBeyondItsSlotStopsTheAnchorageEngineNamingThePileAndO
                            [&](app::ProjectData& p) { anchor_pipes_in_dense_ground(p, {kNarrowPipe, holding}); }),
             "");
   for (const auto& fault : cut_values("the narrow anchor pipe tried first")) ADD_FAILURE() << fault;
+}
+
+// kh as the chart of kh against N gives it (100000 kN/m3 at N 50) and as
+// the road-bridge rule gives it over dense ground, typed as it stands: an
+// anchor pile by Chang's method and the coupled piles by the lateral method
+// run with their reports whole, and kh typed as the chart gives it prints as
+// the chart's kh does (the kh given was refused from 100000 on).
+void anchor_kh_given(app::ProjectData& p, double kh) {
+  p.anchorage.anchorage_kh_method = kKhGivenDirectly;
+  p.anchorage.kh_direct = kh;
+}
+void anchor_kh_from_the_chart(app::ProjectData& p, double n) {
+  p.anchorage.anchorage_kh_method = kKhFromNByYokoyama;
+  p.anchorage.kh_n_yokoyama = n;
+}
+void group_kh_given(app::ProjectData& p, double kh) {
+  lateral_group(p);
+  p.anchor_pile_group.group_kh_direct = kh;
+}
+void group_kh_from_the_chart(app::ProjectData& p, double n) {
+  lateral_group(p);
+  p.anchor_pile_group.group_kh_method = kKhFromNByYokoyama;
+  p.anchor_pile_group.group_kh_n_yokoyama = n;
+}
+
+TEST_F(ValueBoundEdges, KhTypedAsTheChartsGiveItRunsWithItsReportWholeAndPrintsAsTheChartsKh) {
+  constexpr double kChartN = 50.0;  // the chart's kh there: 100000 kN/m3
+  struct PrintedKh {
+    const char* template_name;
+    int field;
+  };
+  const struct {
+    const char* what;
+    const char* sample;
+    void (*given)(app::ProjectData&, double);
+    void (*from_the_chart)(app::ProjectData&, double);
+    std::vector<PrintedKh> kh;  // where the chapters print kh itself
+  } anchorages[] = {
+      {"an anchor pile by Chang's method",
+       "SAMPLE_CHANG.zd2",
+       anchor_kh_given,
+       anchor_kh_from_the_chart,
+       {{"CYAN2.PFM", 0}}},
+      {"the coupled piles by the lateral method",
+       "SAMPLE_GROUP.zd2",
+       group_kh_given,
+       group_kh_from_the_chart,
+       {{"KHKSKC3.PFM", 1}, {"KHKSKC3.PFM", 4}}},
+  };
+  // kh as used (for the coupled piles corrected for their batter) and β.
+  const auto beta_blocks = [this] {
+    return std::make_pair(printed_values("CYAN2.PFM", 0), printed_values("CYAN2.PFM", 2));
+  };
+  for (const auto& a : anchorages) {
+    for (const double kh : {100000.0, 250000.0, 999999.9}) {
+      SCOPED_TRACE(std::string(a.what) + " in ground of kh " + std::to_string(kh));
+      ASSERT_EQ(failure_of_run(a.sample, [&](app::ProjectData& p) { a.given(p, kh); }), "");
+      for (const auto& fault : cut_values(a.what)) ADD_FAILURE() << fault;
+    }
+    SCOPED_TRACE(a.what);
+    ASSERT_EQ(failure_of_run(a.sample, [&](app::ProjectData& p) { a.given(p, 100000.0); }), "");
+    const auto typed = beta_blocks();
+    for (const PrintedKh& at : a.kh) {
+      const auto printed = printed_values(at.template_name, at.field);
+      EXPECT_FALSE(printed.empty()) << at.template_name;
+      for (const auto& kh : printed) EXPECT_EQ(kh, "100000.0") << at.template_name;
+    }
+    ASSERT_EQ(failure_of_run(a.sample, [&](app::ProjectData& p) { a.from_the_chart(p, kChartN); }), "");
+    EXPECT_FALSE(typed.first.empty());
+    EXPECT_EQ(beta_blocks(), typed);
+  }
 }
 
 // An anchor pile in ground of a given kh `kh` kN/m3: Chang's sample's anchor

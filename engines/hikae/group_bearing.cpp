@@ -55,12 +55,12 @@ void check_pile(const pile_group_design& group, int p, bool supported, bool nega
 
 // The bearing chapter prints an excavated or embedded pile's negative skin
 // friction, and the sums of k·N·l of its sands and clays it comes from, with
-// one decimal in slots of six columns (CW_SYM11, CW_SYM12, CW_SYM62): the
-// embedded coupled piles in clays of a cohesion of 37000 kN/m2, their N found
-// by a divisor X of 1.6 (N 118.4), take 13864.2 kN per pile, which ran into
-// the unit and the text after it.
-constexpr double kPrintedFrictionLimit = 9999.95;  // kN per pile, kN/m
-constexpr const char* kPrintedFrictionText = "9999.9";
+// one decimal (CW_SYM11, CW_SYM12, CW_SYM62), and the result and trial files
+// carry them within kLargestResultQuantity: up to 999999.9 they print whole.
+// Pipes 1.2 m wide through some 60 m of clay take over 10000 kN per pile,
+// which ran into the unit in slots of six columns until they were widened.
+constexpr double kPrintedFrictionLimit = 999999.95;  // kN per pile, kN/m
+constexpr const char* kPrintedFrictionText = "999999.9";
 
 // Negative skin friction that the report cannot print stops the run, naming
 // the pile, the case and the friction with its parts.
