@@ -758,7 +758,7 @@ void read_subgrade_coefficients(ResultLine& line, double (&kh)[kCaseCount][kCorr
                                 const HikaeSikHeader& header) {
   for (int c = 0; c < kCaseCount; ++c) {
     for (double& value : kh[c]) {
-      value = case_computed(header, c) ? line.real(formats::kFoundSubgradeReactionDomain) : line.real();
+      value = case_computed(header, c) ? line.real(formats::kResultSubgradeReactionDomain) : line.real();
     }
   }
 }
@@ -918,7 +918,7 @@ void read_group_subgrade_coefficients(ResultLine& line, double (&kh)[kCaseCount]
   for (int c = 0; c < kCaseCount; ++c) {
     for (int s = 0; s < kGroupCorrosionStates; ++s) {
       const bool checked = r.lateral_flag == 1 && group_case_computed(r, c) && s == 0;
-      kh[c][s] = checked ? line.real(formats::kFoundSubgradeReactionDomain) : line.real();
+      kh[c][s] = checked ? line.real(formats::kResultSubgradeReactionDomain) : line.real();
     }
   }
 }

@@ -234,7 +234,7 @@ constexpr const char* kPrintedBetaText = "99.999";
 }  // namespace
 
 void stop_if_kh_beyond_print(const std::string& pile, int load_case, const char* what, double kh, const char* width) {
-  if (formats::holds(formats::kFoundSubgradeReactionDomain, kh)) return;
+  if (formats::holds(formats::kResultSubgradeReactionDomain, kh)) return;
   char text[640];
   std::snprintf(text, sizeof text,
                 "(ERROR)-%sの%sの%s Kh=%1.1fkN/m3 が、計算書に書ける値 %skN/m3 を超えています."
