@@ -158,8 +158,8 @@ void read_apparent_seismic_layer(ResultFile& file, ApparentSeismicRow& r, const 
   if (r.level[1] > r.level[0] || (above != nullptr && r.level[0] > above->level[0])) {
     l1.refuse("層の標高の順序が正しくありません");
   }
-  r.thickness = l1.drawn();
-  r.band_thickness = l1.drawn();
+  r.thickness = l1.real(formats::kLengthDomain);
+  r.band_thickness = l1.real(formats::kLengthDomain);
   r.saturated_unit_weight = l1.real(formats::kUnitWeightDomain);
   r.unit_weight = l1.real(formats::kEffectiveUnitWeightDomain);
   ResultLine l2 = file.line();

@@ -362,6 +362,9 @@ TEST_F(DoatsuSik, ADamagedApparentSeismicSectionIsRefusedNamingTheLine) {
                           "5 -1 1 0 20 10"),
        "4行目の値"},
       {"a layer bottom above its top", with_line_replaced(two, 4, "1 0 1 1 0 20 10"), "4行目の層の標高の順序"},
+      {"a negative layer thickness", with_line_replaced(two, 4, "1 0 -1 -5 0 20 10"),
+       "4行目の長さ(-5)が範囲(0以上1000000以下)を超えています"},
+      {"a negative thickness in the band", with_line_replaced(two, 4, "1 0 -1 1 -1 20 10"), "4行目の長さ(-1)"},
       {"a layer above the one before", with_line_replaced(two, 9, "1 5 -2 1 0 20 10"), "9行目の層の標高の順序"},
       {"a formula code beyond its values", with_line_replaced(two, 7, "0.3 0.3 7 2 0 0"), "7行目の震度の算定式(7)"},
   };

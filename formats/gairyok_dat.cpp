@@ -5,6 +5,7 @@
 
 #include "formats/load_cases.h"
 #include "formats/number_line.h"
+#include "formats/printed_numbers.h"
 #include "platform/program_exit.h"
 #include "platform/text.h"
 
@@ -17,6 +18,10 @@ constexpr std::size_t kTokenBytesShown = 32;
 constexpr int kMostTriangles = 2;
 constexpr int kTopSlot = 0;
 constexpr int kBottomSlot = 1;
+// The decimals of the file's reals ("%f"), and those the earth-pressure
+// engine rounds a triangle's moment to.
+constexpr int kFileDecimals = 6;
+constexpr int kMomentDecimals = 3;
 
 // ---- writing ----
 
@@ -124,6 +129,16 @@ void read_strip_line(GairyokReader& in, GairyokStripRow& row) {
   row.intensity[1] = in.real(formats::kIntensityDomain);
 }
 
+// A triangle's moment about the tie is its force times its arm, rounded to
+// the third decimal; a slot without a triangle holds zeros, whose product
+// it is too.
+void check_triangle_moment(const GairyokReader& in, const GairyokReactionStrip& strip, int slot) {
+  const double moment = strip.moment[slot];
+  if (!formats::printed_moment_holds(moment, kMomentDecimals, strip.force[slot], strip.arm[slot], kFileDecimals)) {
+    in.refuse(formats::moment_not_product("荷重三角形", moment, strip.force[slot], strip.arm[slot]));
+  }
+}
+
 void read_triangle_line(GairyokReader& in, GairyokReactionStrip& strip) {
   in.next_line();
   strip.kind = in.integer(0, kMostTriangles, "荷重三角形の数");
@@ -133,6 +148,7 @@ void read_triangle_line(GairyokReader& in, GairyokReactionStrip& strip) {
   strip.arm[kBottomSlot] = in.real(formats::kLeverArmDomain);
   strip.moment[kTopSlot] = in.real(formats::kMomentDomain);
   strip.moment[kBottomSlot] = in.real(formats::kMomentDomain);
+  for (int slot : {kTopSlot, kBottomSlot}) check_triangle_moment(in, strip, slot);
 }
 
 void read_virtual_bottom(GairyokReader& in, GairyokVirtualBottom& bottom) {

@@ -292,6 +292,13 @@ TEST_F(GairyokDat, DamagedFilesEndTheRunNamingTheLine) {
            // calculation.
            Case{kFreeEarthFile, "\n1 0.0 320.0 0.0 5.333 0.0 1706.56", "\n1 0.0 320.0 0.0 5.333 0.0 -1000000000000.01",
                 "(GAIRYOK.DAT)の17行目の値(-1000000000000.01)が範囲を超えています"},
+           // A triangle's moment about the tie is its force times its arm.
+           Case{kFreeEarthFile, "\n1 0.0 320.0 0.0 5.333 0.0 1706.56", "\n1 0.0 320.0 0.0 5.333 0.0 -2147483648",
+                "(GAIRYOK.DAT)の17行目の荷重三角形のモーメント(-2147483648)が荷重(320)と腕の長さ(5.333)"
+                "の積ではありません"},
+           Case{
+               kFreeEarthFile, "\n1 0.0 320.0 0.0 5.333 0.0 1706.56", "\n1 0.0 320.0 0.0 5.333 0.0 1706.562",
+               "(GAIRYOK.DAT)の17行目の荷重三角形のモーメント(1706.562)が荷重(320)と腕の長さ(5.333)の積ではありません"},
            Case{kFreeEarthFile, "\n1 20.0 0.0 8.167", "\n1 2e9 0.0 8.167",
                 "(GAIRYOK.DAT)の19行目の外力(2000000000)が範囲(-1000000以上1000000以下)を超えています"},
            Case{kFreeEarthFile, "\n1 20.0 0.0 8.167", "\n1 20.0 0.0 -1e5",

@@ -47,10 +47,12 @@ inline int service_life_of(const ResultFile& file, int life, bool in_use, const 
 }
 
 // A corrosion rate (mm/year) or a protection rate an engine hands on in its
-// result file, of a design that computes with it only where `in_use`: a
-// quantity of the results there, else the rate as the page holds it, which
-// the engine took within what its input files carry.
+// result file, of a design that computes with it only where `in_use`: within
+// `domain` there, as the design gave it, else the rate as the page holds it,
+// which the engine took within what its input files carry.
 static_assert(kLargestResultValue >= kLargestInputValue, "a result file carries every value an input file does");
-inline double rate_of(ResultLine& line, bool in_use) { return in_use ? line.drawn() : line.real(); }
+inline double rate_of(ResultLine& line, bool in_use, const ValueDomain& domain) {
+  return in_use ? line.real(domain) : line.real();
+}
 
 }  // namespace formats

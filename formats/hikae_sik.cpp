@@ -238,7 +238,7 @@ void read_pile_values(ResultLine& loads, AnchorPileSection& r) {
 void read_section_lines(ResultFile& file, AnchorPileSection& r, int calculation_mode) {
   ResultLine loads = file.line();
   const bool by_rate = formats::corrodes_by_rate(calculation_mode);
-  r.corrosion_rate = formats::rate_of(loads, by_rate);
+  r.corrosion_rate = formats::rate_of(loads, by_rate, formats::kCorrosionRateDomain);
   r.service_years = formats::service_life_of(file, loads.integer(), by_rate, kServiceYearsDomain);
   r.corrosion_total = read_corrosion_total(loads, r.corrosion_index);
   r.anchor_spacing = loads.real(formats::kTieSpacingDomain);
@@ -526,7 +526,9 @@ void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
   ResultLine l1 = file.line();
   read_cases(file, l1, r.loads);
   r.service_years = file.within_range(l1.integer(), kServiceYearsDomain);
-  r.corrosion_rate = l1.drawn();
+  // A river design's tie and wale carry 0 for their rate, a port design's
+  // the rate it gives.
+  r.corrosion_rate = l1.real(formats::kCorrosionRateDomain);
   r.corrosion_allowance = l1.real(formats::kResultCorrosionLossDomain);
 
   ResultLine l2 = file.line();
@@ -569,7 +571,7 @@ void read_wale_section(ResultFile& file, WaleSection& r) {
   read_cases(file, l1, r.loads);
   r.service_years = file.within_range(l1.integer(), kServiceYearsDomain);
   r.tie_spacing = l1.real(formats::kTieSpacingDomain);
-  r.corrosion_rate = l1.drawn();
+  r.corrosion_rate = l1.real(formats::kCorrosionRateDomain);
   r.corrosion_allowance = l1.real(formats::kResultCorrosionLossDomain);
 
   ResultLine l2 = file.line();
@@ -667,7 +669,7 @@ void read_layer_seismic_section(ResultFile& file, LayerSeismicSection& r) {
       a.refuse("層の標高の順序が正しくありません");
     }
     ResultLine b = file.line();
-    r.thickness[i] = b.drawn();
+    r.thickness[i] = b.real(formats::kLengthDomain);
     r.factor_d_top[i] = b.drawn();
     r.factor_d_bottom[i] = b.drawn();
     r.factor_e_top[i] = b.drawn();
@@ -747,22 +749,38 @@ void read_pile_width(ResultLine& line, ChangSection& r) {
   }
 }
 
-void read_chang_section(ResultFile& file, ChangSection& r, int calculation_mode) {
+namespace {
+
+// The kh of each case and corrosion state, as found or as used: the engine
+// stops on one of a case it computes beyond what the report prints, and
+// leaves those of the other cases as it found them.
+void read_subgrade_coefficients(ResultLine& line, double (&kh)[kCaseCount][kCorrosionStates],
+                                const HikaeSikHeader& header) {
+  for (int c = 0; c < kCaseCount; ++c) {
+    for (double& value : kh[c]) {
+      value = case_computed(header, c) ? line.real(formats::kResultSubgradeReactionDomain) : line.real();
+    }
+  }
+}
+
+}  // namespace
+
+void read_chang_section(ResultFile& file, ChangSection& r, const HikaeSikHeader& header) {
   read_identity(file, r);
   ResultLine levels = file.line();
   r.top_level = levels.drawn();
   r.tie_level = levels.drawn();
   read_quantities(levels, r.projection_length);
   ResultLine kh = file.line();
-  for (auto& row : r.kh) read_values(kh, row);
+  read_subgrade_coefficients(kh, r.kh, header);
   ResultLine kh_used = file.line();
-  for (auto& row : r.kh_used) read_values(kh_used, row);
+  read_subgrade_coefficients(kh_used, r.kh_used, header);
   ResultLine method = file.line();
   r.kh_method = file.within_range(method.integer(), formats::kKhSwitchDomain);
   r.kh_source = method.real();
   read_values(method, r.e0);
   read_pile_width(method, r);
-  read_section_lines(file, r, calculation_mode);
+  read_section_lines(file, r, header.cal_mode);
   ResultLine moments = file.line();
   r.reduction_ratio = moments.drawn();
   for (auto& row : r.beta) read_values(moments, row);
@@ -814,7 +832,7 @@ std::optional<double> read_anchor_pile_width(const std::filesystem::path& folder
     if (line != kChangHeading && line != kPhriHeading) continue;
     if (line == kChangHeading) {
       const auto section = std::make_unique<ChangSection>();
-      read_chang_section(file, *section, header.cal_mode);
+      read_chang_section(file, *section, header);
       return section->anchor_width[0];
     }
     const auto section = std::make_unique<PhriSection>();
@@ -890,6 +908,21 @@ void read_group_determinants(ResultFile& file, PileGroupSection& r) {
   }
 }
 
+// A coupled pile's kh of each case and corrosion state, as found or as
+// used: where the group's lateral resistance is analysed, the engine stops
+// on that of the pile as rolled in a case it computes beyond what the report
+// prints (the towing case takes the ordinary case's), and leaves the others
+// as it found them.
+void read_group_subgrade_coefficients(ResultLine& line, double (&kh)[kCaseCount][kGroupCorrosionStates],
+                                      const PileGroupSection& r) {
+  for (int c = 0; c < kCaseCount; ++c) {
+    for (int s = 0; s < kGroupCorrosionStates; ++s) {
+      const bool checked = r.lateral_flag == 1 && group_case_computed(r, c) && s == 0;
+      kh[c][s] = checked ? line.real(formats::kResultSubgradeReactionDomain) : line.real();
+    }
+  }
+}
+
 }  // namespace
 
 void read_pile_group_section(ResultFile& file, PileGroupSection& r, int calculation_mode) {
@@ -937,9 +970,9 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r, int calculat
 
   for (GroupPileValues& g : r.piles) {
     ResultLine computed = file.line();
-    read_table(computed, g.kh);
+    read_group_subgrade_coefficients(computed, g.kh, r);
     ResultLine used = file.line();
-    read_table(used, g.kh_used);
+    read_group_subgrade_coefficients(used, g.kh_used, r);
     ResultLine widths = file.line();
     read_values(widths, g.e0);
     read_values(widths, g.pile_width, formats::kEffectiveWidthDomain);
@@ -948,7 +981,7 @@ void read_pile_group_section(ResultFile& file, PileGroupSection& r, int calculat
   ResultLine corrosion = file.line();
   r.corrosion_index = file.within_range(corrosion.integer(), kCorrosionZonesDomain);
   const bool by_rate = formats::corrodes_by_rate(calculation_mode);
-  r.corrosion_rate = formats::rate_of(corrosion, by_rate);
+  r.corrosion_rate = formats::rate_of(corrosion, by_rate, formats::kCorrosionRateDomain);
   r.service_years = formats::service_life_of(file, corrosion.integer(), by_rate, kServiceYearsDomain);
   r.corrosion_total = read_corrosion_total(corrosion, r.corrosion_index);
 

@@ -501,9 +501,10 @@ void write_chang_moment_table(std::FILE* file, const MomentTable& table);
 void write_phri_section(std::FILE* file, const PhriSection& section);
 void write_phri_projection_section(std::FILE* file, const PhriProjectionSection& section);
 // An anchor pile's and a pile group's corrosion rate and service life are
-// checked only where the design's `calculation_mode` computes with them
-// (formats/given_corrosion_loss.h).
-void read_chang_section(formats::ResultFile& file, ChangSection& section, int calculation_mode = 0);
+// checked only where the design's `calculation_mode` (`header.cal_mode`)
+// computes with them (formats/given_corrosion_loss.h), and Chang's kh only
+// of the cases the header computes.
+void read_chang_section(formats::ResultFile& file, ChangSection& section, const HikaeSikHeader& header = {});
 void read_phri_section(formats::ResultFile& file, PhriSection& section, int calculation_mode = 0);
 // The anchorage width Ba (m) the anchor pile's section modulus and moments
 // are taken over, as HIKAE.TRL carries them (1 for a wall taken per metre

@@ -22,9 +22,18 @@ namespace {
 using test_support::BoxRecorder;
 using test_support::exit_code_of;
 
+// The header of a design in `calculation_mode` that computes every case.
+HikaeSikHeader every_case_header(int calculation_mode) {
+  HikaeSikHeader header{};
+  header.cal_mode = calculation_mode;
+  header.case_count = 2;
+  header.towing_flag = 1;
+  return header;
+}
+
 // The section readers as they read a port design's results, every value
 // checked.
-void read_port_chang_section(ResultFile& file, ChangSection& r) { read_chang_section(file, r); }
+void read_port_chang_section(ResultFile& file, ChangSection& r) { read_chang_section(file, r, every_case_header(0)); }
 void read_port_phri_section(ResultFile& file, PhriSection& r) { read_phri_section(file, r); }
 void read_port_pile_group_section(ResultFile& file, PileGroupSection& r) { read_pile_group_section(file, r); }
 
@@ -898,7 +907,8 @@ TEST(HikaeSikRoundTrip, RatesAndLivesOnlyAPortDesignComputesWith) {
   const std::function<void(std::FILE*)> write_group = [&](std::FILE* f) { write_pile_group_section(f, group); };
 
   EXPECT_EQ(round_trip<ChangSection>(
-                write_chang, [](ResultFile& file, ChangSection& r) { read_chang_section(file, r, kRiverMode); }),
+                write_chang,
+                [](ResultFile& file, ChangSection& r) { read_chang_section(file, r, every_case_header(kRiverMode)); }),
             chang);
   EXPECT_EQ(round_trip<PhriSection>(write_phri,
                                     [](ResultFile& file, PhriSection& r) { read_phri_section(file, r, kRiverMode); }),
@@ -913,15 +923,15 @@ TEST(HikaeSikRoundTrip, RatesAndLivesOnlyAPortDesignComputesWith) {
     std::function<void(formats::ResultFile&)> read;
     std::string message;
   } port_cases[] = {
-      {"Chang's anchor pile", write_chang, reading(read_port_chang_section), "7行目の値(2000000.000000)"},
-      {"a PHRI anchor pile", write_phri, reading(read_port_phri_section), "4行目の値(-2000000.000000)"},
-      {"coupled piles", write_group, reading(read_port_pile_group_section), "16行目の値(2000000.000000)"},
+      {"Chang's anchor pile", write_chang, reading(read_port_chang_section), "7行目の腐食速度(2000000)"},
+      {"a PHRI anchor pile", write_phri, reading(read_port_phri_section), "4行目の腐食速度(-2000000)"},
+      {"coupled piles", write_group, reading(read_port_pile_group_section), "16行目の腐食速度(2000000)"},
   };
   for (const auto& c : port_cases) {
     SCOPED_TRACE(c.name);
     const Refusal refusal = refusal_of(c.write, c.read);
     EXPECT_EQ(refusal.exit_code, 1);
-    EXPECT_NE(refusal.box.find(c.message + "が範囲(±1000000)を超えています."), std::string::npos) << refusal.box;
+    EXPECT_NE(refusal.box.find(c.message + "が範囲(0以上100未満)を超えています."), std::string::npos) << refusal.box;
   }
 }
 
@@ -1314,6 +1324,123 @@ TEST(HikaeSikDamaged, RefusesWidthsAndPipesNoDesignLeaves) {
       EXPECT_EQ(boxes.last_text(), c.message);
     }
     std::fclose(stream);
+  }
+}
+
+// A value a design works with lies within the domain of its quantity as the
+// engine writes it: a kh of a computed case within what the anchorage chapter
+// prints (the engine stops beyond), a corrosion rate the design gave, a
+// layer's thickness none or more. Beyond, the reader ends the program naming
+// the line; a kh of a case not computed, and a river design's rates, which no
+// engine computes with, are read as held.
+TEST(HikaeSikDamaged, RefusesValuesADesignWorksWithBeyondTheirQuantity) {
+  const std::string prefix = "(ERROR)-結果ファイル(HIKAE.SIK)の";
+  const std::string kh_outside = "が範囲(0以上99999999.95未満)を超えています.";
+  const std::string rate_outside = "が範囲(0以上100未満)を超えています.";
+  const std::string length_outside = "が範囲(0以上1000000以下)を超えています.";
+  Values v;
+  ChangSection chang{};
+  fill_anchor_pile(chang, v);
+  chang.pile_kind = formats::kSteelKind;
+  fill(chang.kh, v);
+  fill(chang.kh_used, v);
+  chang.kh_method = 4;
+  TieRodSection rod{};
+  rod.service_years = 50;
+  rod.loads = tie_loads(2, 1, v);
+  rod.corrosion_rate = -1;
+  WaleSection wale{};
+  wale.loads.case_count = 2;
+  wale.service_years = 50;
+  wale.tie_spacing = 1.8;
+  wale.corrosion_rate = -1;
+  wale.wale_kind = 1;
+  wale.section_name.assign("W");
+  LayerSeismicSection seismic{};
+  seismic.layer_count = 1;
+  seismic.level_top[0] = 2.5;
+  seismic.level_bottom[0] = -1.5;
+  seismic.thickness[0] = -5;
+  EarthPressureBlock block{};
+  block.layer_count = 1;
+  block.soil_kind[0] = 1;
+  block.level_top[0] = -3;
+  block.level_bottom[0] = -8;
+  block.thickness[0] = -5;
+  set_soil_layer_fillers(block, 0);
+  PileGroupSection group = pile_group();
+  group.corrosion_rate = -1;
+
+  const auto chang_with = [&](const std::function<void(ChangSection&)>& damage) {
+    ChangSection r = chang;
+    damage(r);
+    return [r](std::FILE* f) { write_chang_section(f, r); };
+  };
+  const auto read_chang_as = [](int calculation_mode, int case_count) {
+    return [calculation_mode, case_count](formats::ResultFile& f) {
+      HikaeSikHeader header = every_case_header(calculation_mode);
+      header.case_count = case_count;
+      ChangSection r{};
+      read_chang_section(f, r, header);
+    };
+  };
+  const auto read_port_chang = read_chang_as(0, 2);
+  struct Case {
+    const char* name;
+    std::function<void(std::FILE*)> write;
+    std::function<void(formats::ResultFile&)> read;
+    std::string message;  // empty when the record is read as written
+  };
+  const Case cases[] = {
+      {"Chang's kh of the ordinary case beyond its print",
+       chang_with([](ChangSection& r) { r.kh[kOrdinaryCase][0] = 1e11; }), read_port_chang,
+       prefix + "4行目の横方向地盤反力係数(100000000000)" + kh_outside},
+      {"Chang's kh used in the seismic case beyond its print",
+       chang_with([](ChangSection& r) { r.kh_used[kSeismicCase][1] = 1e8; }), read_port_chang,
+       prefix + "5行目の横方向地盤反力係数(100000000)" + kh_outside},
+      {"a negative kh", chang_with([](ChangSection& r) { r.kh[kTowingCase][0] = -1; }), read_port_chang,
+       prefix + "4行目の横方向地盤反力係数(-1)" + kh_outside},
+      {"the widest kh the chapter prints", chang_with([](ChangSection& r) { r.kh[kSeismicCase][0] = 99999999.9; }),
+       read_port_chang, ""},
+      {"a kh of the seismic case a design without it leaves",
+       chang_with([](ChangSection& r) { r.kh[kSeismicCase][0] = r.kh_used[kSeismicCase][1] = 1e11; }),
+       read_chang_as(0, 1), ""},
+      {"a port anchor pile's negative corrosion rate", chang_with([](ChangSection& r) { r.corrosion_rate = -1; }),
+       read_port_chang, prefix + "7行目の腐食速度(-1)" + rate_outside},
+      {"a river anchor pile's rate held", chang_with([](ChangSection& r) { r.corrosion_rate = -1; }),
+       read_chang_as(kRiverMode, 2), ""},
+      {"a tie rod's negative corrosion rate", [&](std::FILE* f) { write_tie_rod_section(f, rod); },
+       reading(read_tie_rod_section), prefix + "2行目の腐食速度(-1)" + rate_outside},
+      {"a wale's negative corrosion rate", [&](std::FILE* f) { write_wale_section(f, wale, wale_heading(0)); },
+       reading(read_wale_section), prefix + "2行目の腐食速度(-1)" + rate_outside},
+      {"coupled piles' negative corrosion rate", [&](std::FILE* f) { write_pile_group_section(f, group); },
+       reading(read_port_pile_group_section), prefix + "16行目の腐食速度(-1)" + rate_outside},
+      {"a coupled pile's kh used beyond its print",
+       [&](std::FILE* f) {
+         PileGroupSection r = pile_group();
+         r.piles[1].kh_used[kSeismicCase][0] = 1e8;
+         write_pile_group_section(f, r);
+       },
+       reading(read_port_pile_group_section), prefix + "14行目の横方向地盤反力係数(100000000)" + kh_outside},
+      {"a coupled pile's corroded kh, which the engine leaves",
+       [&](std::FILE* f) {
+         PileGroupSection r = pile_group();
+         r.piles[0].kh[kSeismicCase][1] = 1e11;
+         write_pile_group_section(f, r);
+       },
+       reading(read_port_pile_group_section), ""},
+      {"a negative layer thickness of the seismic table",
+       [&](std::FILE* f) { write_layer_seismic_section(f, seismic, "$ 震度"); }, reading(read_layer_seismic_section),
+       prefix + "4行目の長さ(-5)" + length_outside},
+      {"a negative layer thickness of a soil table",
+       [&](std::FILE* f) { write_earth_pressure_block(f, block, kPlatePassiveSoilHeading); },
+       reading(read_earth_pressure_block), prefix + "4行目の長さ(-5)" + length_outside},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Refusal refusal = refusal_of(c.write, c.read);
+    EXPECT_EQ(refusal.exit_code, c.message.empty() ? 0 : 1) << refusal.box;
+    EXPECT_EQ(refusal.box, c.message);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "formats/neire_sik.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -27,8 +28,18 @@ constexpr int kFlagLineBytes = 80;
 // extra row after every table, and the maximum-moment strips hold the point
 // of the maximum moment in it.
 constexpr int kExtraRows = 1;
+// How far a net load's depth may lie outside the strips of a side, and its
+// intensity beyond the bounds the sides give, by the rounding of the levels
+// and intensities that the engines print and interpolate.
+constexpr double kNetLoadDepthSlack = 0.0005;
+constexpr double kNetLoadSlack = 0.002;
+constexpr double kNetLoadShare = 1e-9;
 // The decided section's name line.
 constexpr std::size_t kSectionNameBytes = 67;
+// The decimals of the file's reals ("%f"), and those the engines round a
+// load triangle's moment to.
+constexpr int kFilePrintedDecimals = 6;
+constexpr int kStripMomentDecimals = 3;
 // The deflection chapter prints the last two trial rows.
 constexpr int kFewestDeflectionRows = 2;
 
@@ -43,33 +54,96 @@ double depth(double tie_level, double level) { return tie_level - level; }
 constexpr int kFirstStripKind = 0;
 constexpr int kLastStripKind = 2;
 
+// One end of a strip as its line carries it: the level, the intensity, and
+// the force of the end's load triangle, its arm and its moment about the
+// tie. The moment is the force times the arm (the engines round it to the
+// third decimal, or leave it unrounded).
+struct StripEnd {
+  double& level;
+  double& intensity;
+  double& force;
+  double& lever;
+  double& moment;
+};
+
+void read_strip_end(ResultLine& line, StripEnd end, double tie_level) {
+  end.level = depth(tie_level, line.drawn());
+  end.intensity = line.real(formats::kIntensityDomain);
+  end.force = line.real(formats::kStripForceDomain);
+  end.lever = line.drawn();
+  end.moment = line.real(formats::kStripMomentDomain);
+}
+
+void check_strip_moment(const ResultLine& line, const StripEnd& end) {
+  if (!formats::printed_moment_holds(end.moment, kStripMomentDecimals, end.force, end.lever, kFilePrintedDecimals)) {
+    line.refuse(formats::moment_not_product("荷重分割", end.moment, end.force, end.lever));
+  }
+}
+
+// The values a side's load table takes at `depth`: at a strip boundary,
+// those of both strips that meet there.
+template <typename Visit>
+void side_values_at(const LoadStripTable& side, double depth, Visit visit) {
+  for (int k = 0; k < side.count; ++k) {
+    const double top = side.top[k];
+    const double bottom = side.bottom[k];
+    if (depth < top - kNetLoadDepthSlack || depth > bottom + kNetLoadDepthSlack) continue;
+    const double share = bottom > top ? std::clamp((depth - top) / (bottom - top), 0.0, 1.0) : 0.0;
+    visit(side.intensity_top[k] + share * (side.intensity_bottom[k] - side.intensity_top[k]));
+  }
+}
+
+// The most a net load of free earth support takes at `depth`: the engine
+// takes the passive pressure off the active one no further than to nothing,
+// so the net load lies within 0 and the active pressure (where it presses)
+// plus the passive one where that pulls (a given passive pressure below 0).
+double largest_net_load(const NetLoadSides& sides, double depth) {
+  double active = 0.0;
+  double passive_pull = 0.0;
+  side_values_at(sides.active, depth, [&active](double value) { active = std::max(active, value); });
+  side_values_at(sides.passive, depth,
+                 [&passive_pull](double value) { passive_pull = std::max(passive_pull, -value); });
+  return active + passive_pull;
+}
+
+void check_net_load(const ResultLine& line, const NetLoadSides* sides, double depth, double intensity) {
+  if (sides == nullptr) return;
+  const double largest = largest_net_load(*sides, depth);
+  const double slack = kNetLoadSlack + kNetLoadShare * std::fabs(largest);
+  if (intensity >= -slack && intensity <= largest + slack) return;
+  line.refuse("荷重強度(" + number_text(intensity) + ")が主働側と受働側の荷重強度から求まる範囲(0以上" +
+              number_text(largest) + "以下)を超えています");
+}
+
 // The strips run down to the bottom of the soil profile: the passive
 // pressure of a deep profile, the force of its lowest strip and that force's
 // moment grow with the depth (its square, its cube), beyond the loads of the
-// wall above it. The pressure is read as any number of the results, the
-// force and the moment within what the free-earth chapter prints.
-void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, double tie_level) {
+// wall above it. The pressure is read as the pressure it is, the force and
+// the moment within what the free-earth chapter prints.
+void read_strip(ResultFile& file, LoadStripTable& t, int k, bool with_bottom, double tie_level,
+                const NetLoadSides* sides) {
   ResultLine strip = file.line();
   t.kind[k] = file.within_range(strip.integer(), kFirstStripKind, kLastStripKind, "荷重分割の種類");
   t.concentrated_force[k] = strip.drawn();
   t.concentrated_moment[k] = strip.real(formats::kMomentDomain);
   ResultLine top = file.line();
-  t.top[k] = depth(tie_level, top.drawn());
-  t.intensity_top[k] = top.real();
-  t.force_top[k] = top.real(formats::kStripForceDomain);
-  t.lever_top[k] = top.drawn();
-  t.moment_top[k] = top.real(formats::kStripMomentDomain);
-  if (!with_bottom) return;  // the extra row, at a level of its own
+  const StripEnd top_end{t.top[k], t.intensity_top[k], t.force_top[k], t.lever_top[k], t.moment_top[k]};
+  read_strip_end(top, top_end, tie_level);
+  // The extra row, at a level of its own, holds the moment of the loads
+  // above it (the maximum moment's point) where a strip holds its own.
+  if (!with_bottom) return;
+  check_strip_moment(top, top_end);
+  check_net_load(top, sides, t.top[k], t.intensity_top[k]);
   // The strips run down from the top of the loads, each from its top to its
   // bottom, as the engine writes them.
   if (k > 0 && t.top[k] < t.top[k - 1]) top.refuse("荷重分割の標高の順序が正しくありません");
   ResultLine bottom = file.line();
-  t.bottom[k] = depth(tie_level, bottom.drawn());
-  t.intensity_bottom[k] = bottom.real();
-  t.force_bottom[k] = bottom.real(formats::kStripForceDomain);
-  t.lever_bottom[k] = bottom.drawn();
-  t.moment_bottom[k] = bottom.real(formats::kStripMomentDomain);
+  const StripEnd bottom_end{t.bottom[k], t.intensity_bottom[k], t.force_bottom[k], t.lever_bottom[k],
+                            t.moment_bottom[k]};
+  read_strip_end(bottom, bottom_end, tie_level);
+  check_strip_moment(bottom, bottom_end);
   if (t.bottom[k] < t.top[k]) bottom.refuse("荷重分割の標高の順序が正しくありません");
+  check_net_load(bottom, sides, t.bottom[k], t.intensity_bottom[k]);
 }
 
 // The values the header's switches can take.
@@ -248,7 +322,7 @@ void read_neire_sik_header(ResultFile& file, NeireSikHeader& h) {
   h.cathodic_switch = file.within_range(l3.integer(), 0, 1, "電気防食SW");
   // Only a port design's protected wall computes with its protection.
   const bool protected_wall = formats::corrodes_by_rate(h.cal_mode) && h.cathodic_switch == 1;
-  h.cathodic_rate = formats::rate_of(l3, protected_wall);
+  h.cathodic_rate = formats::rate_of(l3, protected_wall, formats::kProtectionRateDomain);
   h.cathodic_years = formats::service_life_of(file, l3.integer(), protected_wall,
                                               formats::service_years_domain("電気防食耐用年数"));
 
@@ -276,7 +350,9 @@ int read_dynamic_water_flag(ResultFile& file) {
   return value;
 }
 
-int read_load_strips(ResultFile& file, LoadStripTable& t, double tie_level) {
+namespace {
+
+int read_strip_table(ResultFile& file, LoadStripTable& t, double tie_level, const NetLoadSides* sides) {
   ResultLine head = file.line();
   t.count = file.count(head.integer(), kMaxStrips, "荷重分割数");
   t.header[kTieReaction] = head.drawn();
@@ -288,9 +364,19 @@ int read_load_strips(ResultFile& file, LoadStripTable& t, double tie_level) {
   for (double& total : t.totals) total = totals.real();
   const int extra_rows = file.within_range(totals.integer(), kExtraRows, kExtraRows, "荷重分割の追加行");
   file.count(t.count + extra_rows, kMaxStrips, "荷重分割数");
-  for (int k = 0; k < t.count; ++k) read_strip(file, t, k, true, tie_level);
-  if (extra_rows > 0) read_strip(file, t, t.count, false, tie_level);
+  for (int k = 0; k < t.count; ++k) read_strip(file, t, k, true, tie_level, sides);
+  if (extra_rows > 0) read_strip(file, t, t.count, false, tie_level, sides);
   return extra_rows;
+}
+
+}  // namespace
+
+int read_load_strips(ResultFile& file, LoadStripTable& t, double tie_level) {
+  return read_strip_table(file, t, tie_level, nullptr);
+}
+
+int read_net_load_strips(ResultFile& file, LoadStripTable& t, double tie_level, const NetLoadSides& sides) {
+  return read_strip_table(file, t, tie_level, &sides);
 }
 
 void read_embedment_length(ResultFile& file, EmbedmentLengthRecord& r, double tie_level) {
@@ -435,10 +521,9 @@ void read_pipe_dimensions(ResultLine& line, SectionCheckRecord& r) {
 namespace {
 
 // The decimals of the free-earth-support safety factor at the decided tip,
-// which the engine rounds to them, and of the moments it divides, as the
-// file prints them ("%f").
+// which the engine rounds to them (the moments it divides are printed as
+// the file prints its reals).
 constexpr int kTipSafetyFactorDecimals = 2;
-constexpr int kFilePrintedDecimals = 6;
 
 // The moments of the passive and active pressures about the tie at the
 // decided tip and their ratio, the safety factor the report prints as
@@ -490,7 +575,7 @@ void read_section_properties(ResultFile& file, SectionCheckRecord& r, int calcul
 
   ResultLine l5 = file.line();
   const bool by_rate = formats::corrodes_by_rate(calculation_mode);
-  for (double& rate : r.corrosion_rate) rate = formats::rate_of(l5, by_rate);
+  for (double& rate : r.corrosion_rate) rate = formats::rate_of(l5, by_rate, formats::kCorrosionRateDomain);
   r.service_life = formats::service_life_of(file, l5.integer(), by_rate, formats::service_years_domain("耐用年数"));
   r.swapped[0] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");
   r.swapped[1] = file.within_range(l5.integer(), 0, 1, "腐食速度の入れ替え");

@@ -264,6 +264,18 @@ int read_dynamic_water_flag(formats::ResultFile& file);
 // writes after every table, which stays at index `table.count`; any other
 // number is refused.
 int read_load_strips(formats::ResultFile& file, LoadStripTable& table, double tie_level);
+// The load tables of both sides of a case, as read_load_strips() read them.
+struct NetLoadSides {
+  const LoadStripTable& active;
+  const LoadStripTable& passive;
+};
+// The net loads of free earth support (the wall's reaction, the loads of
+// the zero shear and of the maximum moment), read as read_load_strips()
+// reads a table: each intensity lies within 0 and the active intensity at
+// its depth plus the passive one where that pulls, as the engine takes the
+// passive pressure off the active one no further than to nothing; beyond,
+// the program ends naming the line.
+int read_net_load_strips(formats::ResultFile& file, LoadStripTable& table, double tie_level, const NetLoadSides& sides);
 void read_embedment_length(formats::ResultFile& file, EmbedmentLengthRecord& record, double tie_level);
 void read_virtual_bottom_section(formats::ResultFile& file, VirtualBottomRecord& record, double tie_level);
 void read_shear_zero_section(formats::ResultFile& file, ShearZeroRecord& record, double tie_level);

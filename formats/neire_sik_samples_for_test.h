@@ -24,8 +24,9 @@ inline LoadStripTable sample_strips(double scale) {
     t.force_bottom[k] = -2.5 * (k + 1);
     t.lever_top[k] = 0.25 * (k + 1);
     t.lever_bottom[k] = 0.75 * (k + 1);
-    t.moment_top[k] = -3.125 * (k + 1);
-    t.moment_bottom[k] = -4.375 * (k + 1);
+    // Each triangle's moment about the tie is its force times its arm.
+    t.moment_top[k] = t.force_top[k] * t.lever_top[k];
+    t.moment_bottom[k] = t.force_bottom[k] * t.lever_bottom[k];
   }
   // The extra row: its strip line and top line.
   t.kind[3] = 1;

@@ -123,10 +123,13 @@ TEST_F(NeireSikRecords, LoadStripsComeBackAsDepthsWithTheirExtraRow) {
 // bounds of a force and of a moment.
 TEST_F(NeireSikRecords, LoadStripsOfADeepWallReadBackWithTheirLargeMoments) {
   LoadStripTable expected = testing::sample_strips(2.0);
-  expected.intensity_bottom[0] = 1211119.5;
+  expected.intensity_bottom[0] = 999999.5;
   expected.force_bottom[0] = 1092682.5;
+  expected.lever_bottom[0] = 19057.25;
   expected.moment_top[0] = 806328.125;
-  expected.moment_bottom[0] = 20823535112.5;
+  expected.force_top[0] = 806328.125;
+  expected.lever_top[0] = 1;
+  expected.moment_bottom[0] = 1092682.5 * 19057.25;
   expected.concentrated_moment[0] = 1250000.25;
   expected.totals[kTotalDistributedForce] = 2092682.5;
   expected.totals[kTotalDistributedMoment] = 20824341440.625;
@@ -135,6 +138,57 @@ TEST_F(NeireSikRecords, LoadStripsOfADeepWallReadBackWithTheirLargeMoments) {
   auto read = std::make_unique<LoadStripTable>();
   EXPECT_EQ(read_load_strips(file, *read, 1.0), 1);
   EXPECT_TRUE(*read == expected);
+}
+
+// The net loads of free earth support lie within 0 and the active pressure
+// at their depth plus the passive one where that pulls: one beyond ends the
+// program naming its line, as a damaged file would have the report draw it
+// far outside its diagram.
+TEST_F(NeireSikRecords, NetLoadsLieWithinWhatTheSidesGiveThem) {
+  const LoadStripTable active = testing::sample_strips(2.0);  // 20 to 29 kN/m2 down to 9 m
+  LoadStripTable passive{};
+  passive.count = 1;
+  passive.top[0] = 6.0;
+  passive.bottom[0] = 9.0;
+  passive.intensity_top[0] = passive.intensity_bottom[0] = -5.0;
+  struct Case {
+    const char* name;
+    double top, bottom, intensity_top, intensity_bottom;
+    std::string refusal;  // empty: read back as written
+  };
+  const Case cases[] = {
+      {"the active pressure", 0.0, 2.5, 20.0, 25.0, ""},
+      {"nothing", 2.5, 6.0, 0.0, 0.0, ""},
+      {"the active pressure and the passive pull", 6.0, 9.0, 29.0, 34.0, ""},
+      {"beyond them", 6.0, 9.0, 29.0, 34.1,
+       "(ERROR)-結果ファイル(NEIRE.SIK)の6行目の荷重強度(34.1)が主働側と受働側の荷重強度から求まる範囲(0以上34以下)"
+       "を超え"
+       "ています."},
+      {"a pressure of 1e6 beside an active 25", 0.0, 2.5, 1e6, 25.0,
+       "(ERROR)-結果ファイル(NEIRE.SIK)の5行目の荷重強度(1000000)が主働側と受働側の荷重強度から求まる範囲(0以上20以下)"
+       "を超えています."},
+      {"below nothing", 2.5, 6.0, 0.0, -1.0,
+       "(ERROR)-結果ファイル(NEIRE.SIK)の6行目の荷重強度(-1)が主働側と受働側の荷重強度から求まる範囲(0以上32以下)を超え"
+       "ています."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadStripTable net{};
+    net.count = 1;
+    net.top[0] = c.top;
+    net.bottom[0] = c.bottom;
+    net.intensity_top[0] = c.intensity_top;
+    net.intensity_bottom[0] = c.intensity_bottom;
+    auto& file = written([&](std::FILE* f) { write_load_strips(f, net, 1, "$ 反力", 0.0); });
+    BoxRecorder boxes;
+    auto read = std::make_unique<LoadStripTable>();
+    const int exit_code = exit_code_of([&] { read_net_load_strips(file, *read, 0.0, {active, passive}); });
+    EXPECT_EQ(exit_code, c.refusal.empty() ? 0 : 1);
+    EXPECT_EQ(boxes.last_text(), c.refusal);
+    if (c.refusal.empty()) {
+      EXPECT_TRUE(*read == net);
+    }
+  }
 }
 
 TEST_F(NeireSikRecords, VirtualBottomTakesTheActiveStrengthsBeforeThePassiveOnes) {
@@ -316,7 +370,7 @@ void read_properties(formats::ResultFile& f) {
 }
 
 const DamagedCase kDamaged[] = {
-    {"strips end early", "2 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 5\n", read_strips, "途中で終わっています"},
+    {"strips end early", "2 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 12\n", read_strips, "途中で終わっています"},
     {"strip count beyond the table", "51 1 2 3\n1 2 3 4 5 0\n", read_strips, "荷重分割数"},
     {"extra row beyond the table", "50 1 2 3\n1 2 3 4 5 1\n", read_strips, "荷重分割数"},
     {"two extra rows", "2 1 2 3\n1 2 3 4 5 2\n", read_strips, "追加行"},
@@ -367,30 +421,43 @@ const DamagedCase kDamaged[] = {
     // A port design's protected wall computes with its protection, and its
     // sections with their rates.
     {"a port wall's protection rate beyond the results'", "0 0 1 1 1 0 0 0 0 1 0 0\n0 0 0 0 0\n1 2000000 50\n0 0\n0\n",
-     read_header, "3行目の値(2000000)が範囲(±1000000)を超えています"},
+     read_header, "3行目の電気防食率(2000000)が範囲(0以上1以下)を超えています"},
     {"a port section's rate beyond the results'",
      "0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n0.03 -2000000 50 0 0 0 0 0 0\n", read_properties,
-     "5行目の値(-2000000)が範囲(±1000000)を超えています"},
+     "5行目の腐食速度(-2000000)が範囲(0以上100未満)を超えています"},
     {"more given depths than the engine takes", "0 0 1 1 1 0 0 0 0 1 0 0\n0 0 0 0 0\n0 0 50\n0 0\n101\n", read_header,
      "5行目の任意位置曲げモーメント算出個数(101)"},
-    {"a strip kind out of its values", "1 1 2 3\n1 2 3 4 5 1\n3 0 0\n1 2 3 4 5\n0 2 3 4 5\n", read_strips,
+    {"a strip kind out of its values", "1 1 2 3\n1 2 3 4 5 1\n3 0 0\n1 2 3 4 12\n0 2 3 4 12\n", read_strips,
      "3行目の荷重分割の種類(3)"},
     // The load diagrams run down from the top: a strip whose bottom lies
     // above its top, or a strip above the one before it, is damaged.
-    {"a strip bottom above its top", "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n-1 2 3 4 5\n0 2 3 4 5\n", read_strips,
+    {"a strip bottom above its top", "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n-1 2 3 4 12\n0 2 3 4 12\n", read_strips,
      "5行目の荷重分割の標高の順序"},
     {"a strip above the one before",
-     "2 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 5\n0 2 3 4 5\n0 0 0\n2 2 3 4 5\n"
-     "-1 2 3 4 5\n",
+     "2 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 12\n0 2 3 4 12\n0 0 0\n2 2 3 4 12\n"
+     "-1 2 3 4 12\n",
      read_strips, "7行目の荷重分割の標高の順序"},
     // A triangle's force and moment about the tie within what the
     // free-earth chapter prints before the values after them.
-    {"a strip force of 1e9", "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 1e9 4 5\n0 2 3 4 5\n", read_strips,
+    {"a strip force of 1e9", "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 1e9 4 4e9\n0 2 3 4 12\n", read_strips,
      "4行目の荷重(1000000000)"},
-    {"a strip moment of 1e11", "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 5\n0 2 3 4 1e11\n", read_strips,
+    {"a strip moment of 1e11", "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 12\n0 2 3 4 1e11\n", read_strips,
      "5行目のモーメント(100000000000)"},
-    {"a strip moment of -1e10", "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 -1e10\n0 2 3 4 5\n", read_strips,
+    {"a strip moment of -1e10", "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 2 3 4 -1e10\n0 2 3 4 12\n", read_strips,
      "4行目のモーメント(-10000000000)"},
+    // A strip's pressure is a pressure, and its triangle's moment about the
+    // tie its force times its arm.
+    {"a strip pressure of 1e11 beside its force", "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 1e11 1.383 4 5.532\n", read_strips,
+     "4行目の荷重強度(100000000000)が範囲(-1000000以上1000000以下)を超えています"},
+    {"a strip moment other than its force times its arm",
+     "1 1 2 3\n1 2 3 4 5 1\n0 0 0\n1 35.982 62.968 6.667 419.808\n0 2 62.968 6.667 -2147483648\n", read_strips,
+     "5行目の荷重分割のモーメント(-2147483648)が荷重(62.968)と腕の長さ(6.667)の積ではありません"},
+    // A port section's rates are the rates its design gives, and a port
+    // wall's protection a share of the corrosion.
+    {"a port section's negative rate", "0 0 0 0 0 0\n0 0 0 0 0 0\n0 0 0 0 0\n0 0 0 0 0\n-1 0.03 50 0 0 0 0 0 0\n",
+     read_properties, "5行目の腐食速度(-1)が範囲(0以上100未満)を超えています"},
+    {"a port wall's negative protection rate", "0 0 1 1 1 0 0 0 0 1 0 0\n0 0 0 0 0\n1 -1 50\n0 0\n0\n", read_header,
+     "3行目の電気防食率(-1)が範囲(0以上1以下)を超えています"},
     // A section property is none or more, and within the ten digits the
     // chapters print it in.
     {"a negative moment of inertia", kSectionHead + "100 -1e12 1500 20000 1500 18000 1300 1310.5\n", read_properties,

@@ -38,4 +38,24 @@ bool printed_quotient_holds(PrintedValue quotient, PrintedValue numerator, Print
   return quotient.value >= scale * low - q_slack && quotient.value <= scale * high + q_slack;
 }
 
+bool printed_product_holds(PrintedValue product, PrintedValue first, PrintedValue second) {
+  const double a_slack = printing_slack(first);
+  const double b_slack = printing_slack(second);
+  const double corners[] = {
+      (first.value - a_slack) * (second.value - b_slack), (first.value - a_slack) * (second.value + b_slack),
+      (first.value + a_slack) * (second.value - b_slack), (first.value + a_slack) * (second.value + b_slack)};
+  const auto [low, high] = std::minmax({corners[0], corners[1], corners[2], corners[3]});
+  const double p_slack = printing_slack(product);
+  return product.value >= low - p_slack && product.value <= high + p_slack;
+}
+
+bool printed_moment_holds(double moment, int moment_decimals, double force, double arm, int decimals) {
+  return printed_product_holds({moment, moment_decimals}, {force, decimals}, {arm, decimals});
+}
+
+std::string moment_not_product(std::string_view what, double moment, double force, double arm) {
+  return std::string(what) + "のモーメント(" + number_text(moment) + ")が荷重(" + number_text(force) + ")と腕の長さ(" +
+         number_text(arm) + ")の積ではありません";
+}
+
 }  // namespace formats

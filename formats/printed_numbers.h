@@ -1,9 +1,10 @@
 #pragma once
 // Numbers as the files and their messages print them: a value named in a
-// message, and the check that a printed quotient is the quotient of its
-// printed parts.
+// message, and the checks that a printed quotient or product is the quotient
+// or product of its printed parts.
 
 #include <string>
+#include <string_view>
 
 namespace formats {
 
@@ -24,5 +25,18 @@ struct PrintedValue {
 // any quotient possible.
 bool printed_quotient_holds(PrintedValue quotient, PrintedValue numerator, PrintedValue denominator,
                             double scale = 1.0);
+
+// Whether `product` can be the product of two factors that print as the
+// given ones, each of the three within half a unit of its last printed
+// decimal.
+bool printed_product_holds(PrintedValue product, PrintedValue first, PrintedValue second);
+
+// Whether a load's printed moment is its printed force times its printed
+// arm, the moment rounded to `moment_decimals` and the force and the arm
+// printed with `decimals`.
+bool printed_moment_holds(double moment, int moment_decimals, double force, double arm, int decimals);
+// "荷重三角形のモーメント(-2147483648)が荷重(62.968)と腕の長さ(6.667)の積ではありません",
+// `what` naming the load.
+std::string moment_not_product(std::string_view what, double moment, double force, double arm);
 
 }  // namespace formats

@@ -32,5 +32,30 @@ TEST(PrintedQuotient, HoldsWithinTheRoundingOfItsPrintedParts) {
   }
 }
 
+struct ProductCase {
+  const char* what;
+  PrintedValue product, first, second;
+  bool holds;
+};
+
+TEST(PrintedProduct, HoldsWithinTheRoundingOfItsPrintedParts) {
+  const ProductCase cases[] = {
+      // A load triangle's moment about the tie: 62.968 kN/m at 6.667 m,
+      // printed with six decimals, its moment rounded to the third.
+      {"as rounded to its third decimal", {419.808, 3}, {62.968, 6}, {6.667, 6}, true},
+      {"off by two units of its decimal", {419.810, 3}, {62.968, 6}, {6.667, 6}, false},
+      {"the factors' rounding widens it", {419.810, 3}, {62.968, 3}, {6.667, 3}, true},
+      {"a moment of another sign", {-419.808, 3}, {62.968, 6}, {6.667, 6}, false},
+      {"the most negative int in its place", {-2147483648.0, 3}, {62.968, 6}, {6.667, 6}, false},
+      {"an arm above the tie gives a negative moment", {-31.484, 3}, {62.968, 6}, {-0.5, 6}, true},
+      {"0 of a force of 0", {0.0, 3}, {0.0, 6}, {6.667, 6}, true},
+      // The deepest strips: the rounding of the factors grows with the other.
+      {"a deep strip's moment", {43756895866.969, 3}, {173523711.762, 6}, {252.166666, 6}, true},
+  };
+  for (const ProductCase& c : cases) {
+    EXPECT_EQ(printed_product_holds(c.product, c.first, c.second), c.holds) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace formats

@@ -20,8 +20,8 @@ void write_heading(std::FILE* file, std::string_view heading) {
 
 // Reads the eight lines of layer `i`. The unit weights are a soil's (the
 // one in use under water less the water's), the angles are computed ones,
-// and the other values levels, pressures and coefficients; the fillers and
-// the values no report reads are only numbers.
+// the thickness a length, and the other values levels, pressures and
+// coefficients; the fillers and the values no report reads are only numbers.
 void read_layer(ResultFile& file, formats::EarthPressureBlock& b, int i) {
   ResultLine a = file.line();
   b.soil_kind[i] = file.within_range(a.integer(), kBlankSoilLayer, kPressureBlockSoilKinds.last_code(), "土質");
@@ -35,7 +35,7 @@ void read_layer(ResultFile& file, formats::EarthPressureBlock& b, int i) {
   }
 
   ResultLine l2 = file.line();
-  b.thickness[i] = l2.drawn();
+  b.thickness[i] = l2.real(formats::kLengthDomain);
   b.surcharge_top[i] = l2.drawn();
   b.surcharge_bottom[i] = l2.drawn();
 

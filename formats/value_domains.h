@@ -732,6 +732,16 @@ inline constexpr ValueDomain kLayerCollapseAngleDomain{-90, Bound::Closed, 90, B
 // print it in.
 inline constexpr ValueDomain kResultSectionPropertyDomain{0, Bound::Closed, 1e10, Bound::Open, "断面性能"};
 
+// A coefficient of subgrade reaction kh in kN/m3 as the anchorage engine
+// finds it for an anchor pile or a coupled pile, and the kh it uses, none or
+// more. The report prints them with one decimal in slots of ten columns
+// before their unit (CYANKH4 to CYANKH9, CYANKH4B, CYANKH6B): the engine
+// stops on a kh of a case it computes that would print beyond 99999999.9,
+// so its result file carries none beyond (a kh of 1e11 there printed
+// "100000000000.0" beside a β found from 30000).
+inline constexpr ValueDomain kResultSubgradeReactionDomain{0, Bound::Closed, 99999999.95, Bound::Open,
+                                                           "横方向地盤反力係数"};
+
 // An allowable stress, moment or tension as the engines use it, and a
 // bearing capacity: none or more, within kLargestResultQuantity. The bearing
 // capacity of the coupled piles grows with their pipes' diameter: pipes of

@@ -6,6 +6,7 @@
 
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/value_domains.h"
 
 namespace hikae {
 
@@ -231,15 +232,14 @@ subgrade_values subgrade_coefficients(const hikae_input& in, int member_kind, co
 
 namespace {
 
-constexpr double kPrintedKhLimit = 99999999.95;  // kN/m3: "%10.1lf" holds 99999999.9 in ten columns
-constexpr const char* kPrintedKhText = "99999999.9";
+constexpr const char* kPrintedKhText = "99999999.9";  // kN/m3: "%10.1lf" in ten columns
 constexpr double kPrintedBetaLimit = 99.9995;  // 1/m: "%6.3lf" holds 99.999 in six columns
 constexpr const char* kPrintedBetaText = "99.999";
 
 }  // namespace
 
 void stop_if_kh_beyond_print(const std::string& pile, int load_case, const char* what, double kh, const char* width) {
-  if (kh < kPrintedKhLimit) return;
+  if (formats::holds(formats::kResultSubgradeReactionDomain, kh)) return;
   char text[640];
   std::snprintf(text, sizeof text,
                 "(ERROR)-%sの%sの%s Kh=%1.1fkN/m3 が、計算書に書ける値 %skN/m3 を超えています."

@@ -46,7 +46,7 @@ void read_chang_part(ResultFile& file, const formats::HikaeSikHeader& header, pi
   a.chang = report::allocate_record<formats::ChangSection>("(ERROR)-(控え工)チャンの方式用のメモリーが確保できません.");
   for (auto& table : a.diagram_tables) table = report::allocate_record<formats::MomentTable>(kMomentTableFailure);
   for (auto& table : a.depth_tables) table = report::allocate_record<formats::MomentTable>(kMomentTableFailure);
-  formats::read_chang_section(file, *a.chang, header.cal_mode);
+  formats::read_chang_section(file, *a.chang, header);
   // All six tables are in the file whatever the computed cases.
   // Chang's diagrams run from the pile head down as depths, not as levels.
   for (auto& table : a.diagram_tables) formats::read_moment_section(file, *table, formats::MomentLevels::Rising);

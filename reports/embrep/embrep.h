@@ -77,8 +77,10 @@ void embedment_report_main();
 // The sections of a free-earth-support case after its embedment chapter, in
 // file order (the given-depth moments only when the run has given depths),
 // and the view of them the bending-moment chapter takes. The file's depths
-// are below `tie_level`.
-free_earth_sections read_free_earth_sections(formats::ResultFile& file, double tie_level, int given_depth_count);
+// are below `tie_level`; the net loads lie within what `sides`, the case's
+// load tables, give them.
+free_earth_sections read_free_earth_sections(formats::ResultFile& file, double tie_level, int given_depth_count,
+                                             const formats::NetLoadSides& sides);
 free_earth_moment_records moment_records(const free_earth_sections& sections);
 
 // --- rules shared by the chapters of both methods ---

@@ -38,6 +38,12 @@ std::unique_ptr<strip_section> read_strips(ResultFile& file, double tie_level, s
   return section;
 }
 
+std::unique_ptr<strip_section> read_net_loads(ResultFile& file, double tie_level, const formats::NetLoadSides& sides) {
+  auto section = new_record<strip_section>(kFreeEarthLoadsMemory);
+  section->extra_rows = formats::read_net_load_strips(file, section->table, tie_level, sides);
+  return section;
+}
+
 std::unique_ptr<formats::OtherLoadsTable> read_other_loads(ResultFile& file) {
   auto loads = new_record<formats::OtherLoadsTable>(kOtherLoadsMemory);
   formats::read_other_loads(file, *loads);
@@ -89,7 +95,7 @@ void report_free_earth_case(EmbrepRun& run, ResultFile& file, int case_index, ca
   write_free_earth_embedment_chapter(run.job_header, settings, run.figure, chapter_case, active, passive,
                                      *common.embedment_length, *common.other_loads);
   const free_earth_sections sections =
-      read_free_earth_sections(file, run.header.tie_level, run.header.given_depth_count);
+      read_free_earth_sections(file, run.header.tie_level, run.header.given_depth_count, {active, passive});
   const std::vector<double> levels = moment_diagram_levels(*common.other_loads, run.header.tie_level);
   write_free_earth_moment_chapter(run.job_header, settings, run.figure, chapter_case, active, passive,
                                   *common.other_loads, moment_records(sections), levels);
@@ -144,17 +150,18 @@ void report_decision(EmbrepRun& run, ResultFile& file) {
 
 }  // namespace
 
-free_earth_sections read_free_earth_sections(ResultFile& file, double tie_level, int given_depth_count) {
+free_earth_sections read_free_earth_sections(ResultFile& file, double tie_level, int given_depth_count,
+                                             const formats::NetLoadSides& sides) {
   free_earth_sections sections;
   sections.virtual_bottom =
       new_record<formats::VirtualBottomRecord>("(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)仮想海底面用のメモリーが確保できません.");
   formats::read_virtual_bottom_section(file, *sections.virtual_bottom, tie_level);
-  sections.reaction_loads = read_strips(file, tie_level, kFreeEarthLoadsMemory);
-  sections.zero_shear_loads = read_strips(file, tie_level, kFreeEarthLoadsMemory);
+  sections.reaction_loads = read_net_loads(file, tie_level, sides);
+  sections.zero_shear_loads = read_net_loads(file, tie_level, sides);
   sections.shear_zero =
       new_record<formats::ShearZeroRecord>("(ERROR)-(ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法)せん断力０点用のメモリーが確保できません.");
   formats::read_shear_zero_section(file, *sections.shear_zero, tie_level);
-  sections.max_moment_loads = read_strips(file, tie_level, kFreeEarthLoadsMemory);
+  sections.max_moment_loads = read_net_loads(file, tie_level, sides);
   sections.zero_shear_other_loads = read_other_loads(file);
   sections.moments = read_moments(file, "(ERROR)-(フリーアースサポート法)曲げモーメント用のメモリーが確保できません.");
   sections.given_depth_moments = read_given_depth_moments(

@@ -336,7 +336,8 @@ protected:
     std::FILE* sik = std::fopen("NEIRE.SIK", "rb");
     ASSERT_NE(sik, nullptr);
     formats::ResultFile file(sik, "NEIRE.SIK");
-    const free_earth_sections sections = read_free_earth_sections(file, kTieLevel, given_depth_count);
+    const free_earth_sections sections =
+        read_free_earth_sections(file, kTieLevel, given_depth_count, {active_, passive_});
     std::fclose(sik);
     const double levels[] = {kTieLevel};
     write_free_earth_moment_chapter(job_, settings_, figure_, {0, 1.2, 0}, active_, passive_, others,
