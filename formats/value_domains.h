@@ -76,13 +76,19 @@ inline constexpr ValueDomain kReferenceLevelDomain{kLevelDomain.low, Bound::Clos
 inline constexpr ValueDomain kIntensityDomain{-1e6, Bound::Closed, 1e6, Bound::Closed, "荷重強度"};
 
 // An earth pressure in kN/m2 that the design gives in place of the computed
-// one, of either sign. The wall and its anchorage carry the given pressures
-// as they carry a surcharge: the coupled piles' sample with 600 given behind
-// the wall over its whole height and in front rising to 1800 at the bottom
-// of the soil put a force of "10164.460" kN into a slot of eight (HKMH2),
-// where 500 behind and 1500 in front run to the end with their reports whole
-// on every sample.
-inline constexpr ValueDomain kGivenPressureDomain{-1500, Bound::Closed, 1500, Bound::Closed, "荷重強度"};
+// one, of either sign, over a layer of the wall as thick as the levels may
+// lie apart (kLargestLevelSpan). The earth-pressure engine splits the net
+// load above the virtual sea bottom, the pressure behind less the one in
+// front, into load triangles of half a layer's net times its thickness, whose
+// forces GAIRYOK.DAT carries within kForceDomain: a net of 2700 behind and
+// -2700 in front over 370 m puts 5400·370/2 = 999000 kN/m into one, where a
+// pressure beyond 2702.7 would pass what the embedment engine reads (given
+// pressures rising to 1e6 in front of the sample quay put 4750141.394 there,
+// and NEIRE refused GAIRYOK.DAT). A deep wall with 900 behind and in front
+// rising to 2700 at the bottom of a profile 90 m down (a tie reaction of
+// 14930.627 kN/m, moments of some 130000 kN·m/m) runs to the end with its
+// report whole for every anchorage type.
+inline constexpr ValueDomain kGivenPressureDomain{-2700, Bound::Closed, 2700, Bound::Closed, "荷重強度"};
 
 // A force in kN/m or kN (a load, a resultant, a towing force), a moment in
 // kN·m/m about any level of the wall, and the lever arm in m between a force

@@ -389,6 +389,13 @@ void given_pressures_rising_to(app::ProjectData& p, double most) {
   }
 }
 
+// The same over a soil profile whose bottom lies at -90 m: in front the
+// passive pressure of a deep profile, behind a third of it all the way down.
+void given_pressures_rising_to_90_m_down(app::ProjectData& p, double most) {
+  p.basic_conditions.last_layer_bottom_level = -90.0;
+  given_pressures_rising_to(p, most);
+}
+
 void towing_force(app::ProjectData& p, double force) {
   p.basic_conditions.case_towing = 1;
   p.basic_conditions.towing_force = force;
@@ -887,12 +894,19 @@ const BoundCase kCases[] = {
        p.front_sheet_pile.front_embedment_depth = v;
      },
      999.99, 1000.0},
-    {"the sample quay's given earth pressures", "SAMPLE.zd2", formats::kGivenPressureDomain, given_pressures_rising_to,
-     1500.0, 1500.01},
-    {"the anchor plate's given earth pressures", "SAMPLE_PLATE.zd2", formats::kGivenPressureDomain,
-     given_pressures_rising_to, 1500.0, 1500.01},
-    {"the coupled piles' given earth pressures", "SAMPLE_GROUP.zd2", formats::kGivenPressureDomain,
-     given_pressures_rising_to, 1500.0, 1500.01},
+    // A deep wall's tie reaction of 14930.627 kN/m and its moments ran into
+    // the text after their slots (FRE_NMO4, FRE_SHNR, and the PHRI pile's
+    // formulas HKKKNMO2, HKKKNLNA, HKKKNY02).
+    {"the sample quay's given earth pressures 90 m down", "SAMPLE.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to_90_m_down, 2700.0, 2700.01},
+    {"Chang's anchor pile's given earth pressures 90 m down", "SAMPLE_CHANG.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to_90_m_down, 2700.0, 2700.01},
+    {"the PHRI anchor pile's given earth pressures 90 m down", "SAMPLE_PHRI.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to_90_m_down, 2700.0, 2700.01},
+    {"the anchor plate's given earth pressures 90 m down", "SAMPLE_PLATE.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to_90_m_down, 2700.0, 2700.01},
+    {"the coupled piles' given earth pressures 90 m down", "SAMPLE_GROUP.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to_90_m_down, 2700.0, 2700.01},
     // The coupled piles' share of the towing force once ran into the text
     // after its slot, and the PHRI pile's caption of the towing case past its
     // slot.
