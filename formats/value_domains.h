@@ -174,12 +174,14 @@ inline constexpr ValueDomain kSurchargeDomain{0, Bound::Closed, 500, Bound::Clos
 // where 2700 there leaves the run to the engines' own words.
 inline constexpr ValueDomain kOtherForceDomain{0, Bound::Closed, 2700, Bound::Closed, "外力"};
 
-// The towing force in kN that a ship puts on one bollard, none or more. The
-// coupled piles share it as they share the tie's force, and the report
-// prints the share in a slot of eight columns: 9800 on the coupled piles'
-// sample printed "10083.905" kN up against the text after it (HKMH4), where
-// 9700 runs to the end with its report whole on every sample.
-inline constexpr ValueDomain kTowingForceDomain{0, Bound::Closed, 9700, Bound::Closed, "けん引力"};
+// The towing force in kN that a ship puts on one bollard, none or more, up
+// to the largest force the anchorage engine's input carries (kForceDomain).
+// The ties that share it carry it with their width of the wall's reaction,
+// and the anchorage engine stops naming that force of one tie where it
+// passes what the report prints (99999.999 kN): the coupled piles' sample
+// under 99000 kN runs to the end with its report whole, and under 1e6 stops
+// the engine so.
+inline constexpr ValueDomain kTowingForceDomain{0, Bound::Closed, kForceDomain.high, Bound::Closed, "けん引力"};
 
 // A horizontal seismic coefficient: none or more, and no ground accelerates
 // a wall by more than gravity.
