@@ -76,13 +76,19 @@ inline constexpr ValueDomain kReferenceLevelDomain{kLevelDomain.low, Bound::Clos
 inline constexpr ValueDomain kIntensityDomain{-1e6, Bound::Closed, 1e6, Bound::Closed, "荷重強度"};
 
 // An earth pressure in kN/m2 that the design gives in place of the computed
-// one, of either sign. The wall and its anchorage carry the given pressures
-// as they carry a surcharge: the coupled piles' sample with 600 given behind
-// the wall over its whole height and in front rising to 1800 at the bottom
-// of the soil put a force of "10164.460" kN into a slot of eight (HKMH2),
-// where 500 behind and 1500 in front run to the end with their reports whole
-// on every sample.
-inline constexpr ValueDomain kGivenPressureDomain{-1500, Bound::Closed, 1500, Bound::Closed, "荷重強度"};
+// one, of either sign, over a layer of the wall as thick as the levels may
+// lie apart (kLargestLevelSpan). The earth-pressure engine splits the net
+// load above the virtual sea bottom, the pressure behind less the one in
+// front, into load triangles of half a layer's net times its thickness, whose
+// forces GAIRYOK.DAT carries within kForceDomain: a net of 2700 behind and
+// -2700 in front over 370 m puts 5400·370/2 = 999000 kN/m into one, where a
+// pressure beyond 2702.7 would pass what the embedment engine reads (given
+// pressures rising to 1e6 in front of the sample quay put 4750141.394 there,
+// and NEIRE refused GAIRYOK.DAT). A deep wall with 900 behind and in front
+// rising to 2700 at the bottom of a profile 90 m down (a tie reaction of
+// 14930.627 kN/m, moments of some 130000 kN·m/m) runs to the end with its
+// report whole for every anchorage type.
+inline constexpr ValueDomain kGivenPressureDomain{-2700, Bound::Closed, 2700, Bound::Closed, "荷重強度"};
 
 // A force in kN/m or kN (a load, a resultant, a towing force), a moment in
 // kN·m/m about any level of the wall, and the lever arm in m between a force
@@ -168,12 +174,14 @@ inline constexpr ValueDomain kSurchargeDomain{0, Bound::Closed, 500, Bound::Clos
 // where 2700 there leaves the run to the engines' own words.
 inline constexpr ValueDomain kOtherForceDomain{0, Bound::Closed, 2700, Bound::Closed, "外力"};
 
-// The towing force in kN that a ship puts on one bollard, none or more. The
-// coupled piles share it as they share the tie's force, and the report
-// prints the share in a slot of eight columns: 9800 on the coupled piles'
-// sample printed "10083.905" kN up against the text after it (HKMH4), where
-// 9700 runs to the end with its report whole on every sample.
-inline constexpr ValueDomain kTowingForceDomain{0, Bound::Closed, 9700, Bound::Closed, "けん引力"};
+// The towing force in kN that a ship puts on one bollard, none or more, up
+// to the largest force the anchorage engine's input carries (kForceDomain).
+// The ties that share it carry it with their width of the wall's reaction,
+// and the anchorage engine stops naming that force of one tie where it
+// passes what the report prints (99999.999 kN): the coupled piles' sample
+// under 99000 kN runs to the end with its report whole, and under 1e6 stops
+// the engine so.
+inline constexpr ValueDomain kTowingForceDomain{0, Bound::Closed, kForceDomain.high, Bound::Closed, "けん引力"};
 
 // A horizontal seismic coefficient: none or more, and no ground accelerates
 // a wall by more than gravity.

@@ -389,6 +389,13 @@ void given_pressures_rising_to(app::ProjectData& p, double most) {
   }
 }
 
+// The same over a soil profile whose bottom lies at -90 m: in front the
+// passive pressure of a deep profile, behind a third of it all the way down.
+void given_pressures_rising_to_90_m_down(app::ProjectData& p, double most) {
+  p.basic_conditions.last_layer_bottom_level = -90.0;
+  given_pressures_rising_to(p, most);
+}
+
 void towing_force(app::ProjectData& p, double force) {
   p.basic_conditions.case_towing = 1;
   p.basic_conditions.towing_force = force;
@@ -887,19 +894,19 @@ const BoundCase kCases[] = {
        p.front_sheet_pile.front_embedment_depth = v;
      },
      999.99, 1000.0},
-    {"the sample quay's given earth pressures", "SAMPLE.zd2", formats::kGivenPressureDomain, given_pressures_rising_to,
-     1500.0, 1500.01},
-    {"the anchor plate's given earth pressures", "SAMPLE_PLATE.zd2", formats::kGivenPressureDomain,
-     given_pressures_rising_to, 1500.0, 1500.01},
-    {"the coupled piles' given earth pressures", "SAMPLE_GROUP.zd2", formats::kGivenPressureDomain,
-     given_pressures_rising_to, 1500.0, 1500.01},
-    // The coupled piles' share of the towing force once ran into the text
-    // after its slot, and the PHRI pile's caption of the towing case past its
-    // slot.
-    {"the towing force on the coupled piles", "SAMPLE_GROUP.zd2", formats::kTowingForceDomain, towing_force, 9700.0,
-     9700.01},
-    {"the towing force on a PHRI anchor pile", "SAMPLE_PHRI.zd2", formats::kTowingForceDomain, towing_force, 9700.0,
-     9700.01},
+    // A deep wall's tie reaction of 14930.627 kN/m and its moments ran into
+    // the text after their slots (FRE_NMO4, FRE_SHNR, and the PHRI pile's
+    // formulas HKKKNMO2, HKKKNLNA, HKKKNY02).
+    {"the sample quay's given earth pressures 90 m down", "SAMPLE.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to_90_m_down, 2700.0, 2700.01},
+    {"Chang's anchor pile's given earth pressures 90 m down", "SAMPLE_CHANG.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to_90_m_down, 2700.0, 2700.01},
+    {"the PHRI anchor pile's given earth pressures 90 m down", "SAMPLE_PHRI.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to_90_m_down, 2700.0, 2700.01},
+    {"the anchor plate's given earth pressures 90 m down", "SAMPLE_PLATE.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to_90_m_down, 2700.0, 2700.01},
+    {"the coupled piles' given earth pressures 90 m down", "SAMPLE_GROUP.zd2", formats::kGivenPressureDomain,
+     given_pressures_rising_to_90_m_down, 2700.0, 2700.01},
     {"the PHRI anchor pile's projections", "SAMPLE_PHRI.zd2", formats::kProjectionDomain, projections, 1e6,
      1000000.1},
     {"the PHRI anchor pile's projections below its head", "SAMPLE_PHRI.zd2", formats::kProjectionDomain, projections,
@@ -2180,6 +2187,38 @@ TEST_F(ValueBoundEdges, TheCohesionATopClayReachesAtACrownFarAboveTheGroundIsRea
   EXPECT_NE(failure.find("NEIRE"), std::string::npos) << failure;
   EXPECT_EQ(failure.find("DOATSU.SIK"), std::string::npos) << failure;
   EXPECT_NE(test_support::read_file(folder_ / "DOATSU.SIK").find(" 911507.2"), std::string::npos);
+}
+
+// The force of one tie in the towing case, the towing force's share and the
+// tie's width of the wall's reaction, prints whole up to 99999.999 kN: under
+// 99000 kN every anchorage type runs to the end with its report whole (the
+// coupled piles' H of 10083.905 kN once ran into the text after its slot,
+// and the PHRI pile's caption of the towing case past its slot). Under the
+// largest towing force the anchorage engine's input carries, the engine stops
+// naming the tie's force; Run refuses a force beyond it.
+TEST_F(ValueBoundEdges, ATowingForceBeyondWhatTheReportPrintsStopsTheAnchorageEngineNamingTheTiesForce) {
+  const double whole = 99000.0;
+  for (const char* sample :
+       {"SAMPLE.zd2", "SAMPLE_CHANG.zd2", "SAMPLE_PHRI.zd2", "SAMPLE_PLATE.zd2", "SAMPLE_GROUP.zd2"}) {
+    SCOPED_TRACE(sample);
+    ASSERT_EQ(failure_of_run(sample, [&](app::ProjectData& p) { towing_force(p, whole); }), "");
+    for (const auto& fault : cut_values(sample)) ADD_FAILURE() << fault;
+  }
+
+  const double largest = formats::kTowingForceDomain.high;
+  const std::string failure =
+      failure_of_run("SAMPLE_GROUP.zd2", [&](app::ProjectData& p) { towing_force(p, largest); });
+  EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
+  for (const char* words :
+       {"(ERROR)-けん引力作用時のタイ材1本あたりの張力 T=", "(けん引力 1000000.000kN／分担本数 ",
+        "計算書に書ける値 99999.999kN を超えています", "けん引力、分担本数、タイ材負担幅を見直してください"}) {
+    EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
+  }
+
+  const auto [exit_code, said] =
+      run_in_window("SAMPLE_GROUP.zd2", [&](app::ProjectData& p) { towing_force(p, largest + 0.01); });
+  EXPECT_EQ(exit_code, 1) << said;
+  EXPECT_NE(said.find(platform::cp932_to_utf8(range_words(formats::kTowingForceDomain))), std::string::npos) << said;
 }
 
 }  // namespace

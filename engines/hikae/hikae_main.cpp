@@ -16,6 +16,7 @@
 #include "engines/hikae/plate_stage.h"
 #include "engines/hikae/sik_header.h"
 #include "engines/hikae/tie_length_stage.h"
+#include "engines/hikae/tie_members.h"
 #include "engines/hikae/wales.h"
 #include "formats/cal_file_inf.h"
 #include "formats/hikaeban_dat.h"
@@ -215,6 +216,7 @@ void hikae_main() {
   formats::OutputFile sik(formats::kHikaeSikFileName, formats::MessageName::AsGiven);
   formats::write_header(sik.get(), hikae_sik_header(in, ground_below_tie));
   read_reactions_and_rising_depths(reader, in, *neire);
+  stop_if_towing_tie_force_beyond_print(in, neire->tie_reaction(kOrdinaryCase));
   if (in.program_mode != kTieMembersOnly) anchorage_and_tie_length(*tables, *neire, ground_below_tie, sik);
   tie_members_and_wales(in, *neire, sik);
   sik.close();

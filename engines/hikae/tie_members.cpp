@@ -184,7 +184,28 @@ void use_allowables(tie_rod_design& r, std::array<double, kCaseCount>& set, cons
   }
 }
 
+// The report prints the tie's force in the towing case with three decimals
+// in slots of nine columns before its unit or the text after it.
+constexpr double kPrintedTowingTieForceLimit = 99999.9995;  // kN: "%8.3lf" writes 99999.999 in nine columns
+constexpr const char* kPrintedTowingTieForceText = "99999.999";
+
 }  // namespace
+
+void stop_if_towing_tie_force_beyond_print(const hikae_input& input, double ordinary_reaction) {
+  if (input.towing_flag != 1) return;
+  TieLoads loads = tie_loads_of(input, ordinary_reaction, 0.0);
+  set_tie_forces(loads, input);
+  const double force = loads.tie_force[kTowingCase];
+  if (force < kPrintedTowingTieForceLimit) return;
+  char text[640];
+  std::snprintf(text, sizeof text,
+                "(ERROR)-けん引力作用時のタイ材1本あたりの張力 T=%1.3fkN (けん引力 %1.3fkN／分担本数 %d ＋ "
+                "タイ材負担幅 %1.3fm × タイ材取付点の反力 %1.3fkN/m) が、計算書に書ける値 %skN を超えています."
+                "けん引力、分担本数、タイ材負担幅を見直してください.",
+                force, loads.towing_force, loads.sharing_count, loads.load_width, ordinary_reaction,
+                kPrintedTowingTieForceText);
+  platform::fatal_error(text);
+}
 
 TieLoads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction) {
   TieLoads loads{};
