@@ -71,14 +71,7 @@ protected:
     fs::remove_all(folder_);
   }
 
-  void lay_out_programs() {
-    for (const auto& step : run::kChain) {
-      fs::copy_file(test_support::program_folder() / std::string(step.program), folder_ / std::string(step.program));
-    }
-    for (const char* program : {"CANDPICK", "FAILANG"}) {
-      fs::copy_file(test_support::program_folder() / program, folder_ / program);
-    }
-  }
+  void lay_out_programs() { test_support::copy_chain_programs(test_support::program_folder(), folder_); }
 
   fs::path folder_;
 };

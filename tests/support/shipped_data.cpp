@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/run/chain.h"
 #include "tests/support/test_paths.h"
 
 namespace test_support {
@@ -23,6 +24,13 @@ void copy_viewer_data(const std::filesystem::path& into) {
       if (entry.is_regular_file()) fs::copy_file(entry.path(), into / entry.path().filename());
     }
   }
+}
+
+void copy_chain_programs(const std::filesystem::path& from, const std::filesystem::path& into) {
+  for (const auto& step : run::kChain) {
+    std::filesystem::copy_file(from / std::string(step.program), into / std::string(step.program));
+  }
+  for (const char* program : {"CANDPICK", "FAILANG"}) std::filesystem::copy_file(from / program, into / program);
 }
 
 }  // namespace test_support
