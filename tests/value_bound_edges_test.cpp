@@ -9,18 +9,16 @@
 // builds, and a sanitized start of a program costs some twenty times what
 // the program then does on a design. The designs that take the engines'
 // tables to their longest run on the sanitized programs (LongestTables). The
-// main program's Run, the template check and quaywall-run, which refuses the
-// designs beyond, are those of the sanitizer build, and the other tests of
-// tests/ run the samples through the sanitized programs.
+// main program's Run, the main window's pages, which refuse the designs
+// beyond, and the template check are those of the sanitizer build, and the
+// other tests of tests/ run the samples through the sanitized programs.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -30,6 +28,7 @@
 
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
+#include "app/ui/message_box.h"
 #include "formats/cal_hke.h"
 #include "formats/member_catalogs.h"
 #include "formats/sheet_pile_catalog.h"
@@ -41,6 +40,7 @@
 #include "tests/support/files.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
+#include "tools/headless_session.h"
 
 namespace fs = std::filesystem;
 
@@ -1089,9 +1089,9 @@ protected:
     return said + outcome.chain.failed_program + " " + run::describe_failure(outcome.chain);
   }
 
-  // What quaywall-run, which opens the project in the main window's pages,
-  // prints for `c`'s sample saved with its value set to `value`, and its
-  // exit code.
+  // Run in the main window's pages, as quaywall-run runs it, on `c`'s sample
+  // saved with its value set to `value`: the exit code quaywall-run gives
+  // (1 for a run that did not complete) and the boxes shown (UTF-8).
   std::pair<int, std::string> run_in_window(const BoundCase& c, double value) {
     return run_in_window(c.sample, [&](app::ProjectData& p) { c.set(p, value); });
   }
@@ -1104,15 +1104,15 @@ protected:
       change(session.project.data);
       EXPECT_TRUE(app::savefile(design, session.project.data, session.project.ties, session.project.wales));
     }
-    const fs::path tool = test_support::program_folder().parent_path() / "tools" / "quaywall-run";
-    const std::string command =
-        "'" + tool.string() + "' '" + design.string() + "' --program-folder '" + folder_.string() + "' 2>&1";
-    std::string output;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, output};
-    for (int ch = std::fgetc(pipe); ch != EOF; ch = std::fgetc(pipe)) output += static_cast<char>(ch);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    const fs::path working_folder = fs::current_path();  // the window's start-up goes to the program folder
+    tools::HeadlessSession window(folder_);
+    std::string said;
+    window.desktop.on_box = [&said](const ui::MessageBox& box) { said += platform::cp932_to_utf8(box.text) + "\n"; };
+    EXPECT_TRUE(window.start());
+    EXPECT_TRUE(window.open(design));
+    const auto outcome = window.commands().program().run();
+    fs::current_path(working_folder);
+    return {outcome.stage == commands::RunOutcome::Stage::Completed ? 0 : 1, said};
   }
 
   // The faults of the report's values against their slots: a value cut or
