@@ -1076,6 +1076,10 @@ TEST_F(SampleProjects, EverySampleReportFitsItsTemplates) {
     }
     check.add_run(sample, chapters_in(folder_), folder_);
   }
+  // The samples run on the sanitized programs above; the variants, which
+  // check what the programs print, on the release programs, as the bound
+  // edges do (tests/value_bound_edges_test.cpp).
+  test_support::copy_chain_programs(test_support::release_program_folder(), folder_);
   for (const auto& variant : kDesignVariants) {
     SCOPED_TRACE(variant.name);
     for (const auto& old_chapter : viewer::find_chapters(folder_)) fs::remove(old_chapter);

@@ -27,10 +27,12 @@ void copy_viewer_data(const std::filesystem::path& into) {
 }
 
 void copy_chain_programs(const std::filesystem::path& from, const std::filesystem::path& into) {
-  for (const auto& step : run::kChain) {
-    std::filesystem::copy_file(from / std::string(step.program), into / std::string(step.program));
-  }
-  for (const char* program : {"CANDPICK", "FAILANG"}) std::filesystem::copy_file(from / program, into / program);
+  namespace fs = std::filesystem;
+  const auto copy = [&](const std::string& program) {
+    fs::copy_file(from / program, into / program, fs::copy_options::overwrite_existing);
+  };
+  for (const auto& step : run::kChain) copy(std::string(step.program));
+  for (const char* program : {"CANDPICK", "FAILANG"}) copy(program);
 }
 
 }  // namespace test_support
