@@ -7,6 +7,14 @@ file(MAKE_DIRECTORY ${PMV_PROGRAM_DIR})
 # Helper programs that only tests start (probes), kept out of the program
 # folder so that it holds what ships.
 set(PMV_TEST_PROGRAM_DIR ${CMAKE_BINARY_DIR}/test-programs CACHE INTERNAL "test helper programs")
+# The chain's programs without the sanitizers: in the sanitizer build, built
+# by a release build of their own (tests/CMakeLists.txt) for the tests that
+# run the whole chain on many designs; in a release build, the program folder.
+if(PMV_SANITIZE)
+  set(PMV_RELEASE_PROGRAM_DIR ${CMAKE_BINARY_DIR}/release/program CACHE INTERNAL "release programs of the chain")
+else()
+  set(PMV_RELEASE_PROGRAM_DIR ${PMV_PROGRAM_DIR} CACHE INTERNAL "release programs of the chain")
+endif()
 
 set(PMV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
 set(PMV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -75,18 +83,19 @@ endfunction()
 # pmv_library(name [ONE_UNIT [SEPARATE_SOURCES source...]] SOURCES ... LIBS ...): a library of
 # the project.
 #
-# ONE_UNIT: in the sanitizer build the sources compile as one unit, which
-# parses the shared headers and instantiates the standard templates once
-# instead of once per source; SEPARATE_SOURCES keeps apart the sources whose
-# file-local names clash with another source's. The release build keeps one
-# object per source, so that a program links only the objects it uses.
+# ONE_UNIT: with PMV_ONE_UNIT (the sanitizer build's default) the sources
+# compile as one unit, which parses the shared headers and instantiates the
+# standard templates once instead of once per source; SEPARATE_SOURCES keeps
+# apart the sources whose file-local names clash with another source's. The
+# release build keeps one object per source, so that a program links only
+# the objects it uses.
 function(pmv_library name)
   cmake_parse_arguments(ARG "ONE_UNIT" "" "SOURCES;LIBS;SEPARATE_SOURCES" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   pmv_target(${name})
-  if(ARG_ONE_UNIT AND PMV_SANITIZE)
+  if(ARG_ONE_UNIT AND PMV_ONE_UNIT)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
     set_source_files_properties(${ARG_SEPARATE_SOURCES} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()

@@ -71,14 +71,7 @@ protected:
     fs::remove_all(folder_);
   }
 
-  void lay_out_programs() {
-    for (const auto& step : run::kChain) {
-      fs::copy_file(test_support::program_folder() / std::string(step.program), folder_ / std::string(step.program));
-    }
-    for (const char* program : {"CANDPICK", "FAILANG"}) {
-      fs::copy_file(test_support::program_folder() / program, folder_ / program);
-    }
-  }
+  void lay_out_programs() { test_support::copy_chain_programs(test_support::program_folder(), folder_); }
 
   fs::path folder_;
 };
@@ -1147,6 +1140,10 @@ TEST_F(SampleProjects, EverySampleReportFitsItsTemplates) {
     }
     check.add_run(sample, chapters_in(folder_), folder_);
   }
+  // The samples run on the sanitized programs above; the variants, which
+  // check what the programs print, on the release programs, as the bound
+  // edges do (tests/value_bound_edges_test.cpp).
+  test_support::copy_chain_programs(test_support::release_program_folder(), folder_);
   for (const auto& variant : kDesignVariants) {
     SCOPED_TRACE(variant.name);
     for (const auto& old_chapter : viewer::find_chapters(folder_)) fs::remove(old_chapter);

@@ -3,15 +3,22 @@
 // the whole chain with every value of its report whole in its slot, and the
 // same design just beyond the bound is refused by Run naming the field's
 // range (beyond it a slot cut the value, or a figure or a reader failed).
+//
+// The designs run on the chain's release programs: what is checked here is
+// what the programs compute and print at the bounds, the same in both
+// builds, and a sanitized start of a program costs some twenty times what
+// the program then does on a design. The designs that take the engines'
+// tables to their longest run on the sanitized programs (LongestTables). The
+// main program's Run, the main window's pages, which refuse the designs
+// beyond, and the template check are those of the sanitizer build, and the
+// other tests of tests/ run the samples through the sanitized programs.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -21,6 +28,7 @@
 
 #include "app/commands/console_session.h"
 #include "app/run/chain.h"
+#include "app/ui/message_box.h"
 #include "formats/cal_hke.h"
 #include "formats/member_catalogs.h"
 #include "formats/sheet_pile_catalog.h"
@@ -32,6 +40,7 @@
 #include "tests/support/files.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
+#include "tools/headless_session.h"
 
 namespace fs = std::filesystem;
 
@@ -1048,18 +1057,16 @@ protected:
     fs::create_directories(folder_);
     test_support::copy_shipped_data(folder_);
     test_support::copy_viewer_data(folder_);
-    for (const auto& step : run::kChain) {
-      fs::copy_file(test_support::program_folder() / std::string(step.program), folder_ / std::string(step.program));
-    }
-    for (const char* program : {"CANDPICK", "FAILANG"}) {
-      fs::copy_file(test_support::program_folder() / program, folder_ / program);
-    }
+    test_support::copy_chain_programs(programs(), folder_);
     ::setenv("PMV_SCRIPT", (folder_ / "ANSWERS.TXT").c_str(), 1);
   }
   void TearDown() override {
     ::unsetenv("PMV_SCRIPT");
     fs::remove_all(folder_);
   }
+
+  // The folder of the chain's programs the designs run on.
+  virtual fs::path programs() const { return test_support::release_program_folder(); }
 
   // What opening `design` wrote to standard error, where a catalog or a
   // companion file the opening reads refuses it.
@@ -1089,9 +1096,9 @@ protected:
     return said + outcome.chain.failed_program + " " + run::describe_failure(outcome.chain);
   }
 
-  // What quaywall-run, which opens the project in the main window's pages,
-  // prints for `c`'s sample saved with its value set to `value`, and its
-  // exit code.
+  // Run in the main window's pages, as quaywall-run runs it, on `c`'s sample
+  // saved with its value set to `value`: the exit code quaywall-run gives
+  // (1 for a run that did not complete) and the boxes shown (UTF-8).
   std::pair<int, std::string> run_in_window(const BoundCase& c, double value) {
     return run_in_window(c.sample, [&](app::ProjectData& p) { c.set(p, value); });
   }
@@ -1104,15 +1111,15 @@ protected:
       change(session.project.data);
       EXPECT_TRUE(app::savefile(design, session.project.data, session.project.ties, session.project.wales));
     }
-    const fs::path tool = test_support::program_folder().parent_path() / "tools" / "quaywall-run";
-    const std::string command =
-        "'" + tool.string() + "' '" + design.string() + "' --program-folder '" + folder_.string() + "' 2>&1";
-    std::string output;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, output};
-    for (int ch = std::fgetc(pipe); ch != EOF; ch = std::fgetc(pipe)) output += static_cast<char>(ch);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    const fs::path working_folder = fs::current_path();  // the window's start-up goes to the program folder
+    tools::HeadlessSession window(folder_);
+    std::string said;
+    window.desktop.on_box = [&said](const ui::MessageBox& box) { said += platform::cp932_to_utf8(box.text) + "\n"; };
+    EXPECT_TRUE(window.start());
+    EXPECT_TRUE(window.open(design));
+    const auto outcome = window.commands().program().run();
+    fs::current_path(working_folder);
+    return {outcome.stage == commands::RunOutcome::Stage::Completed ? 0 : 1, said};
   }
 
   // The faults of the report's values against their slots: a value cut or
@@ -1151,6 +1158,14 @@ protected:
   }
 
   fs::path folder_;
+};
+
+// The designs that take the engines' tables to their longest, over the span
+// of levels and down to the longest wall, run on the sanitized programs,
+// where an index past the end of a table shows.
+class LongestTables : public ValueBoundEdges {
+protected:
+  fs::path programs() const override { return test_support::program_folder(); }
 };
 
 // One test per case of kCases, so that the shards of this executable share
@@ -1913,7 +1928,7 @@ std::size_t widest_strip_moment(const fs::path& folder) {
 // once ran beyond their slots, the moment into the running total after it;
 // with an other force, the summary's line of that moment and its total ran
 // beyond the page). A metre deeper Run refuses the profile.
-TEST_F(ValueBoundEdges, ADesignSpanningTheLevelsToTheirBoundRunsWithItsReportWholeAndJustBeyondIsRefusedByRun) {
+TEST_F(LongestTables, ADesignSpanningTheLevelsToTheirBoundRunsWithItsReportWholeAndJustBeyondIsRefusedByRun) {
   constexpr std::size_t kStripMomentSlot = 16;
   for (const DeepDesign& d : kDeepDesigns) {
     SCOPED_TRACE(d.what);
@@ -2032,7 +2047,7 @@ TEST_F(ValueBoundEdges, ABackfillZoneWiderThanTheAnchorageEnginesInputStopsTheEn
 // seismic case for 989.206 m below the sea bottom, a wall of 999.000 m whose
 // tip lies at -10957.000; at 69.9 its length of 1000.500 m stops the
 // embedment engine naming it.
-TEST_F(ValueBoundEdges, WallsAtTheLowestLevelsRunWithTheirTipsFarBelowWholeToTheLongestWallPrinted) {
+TEST_F(LongestTables, WallsAtTheLowestLevelsRunWithTheirTipsFarBelowWholeToTheLongestWallPrinted) {
   const auto deflection_curve = [](double factor) {
     return [factor](app::ProjectData& p) {
       p.basic_conditions.embedment_method = kDeflectionCurveMethod;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/run/chain.h"
 #include "tests/support/test_paths.h"
 
 namespace test_support {
@@ -23,6 +24,15 @@ void copy_viewer_data(const std::filesystem::path& into) {
       if (entry.is_regular_file()) fs::copy_file(entry.path(), into / entry.path().filename());
     }
   }
+}
+
+void copy_chain_programs(const std::filesystem::path& from, const std::filesystem::path& into) {
+  namespace fs = std::filesystem;
+  const auto copy = [&](const std::string& program) {
+    fs::copy_file(from / program, into / program, fs::copy_options::overwrite_existing);
+  };
+  for (const auto& step : run::kChain) copy(std::string(step.program));
+  for (const char* program : {"CANDPICK", "FAILANG"}) copy(program);
 }
 
 }  // namespace test_support

@@ -13,4 +13,9 @@ void copy_shipped_data(const std::filesystem::path& into);
 // (data/templates) and static figures (data/figures).
 void copy_viewer_data(const std::filesystem::path& into);
 
+// The programs Run starts (the nine of the chain) and the stand-ins CANDPICK
+// and FAILANG, which the engines start, copied from the program folder `from`
+// over any of them already in `into`.
+void copy_chain_programs(const std::filesystem::path& from, const std::filesystem::path& into);
+
 }  // namespace test_support
