@@ -6,6 +6,7 @@
 #include "tools/run_checks/confirmed_stops.h"
 #include "tools/run_checks/distance_levels.h"
 #include "tools/run_checks/figure_lines.h"
+#include "tools/run_checks/handover_loads.h"
 #include "tools/run_checks/headline_values.h"
 #include "tools/run_checks/pile_bearing_rows.h"
 #include "tools/run_checks/plate_section_rows.h"
@@ -27,7 +28,8 @@ RunFindings check_finished_run(const std::filesystem::path& program_folder, int 
   findings.values = check_result_values(program_folder);
   findings.pressures = check_chapter_pressures(program_folder, &findings.rows_checked);
   findings.headline = check_headline_values(program_folder, &findings.rows_checked);
-  for (const auto& check : {check_wall_section_rows, check_shear_table_rows, check_wall_section_inputs}) {
+  for (const auto& check :
+       {check_handover_loads, check_wall_section_rows, check_shear_table_rows, check_wall_section_inputs}) {
     for (std::string& finding : check(program_folder, findings.rows_checked)) findings.headline.push_back(std::move(finding));
   }
   findings.members = check_anchorage_members(program_folder, findings.rows_checked);
