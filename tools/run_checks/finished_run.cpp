@@ -16,6 +16,7 @@
 #include "tools/run_checks/shear_table_rows.h"
 #include "tools/run_checks/summary_anchorage_rows.h"
 #include "tools/run_checks/summary_rows_check.h"
+#include "tools/run_checks/tie_rod_trial_rows.h"
 #include "tools/run_checks/verdicts.h"
 #include "tools/run_checks/wall_section_inputs.h"
 #include "tools/run_checks/wall_section_rows.h"
@@ -33,8 +34,9 @@ RunFindings check_finished_run(const std::filesystem::path& program_folder, int 
     for (std::string& finding : check(program_folder, findings.rows_checked)) findings.headline.push_back(std::move(finding));
   }
   findings.members = check_anchorage_members(program_folder, findings.rows_checked);
-  for (const auto& check : {check_summary_rows, check_distance_levels, check_summary_anchorage_rows, check_pile_bearing_rows,
-                            check_plate_section_rows, check_anchor_pile_rows}) {
+  for (const auto& check :
+       {check_summary_rows, check_distance_levels, check_summary_anchorage_rows, check_pile_bearing_rows,
+        check_plate_section_rows, check_anchor_pile_rows, check_tie_rod_trials}) {
     for (std::string& finding : check(program_folder, findings.rows_checked)) findings.members.push_back(std::move(finding));
   }
   findings.verdicts = check_verdicts(program_folder, output);
