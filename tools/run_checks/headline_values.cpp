@@ -62,14 +62,23 @@ DiagramForces deflection_forces(const std::filesystem::path& program_folder,
   return forces;
 }
 
+// The top of the first loaded strip of the active side's table of load
+// triangles (a loadless strip above it, cut at an other load, numbers
+// neither of its triangles).
+std::optional<PrintedNumber> first_loaded_top(const std::vector<PlacedTemplate>& embedment) {
+  for (const PlacedTemplate* strip : triangle_tables(embedment).active) {
+    if (printed_number(*strip, 0) || printed_number(*strip, 9)) return printed_number(*strip, 1);
+  }
+  return std::nullopt;
+}
+
 // The loads of a free-earth-support case: the load summary's strips from the
-// first strip of the embedment chapter's tables of load triangles down, and
-// the other loads of the front wall's input.
+// first loaded strip of the embedment chapter's tables of load triangles
+// down, and the other loads of the front wall's input.
 std::optional<WallLoads> free_earth_loads(const std::filesystem::path& program_folder,
                                           const std::vector<PlacedTemplate>& embedment, std::optional<double> tie,
                                           int c) {
-  const TriangleTables tables = triangle_tables(embedment);
-  const auto first_top = tables.active.empty() ? std::nullopt : printed_number(*tables.active.front(), 1);
+  const auto first_top = first_loaded_top(embedment);
   const auto wall = front_wall_input(program_folder);
   if (!tie || !first_top || !wall) return std::nullopt;
   WallLoads loads;
