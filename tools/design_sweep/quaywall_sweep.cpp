@@ -96,9 +96,6 @@ constexpr const char* kSaveQuestion = "保存しますか";
 // where the formula gives none.
 constexpr const char* kGivenCollapseAngle = "30";
 
-// A run is answered again at most this often, each time one box further.
-constexpr int kAnswerRounds = 8;
-
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -173,11 +170,13 @@ std::vector<std::string> next_answers(const sweep::Design& design, const std::st
 }
 
 // Runs the design, then again with the answers its boxes call for, one box
-// further each round, until every box took the design's answer.
+// further each round, until every box took the design's answer. Each round
+// answers one more box than the last, a box the run before it showed, so the
+// rounds end with the boxes of the run.
 sweep::DriverRun run_answering(const fs::path& run_tool, const fs::path& folder, const sweep::Design& design) {
   sweep::DriverRun outcome = run_design(run_tool, folder, {});
   std::vector<std::string> given;
-  for (int round = 0; round < kAnswerRounds; ++round) {
+  for (;;) {
     given = next_answers(design, outcome.output, given);
     if (given.empty()) break;
     const fs::path answers_file = folder / "ANSWERS.txt";
@@ -255,7 +254,11 @@ int check_folder(const fs::path& program_folder) {
 class Sweep {
 public:
   Sweep(const Call& call, std::vector<sweep::Design> designs, fs::path work)
-      : call_(call), designs_(std::move(designs)), reached_(designs_.size(), false), work_(std::move(work)) {}
+      : call_(call),
+        designs_(std::move(designs)),
+        reached_(designs_.size(), false),
+        work_(std::move(work)),
+        reference_(sweep::read_reached_reference(platform::executable_folder() / sweep::kReachedReferenceFile)) {}
 
   void run() {
     std::vector<std::thread> workers;
@@ -279,6 +282,12 @@ public:
     }
     const auto reached = std::ranges::count(reached_, true);
     std::printf("総括の章まで到達した設計: %lld / %zu\n", static_cast<long long>(reached), reached_.size());
+    // The numbers as the reference file lists them.
+    std::printf("総括の章まで到達しなかった設計の番号:");
+    for (std::size_t i = 0; i < designs_.size(); ++i) {
+      if (!reached_[i]) std::printf(" %d", designs_[i].number);
+    }
+    std::printf("\n");
   }
 
   int completed = 0, stopped = 0, failing = 0;
@@ -291,6 +300,7 @@ private:
   std::vector<sweep::Design> designs_;
   std::vector<bool> reached_;  // by design: the run wrote the summary chapter
   fs::path work_;
+  std::vector<sweep::StoppedDesigns> reference_;
   std::atomic<std::size_t> next_{0};
   std::mutex mutex_;
 
@@ -317,6 +327,9 @@ private:
       findings = sweep::check_finished_run(folder / "program", outcome.exit_code, outcome.output);
     }
     const bool reached = fs::exists(folder / "program" / sweep::kSummaryChapter, error);
+    if (!reached && sweep::stop_in_reference(reference_, call_.seed, design.number) == false) {
+      findings.run_end.push_back("総括の章まで到達しませんでしたが、基準の実行ではこの設計は到達しています");
+    }
     report(design, outcome, findings);
     if (findings.any()) sweep::keep_run_folder(call_.run.keep, folder, std::to_string(design.number));
     fs::remove_all(folder, error);
@@ -375,10 +388,8 @@ int main(int argc, char** argv) {
   std::printf("  満足しない照査のある設計: %d\n", sweep.failing);
   sweep.tally.print();
   sweep.print_coverage();
-  const sweep::ReachedShare share{call->seed, call->first, call->designs, call->slice, sweep.reached(),
-                                  sweep.completed + sweep.stopped};
-  const auto share_findings = sweep::check_reached_share(
-      share, sweep::read_reached_reference(platform::executable_folder() / sweep::kReachedReferenceFile));
+  const auto share_findings =
+      sweep::check_reached_share(sweep.reached(), sweep.completed + sweep.stopped, call->slice > 0);
   for (const std::string& finding : share_findings) std::printf("  × %s\n", platform::cp932_to_utf8(finding).c_str());
   return sweep.tally.any == 0 && share_findings.empty() ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "tools/design_sweep/reached_share.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -12,48 +13,35 @@ namespace {
 // The least share of a sweep's designs that reach the summary chapter.
 constexpr double kLeastShare = 0.9;
 
-bool same_designs(const ReachedShare& a, const ReachedShare& b) {
-  return a.seed == b.seed && a.first == b.first && a.designs == b.designs && a.slice == b.slice;
-}
-
-std::string share_text(int reached, int total) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%d / %d (%.1f %%)", reached, total, total > 0 ? 100.0 * reached / total : 0.0);
-  return text;
-}
-
 }  // namespace
 
-std::vector<ReachedShare> read_reached_reference(const std::filesystem::path& file) {
-  std::vector<ReachedShare> reference;
+std::vector<StoppedDesigns> read_reached_reference(const std::filesystem::path& file) {
+  std::vector<StoppedDesigns> reference;
   for (const std::string& line : platform::read_lines(file).value_or(std::vector<std::string>{})) {
     if (line.starts_with("#")) continue;
     std::istringstream fields(line);
-    ReachedShare share;
-    if (fields >> share.seed >> share.first >> share.designs >> share.slice >> share.reached >> share.total) {
-      reference.push_back(share);
-    }
+    StoppedDesigns runs;
+    char colon = 0;
+    if (!(fields >> runs.seed >> runs.designs >> colon) || colon != ':') continue;
+    for (int number = 0; fields >> number;) runs.stopped.push_back(number);
+    reference.push_back(runs);
   }
   return reference;
 }
 
-std::vector<std::string> check_reached_share(const ReachedShare& sweep, const std::vector<ReachedShare>& reference) {
-  std::vector<std::string> findings;
-  if (sweep.total == 0) return findings;
-  const std::string share = share_text(sweep.reached, sweep.total);
-  // A slice is chosen for what its few designs hold, not drawn: one stop a
-  // design can have takes a tenth of seven designs, so the slice is held to
-  // its reference alone.
-  if (sweep.slice == 0 && sweep.reached < kLeastShare * sweep.total) {
-    findings.push_back("総括の章まで到達した設計が " + share + " で、9 割に届きません");
+std::optional<bool> stop_in_reference(const std::vector<StoppedDesigns>& reference, std::uint32_t seed, int number) {
+  for (const StoppedDesigns& runs : reference) {
+    if (runs.seed != seed || number < 0 || number >= runs.designs) continue;
+    return std::ranges::find(runs.stopped, number) != runs.stopped.end();
   }
-  for (const ReachedShare& kept : reference) {
-    if (same_designs(kept, sweep) && sweep.reached * kept.total < kept.reached * sweep.total) {
-      findings.push_back("総括の章まで到達した設計が " + share + " で、基準の実行の " +
-                         share_text(kept.reached, kept.total) + " を下回ります");
-    }
-  }
-  return findings;
+  return std::nullopt;
+}
+
+std::vector<std::string> check_reached_share(int reached, int total, bool slice) {
+  if (slice || total == 0 || reached >= kLeastShare * total) return {};
+  char text[64];
+  std::snprintf(text, sizeof text, "%d / %d (%.1f %%)", reached, total, 100.0 * reached / total);
+  return {"総括の章まで到達した設計が " + std::string(text) + " で、9 割に届きません"};
 }
 
 }  // namespace sweep

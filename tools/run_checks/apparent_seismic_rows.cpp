@@ -8,22 +8,24 @@ namespace sweep {
 
 namespace {
 
-// What v rounds to at `digits` decimals: both neighbours where v falls on
-// the half of the last digit, which the rounding rule of the run settles
-// either way.
-Range rounded_to(double v, int digits) {
+// What v rounds to at `digits` decimals; on the half of the last digit the
+// run's rule settles it (`rule` 0: the even neighbour, else away from zero).
+double rounded_to(double v, int digits, int rule) {
   const double scale = std::pow(10.0, digits);
-  return Range{std::round(v * scale - 1e-6) / scale, std::round(v * scale + 1e-6) / scale};
+  const double low = std::round(v * scale - 1e-6), high = std::round(v * scale + 1e-6);
+  if (low == high) return low / scale;
+  const bool low_is_even = std::fmod(std::fabs(low), 2.0) == 0.0;
+  const double chosen = rule == 0 ? (low_is_even ? low : high) : (v < 0.0 ? low : high);
+  return chosen / scale;
 }
 
 }  // namespace
 
 // Halves of the last digit are twice the value rounded to one digit less,
 // halved.
-Range rounded_seismic_k(double k, int digits, int rounding) {
-  if (rounding == 0) return rounded_to(k, digits);
-  const Range doubled = rounded_to(2.0 * k, digits - 1);
-  return Range{doubled.low / 2.0, doubled.high / 2.0};
+Range rounded_seismic_k(double k, int digits, int rounding, int rule) {
+  const double value = rounding == 0 ? rounded_to(k, digits, rule) : rounded_to(2.0 * k, digits - 1, rule) / 2.0;
+  return Range{value, value};
 }
 
 double k_saturated_ratio(double k, double saturated) { return k * saturated / (saturated - 10.0); }
@@ -84,7 +86,8 @@ std::optional<Range> ApparentSeismicRows::clay_band_coefficient(const Item& item
     const double level = end == 0 ? top : bottom;
     if (level > reference_ - 0.001) return top_value;
     const double share = (level - band_bottom) / 10.0;
-    return Range{rounded_to(top_value.low * share, digits).low, rounded_to(top_value.high * share, digits).high};
+    const int rule = context_.apparent_seismic->rounding_rule;
+    return Range{rounded_to(top_value.low * share, digits, rule), rounded_to(top_value.high * share, digits, rule)};
   }
   if (method == 4) {
     if (top <= reference_ + 0.001 || context_.apparent_seismic->method == 2) return std::nullopt;
@@ -140,28 +143,29 @@ void ApparentSeismicRows::row(const Item& item) {
 std::optional<Range> ApparentSeismicRows::expected_coefficient(const Item& item, int end, double k, int digits) const {
   const auto value = [&item](int field) { return number(item, field); };
   const int rounding = context_.apparent_seismic->rounding;
+  const int rule = context_.apparent_seismic->rounding_rule;
   switch (context_.apparent_seismic->method) {
     case 0:
-      return rounded_to(context_.apparent_seismic->given, digits);
+      return rounded_seismic_k(context_.apparent_seismic->given, digits, 0, rule);
     case 1: {
       const auto saturated = value(3);
       if (item.name != "HYOJN2" || !saturated || saturated->value <= 10.0) return std::nullopt;
-      return rounded_seismic_k(k_saturated_ratio(k, saturated->value), digits, rounding);
+      return rounded_seismic_k(k_saturated_ratio(k, saturated->value), digits, rounding, rule);
     }
     case 2: {
       const auto overburden = value(4 + end), surcharge = value(6 + end), water = value(8 + end);
       if (item.name != "NIKEN2" || !overburden || !surcharge || !water) return std::nullopt;
       const double effective = overburden->value + surcharge->value;
       if (effective < 1e-5) return std::nullopt;
-      return rounded_seismic_k(k_overburden_ratio(k, effective, water->value), digits, rounding);
+      return rounded_seismic_k(k_overburden_ratio(k, effective, water->value), digits, rounding, rule);
     }
     case 3: {
       const auto above = number(apparent_head_, 97);
       const auto h = value(2), saturated = value(3), weight = value(4), b = value(5), c = value(6), w = value(7);
       if (item.name != "ARAYOKO2" || !above || !h || !saturated || !weight || !b || !c || !w) return std::nullopt;
-      return rounded_seismic_k(k_arai_yokoi(k, above->value, b->value, c->value, w->value, h->value, saturated->value,
-                                            weight->value),
-                               digits, rounding);
+      return rounded_seismic_k(
+          k_arai_yokoi(k, above->value, b->value, c->value, w->value, h->value, saturated->value, weight->value),
+          digits, rounding, rule);
     }
     default:
       return std::nullopt;

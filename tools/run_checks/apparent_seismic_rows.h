@@ -20,8 +20,9 @@ int apparent_coefficient_field(const std::string& row_name, int end);
 
 // What a computed apparent coefficient `k` rounds to at `digits` decimals
 // by the input's rounding (0 to the digits, else to halves of the last
-// digit): both neighbours where it falls on a tie.
-Range rounded_seismic_k(double k, int digits, int rounding);
+// digit), a tie going as the run's rule settles it (`rule` 0: to the even
+// neighbour, else away from zero).
+Range rounded_seismic_k(double k, int digits, int rounding, int rule);
 
 // The apparent coefficients below the water from the design coefficient k,
 // before rounding: by the saturated weight, k·γsat/(γsat − 10); by the

@@ -52,7 +52,8 @@ std::vector<std::string> check_chapter_pressures(const fs::path& program_folder,
       context.apparent_seismic = ApparentSeismicInputs{
           input->apparent_seismic_switch, input->apparent_kh,
           input->apparent_kh_rounding,    input->design_kh,
-          input->seismic_clay_method,     {land, anchorage ? land : kept_at(input->lwl_seismic_handling, input->lwl)}};
+          input->seismic_clay_method,     {land, anchorage ? land : kept_at(input->lwl_seismic_handling, input->lwl)},
+          input->rounding_switch};
     }
     for (std::string& finding : check_pressure_rows(lines_of(chapter), context, rows_checked)) {
       findings.push_back(chapter.filename().string() + " " + finding);

@@ -17,33 +17,9 @@ namespace {
 constexpr char kNoBalance[] = "(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法つりあい深さが検索出来ませんでした.";
 constexpr char kStopBox[] = "で計算を中止しました。";
 
-// The load summary chapter of each case.
-constexpr const char* kLoadSummary[2] = {"RQDX1002.PDT", "RQDX2002.PDT"};
-
 // A share of F·Ma by which the sweep's balance must be clear: other loads
 // act at the bottom of their strip in the engine, here at their level.
 constexpr double kClearBalance = -0.02;
-
-// The total of a summary cell "earth+ water= total".
-std::optional<double> total_of(const PlacedTemplate& row, int field) {
-  const std::string text = field_text(row, field);
-  const std::size_t equals = text.rfind('=');
-  if (equals == std::string::npos) return std::nullopt;
-  char* end = nullptr;
-  const std::string number = text.substr(equals + 1);
-  const double value = std::strtod(number.c_str(), &end);
-  return end == number.c_str() ? std::nullopt : std::optional<double>(value);
-}
-
-std::optional<double> value_of(const std::optional<PrintedNumber>& number) {
-  return number ? std::optional<double>(number->value) : std::nullopt;
-}
-
-// The moment about the tie (depth 0) of a strip's two load triangles.
-double strip_moment(double top, double bottom, double p_top, double p_bottom) {
-  const double h = bottom - top;
-  return h * p_top / 2.0 * (top + h / 3.0) + h * p_bottom / 2.0 * (bottom - h / 3.0);
-}
 
 std::string utf8(const char* cp932) { return platform::cp932_to_utf8(cp932); }
 
@@ -58,21 +34,6 @@ bool stopped_without_balance(const std::string& output) {
 }
 
 }  // namespace
-
-std::vector<SummaryStrip> load_summary_strips(const std::vector<std::string>& lines) {
-  std::vector<SummaryStrip> strips;
-  for (const PlacedTemplate& row : placed_templates(lines)) {
-    if (row.name != "KAJYU2" && row.name != "KAJYUD2") continue;
-    const auto top = printed_number(row, 0);
-    const auto bottom = printed_number(row, 1);
-    const auto active_top = total_of(row, 2);
-    const auto active_bottom = total_of(row, 3);
-    if (!top || !bottom || !active_top || !active_bottom) continue;
-    strips.push_back({top->value, bottom->value, *active_top, *active_bottom, value_of(printed_number(row, 4)),
-                      value_of(printed_number(row, 5))});
-  }
-  return strips;
-}
 
 std::optional<double> balance_margin(const std::vector<SummaryStrip>& strips, const std::vector<PointLoad>& loads,
                                      double tie_level, double factor) {

@@ -13,28 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "tools/run_checks/load_summary.h"
+
 namespace sweep {
-
-// One strip of a case's load summary: levels (m) and intensities (kN/m2).
-struct SummaryStrip {
-  double top = 0.0, bottom = 0.0;
-  double active_top = 0.0, active_bottom = 0.0;
-  std::optional<double> passive_top, passive_bottom;
-};
-
-// A horizontal force of the case (kN/m) acting at a level (m).
-struct PointLoad {
-  double level = 0.0, force = 0.0;
-};
 
 // The least of F·Ma − Mp over the rows below the top of the passive loads,
 // as a share of F·Ma there (below 0: a balance within the loads); nothing
 // where the loads have no passive row.
 std::optional<double> balance_margin(const std::vector<SummaryStrip>& strips, const std::vector<PointLoad>& loads,
                                      double tie_level, double factor);
-
-// The strips of a load summary chapter's lines (code page 932).
-std::vector<SummaryStrip> load_summary_strips(const std::vector<std::string>& lines);
 
 // The count of stops the sweep judged by its own recomputation.
 inline constexpr char kConfirmedStops[] = "つりあい深さなしの中止の確認";

@@ -1,6 +1,7 @@
 #include "tools/run_checks/embedment_decision_check.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace sweep {
 
@@ -8,6 +9,9 @@ namespace {
 
 constexpr char kCheck[] = "矢板の根入れ長";
 constexpr char kSafetyCheck[] = "決定根入れ長の安全率";
+// The share of a moment at the tip that the summary's levels, printed to
+// 2 decimals, leave open.
+constexpr double kLevelShare = 0.002;
 
 using Values = std::vector<double>;
 
@@ -157,8 +161,25 @@ void check_decided_length(const std::vector<PlacedTemplate>& chapter, const Deci
   check.expect(kCheck, "矢板下端の標高", t(2), {t(0), t(1)}, [](const Values& v) { return v[0] - v[1]; });
 }
 
+namespace {
+
+// The moments at the tip summed from the case's loads.
+void check_tip_moments(const PlacedTemplate& moments, const std::string& where, const WallLoads& loads, double tip,
+                       Recomputation& check) {
+  const auto at_tip = moments_about_tie(loads.strips, loads.others, loads.tie_level, tip);
+  if (!at_tip) return;
+  for (const auto& [field, side, value] :
+       {std::tuple{1, "の主働側モーメント", at_tip->active}, std::tuple{2, "の受働側モーメント", at_tip->passive}}) {
+    check.expect_value(kSafetyCheck, where + side + " (荷重のまとめから)", printed_number(moments, field), value,
+                       at_tip->tolerance + kLevelShare * std::fabs(value));
+  }
+}
+
+}  // namespace
+
 void check_tip_safety_factor(const std::vector<PlacedTemplate>& chapter,
-                             const std::array<std::optional<double>, 2>& required_factor, Recomputation& check) {
+                             const std::array<std::optional<double>, 2>& required_factor,
+                             const std::array<std::optional<WallLoads>, 2>& loads, Recomputation& check) {
   const auto tips = placements(chapter, "YIT_NEI4");
   const auto tip = tips.size() == 1 ? printed_number(*tips.front(), 2) : std::nullopt;
   const auto moments = placements(chapter, "Y_FRE_F2");
@@ -168,6 +189,7 @@ void check_tip_safety_factor(const std::vector<PlacedTemplate>& chapter,
     const PlacedTemplate& f = *factors[c];
     const std::string where = std::string("決定根入れ長") + case_name(static_cast<int>(c));
     if (tip) check.expect_value(kSafetyCheck, where + "の下端", printed_number(m, 0), tip->value);
+    if (tip && loads[c]) check_tip_moments(m, where, *loads[c], tip->value, check);
     check.expect(kSafetyCheck, where + "の主働側モーメント", printed_number(f, 1), {printed_number(m, 1)},
                  [](const Values& v) { return v[0]; });
     check.expect(kSafetyCheck, where + "の受働側モーメント", printed_number(f, 2), {printed_number(m, 2)},

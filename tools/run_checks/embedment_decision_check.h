@@ -4,8 +4,9 @@
 // support) or its zero-angle level and required safety factor (deflection
 // curve), the governing depth (Rowe's depth where its check fails), the
 // length from the pile top, its rounding by the unit of the run and the tip;
-// and the safety factor of the free-earth-support method at the decided tip
-// from the printed moments, judged against the required factor.
+// and the safety factor of the free-earth-support method at the decided tip,
+// its moments summed from the load summary's strips, judged against the
+// required factor.
 
 #include <array>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "tools/run_checks/chapter_fields.h"
 #include "tools/run_checks/embedment_inputs.h"
+#include "tools/run_checks/load_summary.h"
 
 namespace sweep {
 
@@ -47,9 +49,21 @@ void check_decided_length(const std::vector<PlacedTemplate>& chapter, const Deci
                           const std::array<std::optional<double>, 2>& adopted_depth,
                           const std::optional<EmbedmentInputs>& inputs, Recomputation& check);
 
+// The loads a case of the free-earth-support method carries: the load
+// summary's strips from the wall's first loaded strip down, the case's other
+// loads and the level of the tie.
+struct WallLoads {
+  std::vector<SummaryStrip> strips;
+  std::vector<PointLoad> others;
+  double tie_level = 0.0;
+};
+
 // The safety factor at the decided tip of each case, against the required
-// factor of the case (`required_factor`, from the input or the case chapter).
+// factor of the case (`required_factor`, from the input or the case chapter),
+// and its active and passive moments, from the case's loads where `loads`
+// holds them.
 void check_tip_safety_factor(const std::vector<PlacedTemplate>& chapter,
-                             const std::array<std::optional<double>, 2>& required_factor, Recomputation& check);
+                             const std::array<std::optional<double>, 2>& required_factor,
+                             const std::array<std::optional<WallLoads>, 2>& loads, Recomputation& check);
 
 }  // namespace sweep

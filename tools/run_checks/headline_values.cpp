@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/text.h"
 #include "tools/run_checks/acting_force_rows.h"
 #include "tools/run_checks/chapter_fields.h"
 #include "tools/run_checks/deflection_curve_rows.h"
@@ -12,8 +13,8 @@
 #include "tools/run_checks/front_wall_summary_check.h"
 #include "tools/run_checks/max_moment_check.h"
 #include "tools/run_checks/rowe_check.h"
-#include "tools/run_checks/tie_moment_summary_rows.h"
 #include "tools/run_checks/run_files.h"
+#include "tools/run_checks/tie_moment_summary_rows.h"
 #include "tools/run_checks/wall_stress_check.h"
 
 namespace sweep {
@@ -61,6 +62,38 @@ DiagramForces deflection_forces(const std::filesystem::path& program_folder,
   return forces;
 }
 
+// The top of the first loaded strip of the active side's table of load
+// triangles (a loadless strip above it, cut at an other load, numbers
+// neither of its triangles).
+std::optional<PrintedNumber> first_loaded_top(const std::vector<PlacedTemplate>& embedment) {
+  for (const PlacedTemplate* strip : triangle_tables(embedment).active) {
+    if (printed_number(*strip, 0) || printed_number(*strip, 9)) return printed_number(*strip, 1);
+  }
+  return std::nullopt;
+}
+
+// The loads of a free-earth-support case: the load summary's strips from the
+// first loaded strip of the embedment chapter's tables of load triangles
+// down, and the other loads of the front wall's input.
+std::optional<WallLoads> free_earth_loads(const std::filesystem::path& program_folder,
+                                          const std::vector<PlacedTemplate>& embedment, std::optional<double> tie,
+                                          int c) {
+  const auto first_top = first_loaded_top(embedment);
+  const auto wall = front_wall_input(program_folder);
+  if (!tie || !first_top || !wall) return std::nullopt;
+  WallLoads loads;
+  loads.tie_level = *tie;
+  for (const SummaryStrip& strip :
+       load_summary_strips(lines_of(platform::find_file_ci(program_folder, kLoadSummary[c])))) {
+    if (strip.top <= first_top->value + first_top->half_unit) loads.strips.push_back(strip);
+  }
+  const formats::CalDatOtherLoads& others = wall->other_loads[c];
+  for (int k = 0; k < others.count; ++k) {
+    loads.others.push_back({others.rows[k].acting_level, others.rows[k].horizontal_force});
+  }
+  return loads;
+}
+
 }  // namespace
 
 std::vector<std::string> check_headline_values(const std::filesystem::path& program_folder,
@@ -74,6 +107,7 @@ std::vector<std::string> check_headline_values(const std::filesystem::path& prog
   std::array<CaseMoments, 2> moments;
   std::array<std::optional<double>, 2> factors;
   std::array<std::optional<double>, 2> required_level;  // the level each case's embedment asks for
+  std::array<std::optional<WallLoads>, 2> wall_loads;
   for (int c = 0; c < 2; ++c) {
     const auto embedment = chapter_templates(program_folder, kEmbedmentChapter[c]);
     const auto moment = chapter_templates(program_folder, kMomentChapter[c]);
@@ -89,6 +123,7 @@ std::vector<std::string> check_headline_values(const std::filesystem::path& prog
       const auto wall = front_wall_input(program_folder);
       check_tie_moment_summary(embedment, factors[c], tie, wall ? &wall->other_loads[c] : nullptr, embedment_check);
       required_level[c] = cases[c].balance_level;
+      wall_loads[c] = free_earth_loads(program_folder, embedment, tie, c);
       moments[c] = check_free_earth_moments(moment, moment_check);
     } else {
       cases[c].required_depth = check_deflection_depth(embedment, input_factor(inputs, c), embedment_check);
@@ -112,7 +147,7 @@ std::vector<std::string> check_headline_values(const std::filesystem::path& prog
   const DecidedDepths required = check_embedment_decision(decision, cases, inputs, check);
   const RoweResults rowe = check_rowe(decision, required.depth, moments, check);
   check_decided_length(decision, required, rowe.adopted_depth, inputs, check);
-  check_tip_safety_factor(decision, factors, check);
+  check_tip_safety_factor(decision, factors, wall_loads, check);
   std::array<std::optional<double>, 2> design_moment;
   for (int c = 0; c < 2; ++c) design_moment[c] = rowe.reduced_moment[c] ? rowe.reduced_moment[c] : moments[c].max_moment;
   check_wall_stress(decision, design_moment, check);

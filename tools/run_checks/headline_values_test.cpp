@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,26 @@ TEST(HeadlineValuesTest, AnyRecomputedValueChangedByTwoPercentIsAFinding) {
     ASSERT_NE(before, after) << "the value is not in the stored run or too small to change";
     EXPECT_FALSE(check_headline_values(folder.path()).empty()) << before << " -> " << after;
   }
+}
+
+// The passive moment at the decided tip made 3 % larger wherever the decision
+// chapter prints it, with the safety factor that follows from it (1.27 to
+// 1.31): the ratio still holds, the load summary's strips do not give it.
+TEST(HeadlineValuesTest, TheMomentsAtTheTipAreThoseOfTheLoadSummary) {
+  test_support::ScratchFolder folder;
+  fs::copy(stored_folder("finished_plate_run"), folder.path(), fs::copy_options::recursive);
+  for (const auto& [file, name, field] :
+       {std::tuple{"RQDX3000.PDT", "Y_FRE_F2", 2}, std::tuple{"RQDX3000.PDT", "Y_FRE_F3", 2},
+        std::tuple{"RQDX3000.PDT", "Y_FRE_F3", 3}, std::tuple{"RQDX0000.PDT", "YKEKKAFS", 15}}) {
+    const bool seismic_row = std::string(name) != "YKEKKAFS";  // the summary prints both cases in one row
+    const auto [before, after] =
+        test_support::scale_field(folder.path() / file, name, seismic_row ? 1 : 0, field, 1.03);
+    ASSERT_NE(before, after);
+  }
+  std::string found;
+  for (const std::string& finding : check_headline_values(folder.path())) found += finding + "\n";
+  EXPECT_NE(found.find("受働側モーメント (荷重のまとめから)"), std::string::npos) << platform::cp932_to_utf8(found);
+  EXPECT_EQ(found.find("安全率:"), std::string::npos) << platform::cp932_to_utf8(found);
 }
 
 // The bending-moment tables of two deflection-curve cases with another

@@ -110,7 +110,7 @@ std::optional<Range> LayerSeismicRows::band_coefficient_at(const ApparentLayer& 
   if (!layer.band_k) return std::nullopt;
   if (!layer.band_linear || level > reference_ - kLevelTolerance) return Range{*layer.band_k, *layer.band_k};
   const double share = std::max(0.0, (level - (reference_ - 10.0)) / 10.0);
-  return rounded_seismic_k(*layer.band_k * share, digits(), 0);
+  return rounded_seismic_k(*layer.band_k * share, digits(), 0, context_.apparent_seismic->rounding_rule);
 }
 
 // The band's coefficient at the top of a cohesive layer, by the input's
@@ -147,8 +147,10 @@ void LayerSeismicRows::band_row(const Item& item) {
   if (context_.apparent_seismic->method == 0) {
     check.expect("震度 k (入力値)", *k, context_.apparent_seismic->given, 1e-6, digits());
   } else if (raw) {
-    check.expect_either("震度 k", *k, rounded_seismic_k(*raw, digits(), context_.apparent_seismic->rounding), 1e-6,
-                        digits());
+    check.expect_either("震度 k", *k,
+                        rounded_seismic_k(*raw, digits(), context_.apparent_seismic->rounding,
+                                          context_.apparent_seismic->rounding_rule),
+                        1e-6, digits());
   }
   if (theta) check.expect("地震合成角 = atan(k)", *theta, std::atan(k->value) / kDegree, 1e-6, 1);
 }

@@ -58,6 +58,7 @@ struct ApparentSeismicInputs {
   // the coefficient in the air on both sides of that level; nothing where
   // the layer below the level takes the apparent one.
   std::optional<double> design_k_at_water_top[2];
+  int rounding_rule = 1;  // the engines' rule for a half: 0 to the even neighbour, else away from zero
 };
 
 struct ChapterContext {

@@ -197,24 +197,32 @@ TEST(PressureRowsTest, MethodsComeFromTheExplanationOfTheChapter) {
 // The apparent coefficient of one layer of the land side by the general
 // formula: 0.10 x 18 / 8 = 0.225 at two decimals, and 0.150 x 18 / 8 =
 // 0.3375 at three. Either falls on a tie of its rounding, which the run's
-// rule settles either way; rounded to halves of the last digit the tie lies
-// between two halves (0.20 and 0.25; 0.335 and 0.340), and nothing else is
-// a value the input gives.
+// rule settles: a half to the even neighbour (0.22, 0.338) or away from zero
+// (0.23, 0.338); rounded to halves of the last digit twice the value is
+// rounded one digit shorter (0.45 to 0.4 or 0.5, giving 0.20 or 0.25; 0.675 to
+// 0.68 by either rule, giving 0.340). Nothing else is a value the input gives.
 TEST(PressureRowsTest, ApparentCoefficientsRoundAsTheInputAsks) {
   struct Case {
     const char* design_k;
     int rounding;  // 0 to the digits, 1 to halves of the last digit
+    int rule;      // 0 a half to the even neighbour, 1 away from zero
     const char* printed;
     const char* angle;
     bool found;
   } cases[] = {
-      {"0.10", 1, "0.20", "11.3", false},   {"0.10", 1, "0.25", "14.0", false},   {"0.10", 1, "0.23", "13.0", true},
-      {"0.10", 0, "0.22", "12.4", false},   {"0.10", 0, "0.23", "13.0", false},   {"0.10", 0, "0.20", "11.3", true},
-      {"0.150", 1, "0.340", "18.8", false}, {"0.150", 1, "0.335", "18.5", false}, {"0.150", 1, "0.338", "18.7", true},
-      {"0.150", 0, "0.338", "18.7", false}, {"0.150", 0, "0.340", "18.8", true},
+      {"0.10", 1, 1, "0.25", "14.0", false},   {"0.10", 1, 1, "0.20", "11.3", true},
+      {"0.10", 1, 0, "0.20", "11.3", false},   {"0.10", 1, 0, "0.25", "14.0", true},
+      {"0.10", 1, 1, "0.23", "13.0", true},    {"0.10", 0, 1, "0.23", "13.0", false},
+      {"0.10", 0, 1, "0.22", "12.4", true},    {"0.10", 0, 0, "0.22", "12.4", false},
+      {"0.10", 0, 0, "0.23", "13.0", true},    {"0.10", 0, 0, "0.20", "11.3", true},
+      {"0.150", 1, 1, "0.340", "18.8", false}, {"0.150", 1, 0, "0.340", "18.8", false},
+      {"0.150", 1, 0, "0.335", "18.5", true},  {"0.150", 1, 1, "0.338", "18.7", true},
+      {"0.150", 0, 0, "0.338", "18.7", false}, {"0.150", 0, 1, "0.338", "18.7", false},
+      {"0.150", 0, 1, "0.340", "18.8", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.design_k) + " rounding " + std::to_string(c.rounding) + " printed " + c.printed);
+    SCOPED_TRACE(std::string(c.design_k) + " rounding " + std::to_string(c.rounding) + " rule " +
+                 std::to_string(c.rule) + " printed " + c.printed);
     const Lines chapter = {"$0  ETCMDS.PFM",
                            "99    1) 主働側",
                            "$0  HYOJN1.PFM",
@@ -232,6 +240,7 @@ TEST(PressureRowsTest, ApparentCoefficientsRoundAsTheInputAsks) {
     context.apparent_seismic = ApparentSeismicInputs{};
     context.apparent_seismic->method = 1;
     context.apparent_seismic->rounding = c.rounding;
+    context.apparent_seismic->rounding_rule = c.rule;
     context.apparent_seismic->design_k = std::stod(c.design_k);
     const std::string text = joined(check_pressure_rows(chapter, context));
     EXPECT_EQ(text.find("見かけの震度: 印字") != std::string::npos, c.found) << platform::cp932_to_utf8(text);

@@ -5,11 +5,11 @@
 
 #include "formats/cal_hke.h"
 #include "formats/member_catalogs.h"
-#include "formats/tie_rod_steels.h"
 #include "tools/run_checks/member_rows.h"
 #include "tools/run_checks/pressure_formulas.h"
 #include "tools/run_checks/printed_check.h"
 #include "tools/run_checks/run_files.h"
+#include "tools/run_checks/tie_rod_allowables.h"
 
 namespace sweep {
 
@@ -78,16 +78,10 @@ void check_tie_rod_choice(const std::vector<Item>& items, const formats::CalHke&
     }
   }
   RowChecker check(out.findings, "タイロッドの径");
-  const formats::TieRodSteel* steel = formats::tie_rod_steel_of_code(input.values.tie_steel);
-  if (diameter && steel != nullptr) {
-    // The steel's allowable stress of the chosen diameter's class, or the
-    // input's where it gives one.
-    const int over = diameter->value > formats::kTieRodClassDiameter && formats::has_diameter_classes(*steel) ? 1 : 0;
+  if (diameter) {
     for (std::size_t c = 0; c < allowable.size(); ++c) {
-      if (!allowable[c]) continue;
-      const double given = input.values.tie_rod_allowable[c][static_cast<std::size_t>(over)];
-      const double table = over == 1 ? steel->over_40[c] : steel->up_to_40[c];
-      check.expect("σa (材質と径から)", *allowable[c], given > 0.0 ? given : table, 0.0, 1);
+      const auto expected = rod_allowable(input, diameter->value, static_cast<int>(c));
+      if (allowable[c] && expected) check.expect("σa (材質と径から)", *allowable[c], *expected, 0.0, 1);
     }
   }
   const auto catalog = formats::read_tie_rod_catalog(program_folder);
