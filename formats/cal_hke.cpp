@@ -62,6 +62,7 @@ inline constexpr formats::SwitchDomain kDepthInputDomain{formats::kCheckBoxDomai
                                                          "根入れ深度入力SW"};
 inline constexpr formats::SwitchDomain kPositionFlagDomain{0, 1, "控え工位置設定フラグ"};
 inline constexpr formats::SwitchDomain kReplacementDomain{1, 2, "置き換え土SW"};
+inline constexpr int kReplacementZone = 2;  // the design has a replacement zone
 inline constexpr formats::SwitchDomain kSoilKindDomain{kCalHkeSoilKinds.first_code(), kCalHkeSoilKinds.last_code(), "土性"};
 inline constexpr formats::SwitchDomain kFrictionFlagDomain{0, 2, "負の周面摩擦フラグ"};
 
@@ -198,8 +199,11 @@ void read_tie_member(ValueReader& in, CalHke& file) {
                                           formats::service_years_domain("タイ材耐用年数"));
   v.tie_corrosion_rate = formats::read_corrosion_rate(in, v.calculation_mode);
   v.tie_corrosion_allowance = formats::read_given_corrosion_loss(in, v.calculation_mode);
+  // A tie rod's allowable stresses are carried as the page holds them for a
+  // tie of another kind.
+  TypeValues rods(in, v.tie_kind == formats::kTieRodCode);
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
-    for (auto& by_diameter : v.tie_rod_allowable) by_diameter[diameter_class] = in.real(formats::kStressDomain);
+    for (auto& by_diameter : v.tie_rod_allowable) by_diameter[diameter_class] = rods.real(formats::kStressDomain);
   }
   for (int& handling : v.tie_tension_handling) handling = in.within_range(kTensionHandlingDomain);
   v.distance_rounding = in.real(formats::kLengthDomain);
@@ -359,20 +363,23 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
 }
 
 // A layer's mean N reaches only the coupled piles' calculation: the other
-// types' pages do not show it.
-void read_soil_table(ValueReader& in, const CalHkeValues& v, CalHkeSoilTable& t, std::string_view what) {
-  TypeValues group = values_of(in, v, formats::kAnchorPileGroup);
+// types' pages do not show it. The layers of a table the design does not
+// have (`in_use` false: a replacement zone's without the zone) are carried
+// as the page holds them.
+void read_soil_table(ValueReader& in, const CalHkeValues& v, CalHkeSoilTable& t, std::string_view what, bool in_use) {
+  TypeValues layers(in, in_use);
+  TypeValues group(in, in_use && v.anchorage_type == formats::kAnchorPileGroup);
   t.layers.resize(static_cast<std::size_t>(formats::read_row_count(in, kMaxHkeSoilLayers, what)));
   for (CalHkeSoilLayer& layer : t.layers) {
-    layer.top = in.real(formats::kLevelDomain);
-    layer.wet_unit_weight = in.real(formats::kUnitWeightDomain);
-    layer.effective_unit_weight = in.real(formats::kEffectiveUnitWeightDomain);
-    layer.saturated_unit_weight = in.real(formats::kUnitWeightDomain);
+    layer.top = layers.real(formats::kLevelDomain);
+    layer.wet_unit_weight = layers.real(formats::kUnitWeightDomain);
+    layer.effective_unit_weight = layers.real(formats::kEffectiveUnitWeightDomain);
+    layer.saturated_unit_weight = layers.real(formats::kUnitWeightDomain);
     layer.soil_kind = kCalHkeSoilKinds.kind(in.within_range(kSoilKindDomain));
-    layer.phi = in.real(formats::kFrictionAngleDomain);
-    layer.cohesion_c0 = in.real(formats::kCohesionDomain);
-    layer.cohesion_gradient = in.real(formats::kCohesionGradientDomain);
-    layer.wall_angle = in.real(formats::kSlopeAngleDomain);
+    layer.phi = layers.real(formats::kFrictionAngleDomain);
+    layer.cohesion_c0 = layers.real(formats::kCohesionDomain);
+    layer.cohesion_gradient = layers.real(formats::kCohesionGradientDomain);
+    layer.wall_angle = layers.real(formats::kSlopeAngleDomain);
     layer.mean_n = group.real(formats::kNValueDomain);
     layer.push_in_friction = in.within_range(kFrictionFlagDomain);
     layer.pull_out_friction = in.within_range(kFrictionFlagDomain);
@@ -382,11 +389,14 @@ void read_soil_table(ValueReader& in, const CalHkeValues& v, CalHkeSoilTable& t,
   t.ground_slope = in.real(formats::kSlopeAngleDomain);
 }
 
+// The replacement zone's shape; a design without the zone carries it as the
+// page holds it.
 void read_backfill(ValueReader& in, CalHkeValues& v) {
-  v.backfill_top = in.real(formats::kLevelDomain);
-  v.backfill_bottom = in.real(formats::kLevelDomain);
-  v.backfill_top_width = in.real(formats::kLengthDomain);
-  v.backfill_slope = in.real(formats::kBackfillSlopeDomain);
+  TypeValues zone(in, v.replacement_switch == kReplacementZone);
+  v.backfill_top = zone.real(formats::kLevelDomain);
+  v.backfill_bottom = zone.real(formats::kLevelDomain);
+  v.backfill_top_width = zone.real(formats::kLengthDomain);
+  v.backfill_slope = zone.real(formats::kBackfillSlopeDomain);
 }
 
 void read_pile_values(ValueLine& line, CalHkeBearing& bearing) {
@@ -847,8 +857,8 @@ void read_cal_hke(const std::filesystem::path& path, CalHke& file) {
   read_replacement_soil(in, v);
   read_anchor_sections(in, file);
   read_plate_and_group(in, v);
-  read_soil_table(in, v, file.land, "主働側の土層数");
-  read_soil_table(in, v, file.replacement, "置換え土の土層数");
+  read_soil_table(in, v, file.land, "主働側の土層数", true);
+  read_soil_table(in, v, file.replacement, "置換え土の土層数", v.replacement_switch == kReplacementZone);
   read_backfill(in, v);
   read_pile_bearing(in, v);
   read_user_set(in, file.land_angles, formats::kCollapseAngleDomain);

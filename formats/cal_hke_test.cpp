@@ -617,6 +617,54 @@ TEST(CalHke, OnlyTheKindOfCoupledPilesDrivenHasItsSectionsCheckedAgainstTheirDom
   }
 }
 
+// A tie rod's allowable stresses serve a tie rod alone, the replacement
+// zone's shape and layers a design with the zone: another tie kind, or a design without
+// the zone, carries them as the pages hold them, where the design that works
+// with them has a value beyond its domain refused.
+TEST(CalHke, ValuesOfATieKindOrAZoneNotInUseAreReadAsTheyStand) {
+  constexpr double kFar = 1e12;
+  constexpr int kWithZone = 2;
+  constexpr int kWithoutZone = 1;
+  const struct {
+    const char* what;
+    std::function<void(CalHke&)> change;
+    std::function<void(CalHkeValues&)> in_use;
+    std::function<void(CalHkeValues&)> not_in_use;
+  } cases[] = {
+      {"a tie rod's allowable stress", [](CalHke& f) { f.values.tie_rod_allowable[1][0] = kFar; },
+       [](CalHkeValues& v) { v.tie_kind = kTieRodCode; }, [](CalHkeValues& v) { v.tie_kind = kTieCableCode; }},
+      {"the zone's top", [](CalHke& f) { f.values.backfill_top = kFar; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithZone; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithoutZone; }},
+      {"the zone's width", [](CalHke& f) { f.values.backfill_top_width = -kFar; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithZone; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithoutZone; }},
+      {"a zone's layer's unit weight", [](CalHke& f) { f.replacement.layers[0].saturated_unit_weight = kFar; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithZone; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithoutZone; }},
+      {"a zone's layer's friction angle", [](CalHke& f) { f.replacement.layers[0].phi = -kFar; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithZone; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithoutZone; }},
+      {"the zone's slope", [](CalHke& f) { f.values.backfill_slope = kFar; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithZone; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithoutZone; }},
+  };
+  for (const auto& c : cases) {
+    for (const bool in_use : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (in_use ? ", in use" : ", not in use"));
+      ScratchFolder folder;
+      CalHke file = distinct_file();
+      (in_use ? c.in_use : c.not_in_use)(file.values);
+      c.change(file);
+      ASSERT_TRUE(write_cal_hke("CAL_HKE.DAT", file));
+      BoxRecorder boxes;
+      CalHke read;
+      EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), in_use ? 1 : 0) << boxes.last_text();
+      if (!in_use) EXPECT_EQ(cal_hke_lines(read), cal_hke_lines(file));
+    }
+  }
+}
+
 // The given losses of the tie, the wales and the anchor pile are computed
 // with in river mode only: a port design's page hides them, and a loss beyond
 // their domain held there is read as it stands, where a river design's is

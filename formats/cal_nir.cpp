@@ -73,14 +73,14 @@ void read_corrosion_and_rowe(formats::ValueReader& in, CalNir& s) {
 }
 
 // A joint code stands as an integer; a joint spacing has its decimals.
-void read_joint(formats::ValueReader& in, CalNirPipe& pipe) {
+void read_joint(formats::ValueReader& in, CalNirPipe& pipe, bool in_use) {
   const formats::ValueText value = in.value_text();
   if (value.number.find_first_of(".eE") == std::string::npos) {
     pipe.joint_code = formats::to_int(value.number);
     return;
   }
   pipe.joint_spacing = formats::to_real(value.number);
-  in.check_domain(pipe.joint_spacing, formats::kSectionPropertyDomain);
+  if (in_use) in.check_domain(pipe.joint_spacing, formats::kSectionPropertyDomain);
 }
 
 template <typename T>
@@ -95,16 +95,22 @@ void read_lists(formats::ValueReader& in, CalNir& s) {
   read_list_count(in, s.added_picks, kMaxAddedPicks, "任意追加矢板指定数");
   for (int& pick : s.added_picks.entries) pick = in.integer();
   s.pipes.resize(static_cast<std::size_t>(in.count(kMaxPipes, "鋼管矢板数")));
+  // The pipe sheet piles of a wall of another kind are carried as the page
+  // holds them.
+  const bool pipe_wall = s.designation_method == formats::kPipeSheetPiles;
+  const auto real = [&in, pipe_wall](const formats::ValueDomain& domain) {
+    return pipe_wall ? in.real(domain) : in.real();
+  };
   for (CalNirPipe& pipe : s.pipes) {
-    pipe.diameter = in.real(formats::kPipeDiameterDomain);
-    pipe.thickness = in.real(formats::kSectionDimensionDomain);
-    if (!formats::leaves_bore(pipe.diameter, pipe.thickness)) {
+    pipe.diameter = real(formats::kPipeDiameterDomain);
+    pipe.thickness = real(formats::kSectionDimensionDomain);
+    if (pipe_wall && !formats::leaves_bore(pipe.diameter, pipe.thickness)) {
       in.refuse(formats::wall_without_bore(pipe.diameter, pipe.thickness));
     }
-    read_joint(in, pipe);
-    pipe.i = in.real(formats::kSectionPropertyDomain);
-    pipe.z = in.real(formats::kSectionPropertyDomain);
-    pipe.a = in.real(formats::kSectionPropertyDomain);
+    read_joint(in, pipe, pipe_wall);
+    pipe.i = real(formats::kSectionPropertyDomain);
+    pipe.z = real(formats::kSectionPropertyDomain);
+    pipe.a = real(formats::kSectionPropertyDomain);
   }
   s.arc_kh = in.real(formats::kGroundConstantDomain);
   read_list_count(in, s.user_positions, kMaxUserPositions, "任意位置曲げモーメント算出個数");

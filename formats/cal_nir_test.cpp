@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "formats/anchorage_types.h"
 #include "formats/load_cases.h"
 #include "formats/switch_domains.h"
 #include "tests/support/box_recorder.h"
 #include "tests/support/exit_code.h"
+#include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_paths.h"
 
@@ -209,6 +211,38 @@ TEST(CalNir, OnlyARiverDesignHasItsGivenLossesCheckedAgainstTheirDomain) {
         EXPECT_NE(boxes.last_text().find("腐食しろ(1000000000)が範囲"), std::string::npos) << boxes.last_text();
       } else {
         EXPECT_EQ(s.given_allowance[face], 1e9);
+      }
+    }
+  }
+}
+
+// The pipe sheet piles are computed with only as the front wall's section: a
+// wall of another kind carries the page's rows as they stand, where a pipe
+// wall's value beyond its domain is refused.
+TEST(CalNir, OnlyAPipeWallHasItsPipesCheckedAgainstTheirDomains) {
+  constexpr double kFar = 1e12;
+  const std::function<void(CalNirPipe&)> changes[] = {
+      [](CalNirPipe& pipe) { pipe.diameter = kFar; },
+      [](CalNirPipe& pipe) { pipe.thickness = pipe.diameter; },
+      [](CalNirPipe& pipe) { pipe.joint_spacing = -kFar; },
+      [](CalNirPipe& pipe) { pipe.i = kFar; },
+      [](CalNirPipe& pipe) { pipe.a = -kFar; },
+  };
+  for (std::size_t c = 0; c < std::size(changes); ++c) {
+    for (const int designation : {formats::kPipeSheetPiles, formats::kSteelCatalog}) {
+      SCOPED_TRACE("change " + std::to_string(c) + ", designation " + std::to_string(designation));
+      ScratchFolder folder;
+      CalNir written = distinct_file();
+      written.designation_method = designation;
+      changes[c](written.pipes[1]);
+      ASSERT_TRUE(write_cal_nir("CAL_NIR.DAT", written));
+      CalNir read;
+      BoxRecorder boxes;
+      const bool pipe_wall = designation == formats::kPipeSheetPiles;
+      EXPECT_EQ(exit_code_of([&] { read_cal_nir("CAL_NIR.DAT", read); }), pipe_wall ? 1 : 0) << boxes.last_text();
+      if (!pipe_wall) {
+        ASSERT_TRUE(write_cal_nir("CAL_NIR.AGAIN", read));
+        EXPECT_EQ(test_support::read_file("CAL_NIR.AGAIN"), test_support::read_file("CAL_NIR.DAT"));
       }
     }
   }

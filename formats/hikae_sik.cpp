@@ -641,7 +641,12 @@ void read_tie_length_section(ResultFile& file, TieLengthSection& r) {
   // times the zone's height: a coordinate of the figure alone, as far out as
   // a flat face down a tall zone puts it.
   constexpr int kZoneBottomWidth = 3;
-  for (int k = 0; k < kFigureValues; ++k) r.figure_values[k] = k == kZoneBottomWidth ? zone.real() : zone.drawn();
+  // A design without the zone carries its shape as the page holds it.
+  constexpr int kZone = 2;
+  const bool drawn = r.replacement_switch == kZone;
+  for (int k = 0; k < kFigureValues; ++k) {
+    r.figure_values[k] = k == kZoneBottomWidth || !drawn ? zone.real() : zone.drawn();
+  }
 
   ResultLine plate = file.line();
   r.plate_top_level = plate.drawn();

@@ -970,9 +970,13 @@ const DesignVariant kDesignVariants[] = {
     {"clay whose cohesion grows at the largest gradient", "SAMPLE.zd2",
      [](app::ProjectData& p) { set_clay_strength(p, 2, formats::kCohesionGradientDomain.high); }},
     {"Chang's anchor piles over the widest given widths", "SAMPLE_CHANG.zd2",
-     [](app::ProjectData& p) { p.anchorage.effective_width = {kWidestGivenWidth, kWidestGivenWidth, 0.0}; }},
+     [](app::ProjectData& p) {
+       p.anchorage.effective_width = {kWidestGivenWidth, kWidestGivenWidth, 0.0};
+     }},
     {"PHRI anchor piles over the widest given widths", "SAMPLE_PHRI.zd2",
-     [](app::ProjectData& p) { p.anchorage.effective_width = {kWidestGivenWidth, kWidestGivenWidth, 0.0}; }},
+     [](app::ProjectData& p) {
+       p.anchorage.effective_width = {kWidestGivenWidth, kWidestGivenWidth, 0.0};
+     }},
     {"coupled pipe piles of the largest diameter, a thin wall", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) { widest_group_pipes(p, 12.0); }},
     {"coupled pipe piles of the largest diameter, a wall of nearly half of it", "SAMPLE_GROUP.zd2",
@@ -1085,6 +1089,45 @@ const DesignVariant kDesignVariants[] = {
        app::ArbitraryPressureTable& behind = p.arbitrary_pressure.arbitrary_tables[0][0];
        behind.row_count = 1;
        behind.pressures[0] = {kFar, -kFar, 0.0};
+     }},
+    // Each stopped VERILIST refusing CAL_PMV.DAT beyond 1e9, once past it
+    // NEIRE CAL_NIR.DAT (the pipes), HIKAE CAL_HKE.DAT (the tie rod's
+    // stresses, the zone's shape and layers) or ANCREP HIKAE.SIK (the zone's
+    // face, computed from its shape).
+    {"a wall of U sheet piles holding pipe sheet piles as far as the input files carry", "SAMPLE.zd2",
+     [](app::ProjectData& p) {
+       constexpr double kFar = formats::kLargestInputValue;
+       p.front_sheet_pile.front_pile_designation = 0;
+       p.front_sheet_pile.pipe_sheet_piles[0] = {kFar, kFar, 0, kFar, kFar, kFar, -kFar};
+     }},
+    {"a seismic coefficient given directly, its factors held as far as the input files carry", "SAMPLE.zd2",
+     [](app::ProjectData& p) {
+       constexpr double kFar = formats::kLargestInputValue;
+       p.seismic_conditions.seismic_kh_method = 0;
+       p.seismic_conditions.regional_kh_factors = {kFar, kFar, -kFar, 0.0};
+     }},
+    {"a tie cable holding a tie rod's allowable stresses as far as the input files carry", "SAMPLE_CHANG.zd2",
+     [](app::ProjectData& p) {
+       constexpr double kFar = formats::kLargestInputValue;
+       p.tie_and_wale.tie_kind = kTieCable;
+       p.tie_and_wale.tie_rod_allowable_stress[0] = {kFar, -kFar, 0.0};
+     }},
+    {"a row of other forces without a force, its level held as far as the input files carry", "SAMPLE.zd2",
+     [](app::ProjectData& p) {
+       p.other_forces.normal_forces[0].acting_level = formats::kLargestInputValue;
+       p.other_forces.normal_forces[0].horizontal_force = 0.0;
+     }},
+    {"a design without a replacement zone holding its shape and layers as far as the input files carry",
+     "SAMPLE_PLATE.zd2",
+     [](app::ProjectData& p) {
+       constexpr double kFar = formats::kLargestInputValue;
+       p.soil_layers.replacement_soil = 0;
+       p.soil_layers.replacement_layers[0] = {kFar, {kFar, kFar, 0.0}, 0, {kFar, 0.0, 0.0, 0.0}};
+       p.soil_layers.replacement_layers[1] = {-kFar, {kFar, kFar, 0.0}, 0, {-kFar, 0.0, 0.0, 0.0}};
+       p.soil_layers.backfill_top_level = kFar;
+       p.soil_layers.backfill_bottom_level = -kFar;
+       p.soil_layers.backfill_top_width = kFar;
+       p.soil_layers.backfill_slope = kFar;
      }},
 };
 

@@ -295,6 +295,9 @@ void set_backfill_zone(int backfill_switch, double t, double b, double wt, doubl
   r.zone_top = t;
   r.zone_top_width = wt;
   r.zone_bottom = b;
+  // The face of a zone the design does not have is not computed: its shape
+  // is carried as the page holds it, of any size.
+  if (backfill_switch != kBackfillZone) return;
   r.zone_bottom_width = (b - t) * slope + wt;
   r.zone_angle = degrees(std::atan2(r.zone_bottom_width - wt, b - t));
 }

@@ -12,6 +12,7 @@
 #include "formats/given_corrosion_loss.h"
 #include "formats/item_file.h"
 #include "platform/text.h"
+#include "project/other_forces.h"
 #include "project/project_layout.h"
 
 namespace listing {
@@ -25,6 +26,10 @@ constexpr int kSnapshotLayout = 9;
 constexpr std::size_t kReplacementPressures = arb_replacement;
 constexpr std::size_t kPlateActivePressures = arb_plate_active;
 constexpr std::size_t kPlatePassivePressures = arb_plate_passive;
+
+// The front wall of steel pipe sheet piles, as the page numbers the wall's
+// kinds (from 0; the engines' files from 1).
+constexpr std::int16_t kPipeSheetPileWall = formats::kPipeSheetPiles - 1;
 
 // The largest magnitude of a real of the snapshot that the design works
 // with: levels, lengths, loads, rates, strengths and section properties of a
@@ -159,6 +164,30 @@ bool in_soil_not_in_use(const double* field, const app::ProjectData& project) {
   return !plate && (lies_in(field, tables[kPlateActivePressures]) || lies_in(field, tables[kPlatePassivePressures]));
 }
 
+// Whether `field` is a value of the design's pages that no program of the
+// design works with, left unlisted: a pipe sheet pile's row of a front wall
+// of another kind, a factor of the design seismic coefficient where the
+// coefficient is given (or the design has no seismic case), a tie rod's
+// allowable stress of another tie kind, or the level of a row of other
+// forces that does not act in the calculation.
+bool in_pages_not_in_use(const double* field, const app::ProjectData& project) {
+  if (project.front_sheet_pile.front_pile_designation != kPipeSheetPileWall &&
+      lies_in(field, project.front_sheet_pile.pipe_sheet_piles)) {
+    return true;
+  }
+  const bool from_factors =
+      project.basic_conditions.case_seismic == 1 && project.seismic_conditions.seismic_kh_method == 1;
+  if (!from_factors && lies_in(field, project.seismic_conditions.regional_kh_factors)) return true;
+  const app::TieAndWale& tie = project.tie_and_wale;
+  if (tie.tie_kind != formats::kTieRodIndex && lies_in(field, tie.tie_rod_allowable_stress)) return true;
+  for (const auto* rows : {&project.other_forces.normal_forces, &project.other_forces.seismic_forces}) {
+    for (const app::OtherForceRow& row : *rows) {
+      if (field == &row.acting_level && !app::acts_in_calculation(row)) return true;
+    }
+  }
+  return false;
+}
+
 // The corrosion values of the design that its page hides and that neither
 // the engines nor the listings work with, left as the page holds them: a
 // river design is given its losses, so the rates and the cathodic protection
@@ -251,8 +280,10 @@ std::vector<const double*> group_values_not_in_use(const app::AnchorPileGroup& g
 // design's (the listings list the design's own anchorage only), a corrosion
 // value that the design's page hides, the anchor plate's section data of
 // the method not chosen or of a case not computed, the coupled piles'
-// section of the kind not driven, or a replacement zone's soil or a table of
-// given pressures the design does not have.
+// section of the kind not driven, a replacement zone's soil or a table of
+// given pressures the design does not have, or a value of its pages of
+// another front wall's or tie's kind, of a seismic coefficient not found from
+// its factors or of other forces that do not act.
 bool left_as_held(const double* field, const app::ProjectData& project) {
   const formats::AnchorageType type = app::anchorage_type_of(project.basic_conditions);
   if ((type != formats::kAnchorPile && lies_in(field, project.anchorage)) ||
@@ -266,7 +297,8 @@ bool left_as_held(const double* field, const app::ProjectData& project) {
   };
   if (type == formats::kAnchorPlate) add(plate_values_not_in_use(project.anchor_plate, project.basic_conditions));
   if (type == formats::kAnchorPileGroup) add(group_values_not_in_use(project.anchor_pile_group));
-  return in_soil_not_in_use(field, project) || std::find(hidden.begin(), hidden.end(), field) != hidden.end();
+  return in_soil_not_in_use(field, project) || in_pages_not_in_use(field, project) ||
+         std::find(hidden.begin(), hidden.end(), field) != hidden.end();
 }
 
 // Refuses the first real beyond kLargestSnapshotValue that the design works

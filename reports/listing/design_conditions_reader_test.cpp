@@ -934,4 +934,70 @@ TEST_F(ReadDesignConditions, SectionDataTheDesignDoesNotUseAreReadAsHeld) {
   }
 }
 
+// Values of the front wall's, the seismic, the tie and the other forces'
+// pages that the design does not work with are read back as held, beyond
+// any quay wall's values as a damaged file may hold them; the same fields in
+// use are refused.
+TEST_F(ReadDesignConditions, PageValuesTheDesignDoesNotUseAreReadAsHeld) {
+  constexpr double kFar = 1e13;
+  using P = app::ProjectData;
+  const struct {
+    const char* what;
+    std::function<void(P&)> design;
+    std::function<double&(P&)> field;
+    bool read;
+  } cases[] = {
+      {"a pipe sheet pile's I under a U wall", [](P& p) { p.front_sheet_pile.front_pile_designation = 0; },
+       [](P& p) -> double& { return p.front_sheet_pile.pipe_sheet_piles[0].second_moment; }, true},
+      {"a pipe sheet pile's I under a pipe wall", [](P& p) { p.front_sheet_pile.front_pile_designation = 3; },
+       [](P& p) -> double& { return p.front_sheet_pile.pipe_sheet_piles[0].second_moment; }, false},
+      {"the ground factor of a coefficient given directly",
+       [](P& p) {
+         p.basic_conditions.case_seismic = 1;
+         p.seismic_conditions.seismic_kh_method = 0;
+       },
+       [](P& p) -> double& { return p.seismic_conditions.regional_kh_factors[1]; }, true},
+      {"the importance factor without the seismic case",
+       [](P& p) {
+         p.basic_conditions.case_seismic = 0;
+         p.seismic_conditions.seismic_kh_method = 1;
+       },
+       [](P& p) -> double& { return p.seismic_conditions.regional_kh_factors[2]; }, true},
+      {"the importance factor of a coefficient found from the factors",
+       [](P& p) {
+         p.basic_conditions.case_seismic = 1;
+         p.seismic_conditions.seismic_kh_method = 1;
+       },
+       [](P& p) -> double& { return p.seismic_conditions.regional_kh_factors[2]; }, false},
+      {"a tie rod's allowable stress under a tie cable", [](P& p) { p.tie_and_wale.tie_kind = 2; },
+       [](P& p) -> double& { return p.tie_and_wale.tie_rod_allowable_stress[0][0]; }, true},
+      {"a tie rod's allowable stress under a tie rod", [](P& p) { p.tie_and_wale.tie_kind = 0; },
+       [](P& p) -> double& { return p.tie_and_wale.tie_rod_allowable_stress[0][0]; }, false},
+      {"the level of a row of other forces without a force",
+       [](P& p) { p.other_forces.seismic_forces[1].horizontal_force = 0.0; },
+       [](P& p) -> double& { return p.other_forces.seismic_forces[1].acting_level; }, true},
+      {"the level of a force acting away from the wall",
+       [](P& p) { p.other_forces.normal_forces[0].horizontal_force = -5.0; },
+       [](P& p) -> double& { return p.other_forces.normal_forces[0].acting_level; }, true},
+      {"the level of an acting force", [](P& p) { p.other_forces.normal_forces[0].horizontal_force = 5.0; },
+       [](P& p) -> double& { return p.other_forces.normal_forces[0].acting_level; }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + (c.read ? ", read" : ", refused"));
+    write_snapshot(folder_ / "CAL_PMV.DAT", [&](P& p) {
+      c.design(p);
+      c.field(p) = kFar;
+    });
+    boxes_.boxes.clear();
+    listing::DesignConditions dc;
+    EXPECT_EQ(exit_code_of([&dc] { listing::read_design_conditions(dc); }), c.read ? 0 : 1);
+    if (c.read) {
+      EXPECT_EQ(c.field(dc.project), kFar);
+    } else {
+      ASSERT_EQ(boxes_.texts().size(), 1U);
+      EXPECT_NE(boxes_.texts()[0].find("行目: 数値が範囲を超えています。"), std::string::npos) << boxes_.texts()[0];
+    }
+  }
+}
+
 }  // namespace
