@@ -157,17 +157,19 @@ void TemplateCheck::check_placement(const std::string& where, const Element& pla
   for (std::size_t l = 0; l < layout.lines.size(); ++l) {
     for (const auto& slot : layout.lines[l].field_slots) {
       const auto value = placement.fields.find(slot.field);
-      if (value == placement.fields.end() || slot.room == kUnboundedRoom) continue;
+      if (value == placement.fields.end()) continue;
+      // The last slot of a line too: its room runs to the end of the page.
+      if (touches_text_before(layout.lines[l], slot, value->second)) {
+        fault(name + two_digits(slot.field) + "before", name + ": field " + two_digits(slot.field) + " value \"" +
+                                                            utf8(value->second) +
+                                                            "\" touches the text before its slot (" + where + ")");
+      }
+      if (slot.room == kUnboundedRoom) continue;
       const int width = formats::display_columns(value->second);
       if (runs_into_text(layout.lines[l], slot, value->second)) {
         fault(name + two_digits(slot.field) + "blank", name + ": field " + two_digits(slot.field) + " value \"" +
                                                            utf8(value->second) +
                                                            "\" runs into the text after its slot (" + where + ")");
-      }
-      if (touches_text_before(layout.lines[l], slot, value->second)) {
-        fault(name + two_digits(slot.field) + "before", name + ": field " + two_digits(slot.field) + " value \"" +
-                                                            utf8(value->second) +
-                                                            "\" touches the text before its slot (" + where + ")");
       }
       if (width <= slot.room) continue;
       fault(name + two_digits(slot.field) + "room",
