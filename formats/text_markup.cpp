@@ -1,5 +1,7 @@
 #include "formats/text_markup.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
 
 namespace formats {
@@ -30,6 +32,14 @@ bool is_chapter_mark(std::string_view text, std::size_t pos) {
 }
 
 }  // namespace
+
+bool descends(std::string_view character) {
+  static constexpr std::string_view kHalfWidth = "gjpqyQ";
+  if (character.size() == 1) return kHalfWidth.find(character[0]) != std::string_view::npos;
+  static constexpr std::string_view kFullWidth[] = {"ζ", "β", "γ",  "η",  "μ",  "ξ",  "ρ",  "φ",
+                                                    "χ", "ψ", "ｇ", "ｊ", "ｐ", "ｑ", "ｙ", "Ｑ"};
+  return std::find(std::begin(kFullWidth), std::end(kFullWidth), character) != std::end(kFullWidth);
+}
 
 std::vector<Segment> split_chapter_markup(std::string_view text) {
   std::vector<Segment> segments;

@@ -23,6 +23,14 @@ inline constexpr double kScriptScale = 0.65;
 inline constexpr double kSuperRise = 0.4;
 inline constexpr double kSubDrop = 0.2;
 
+// How far below its base line the viewer draws a letter that descends (g, p,
+// y, ζ, β and the like), a part of the font size. The brackets and commas
+// reach a little below the base line too, as a text standing on its
+// underline shows; the other characters stand on it.
+inline constexpr double kDescent = 0.21;
+// Whether the one CP932 character `character` is a letter that descends.
+bool descends(std::string_view character);
+
 struct Segment {
   std::string text;  // CP932 bytes
   Shift shift = Shift::None;

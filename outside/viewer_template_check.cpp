@@ -82,6 +82,39 @@ bool runs_into_text(const TemplateLine& line, const Slot& slot, const std::strin
   return joins_a_value(next);
 }
 
+// The character of `text` that ends just before display column `column`;
+// empty at the line's start or where a script begins or ends there (the value
+// stands in or after an exponent or an index, not after a sign).
+std::string character_before_column(const std::string& text, int column) {
+  if (column <= 0) return {};
+  const std::string head = formats::cut_to_columns(text, column);
+  if (head.size() >= 2 && head[head.size() - 2] == '$') return {};
+  std::size_t at = 0, last = 0;
+  while (at < head.size()) {
+    last = at;
+    at += platform::is_cp932_lead_byte(static_cast<unsigned char>(head[at])) ? 2 : 1;
+  }
+  return head.substr(last);
+}
+
+// What a value must not follow without a blank: a sign ("＝1103.796",
+// "×2950.404", "／2.5") or a word or number ("Ｎ2 45.0").
+bool joins_a_value_before(const std::string& character) {
+  static const std::set<std::string> kSigns = {"=", "+",  "-", "*", "/", "<",  ">",  "＝", "＋", "－",
+                                               "×", "／", "÷", "≦", "≧", "＜", "＞", "≠",  "≒",  "±"};
+  const unsigned char c = static_cast<unsigned char>(character[0]);
+  return std::isalnum(c) || kSigns.contains(character);
+}
+
+// A number whose first character stands at its slot's first column touches
+// the template's text before the slot when that text ends in a sign or a
+// word: a value and what precedes it are kept apart by a blank.
+bool touches_text_before(const TemplateLine& line, const Slot& slot, const std::string& value) {
+  if (!is_number_value(value) || value.front() == ' ') return false;
+  const std::string before = character_before_column(line.text, slot.column);
+  return !before.empty() && joins_a_value_before(before);
+}
+
 }  // namespace
 
 void TemplateCheck::fault(const std::string& key, const std::string& message) { faults_.emplace(key, message); }
@@ -124,7 +157,14 @@ void TemplateCheck::check_placement(const std::string& where, const Element& pla
   for (std::size_t l = 0; l < layout.lines.size(); ++l) {
     for (const auto& slot : layout.lines[l].field_slots) {
       const auto value = placement.fields.find(slot.field);
-      if (value == placement.fields.end() || slot.room == kUnboundedRoom) continue;
+      if (value == placement.fields.end()) continue;
+      // The last slot of a line too: its room runs to the end of the page.
+      if (touches_text_before(layout.lines[l], slot, value->second)) {
+        fault(name + two_digits(slot.field) + "before", name + ": field " + two_digits(slot.field) + " value \"" +
+                                                            utf8(value->second) +
+                                                            "\" touches the text before its slot (" + where + ")");
+      }
+      if (slot.room == kUnboundedRoom) continue;
       const int width = formats::display_columns(value->second);
       if (runs_into_text(layout.lines[l], slot, value->second)) {
         fault(name + two_digits(slot.field) + "blank", name + ": field " + two_digits(slot.field) + " value \"" +

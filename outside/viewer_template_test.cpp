@@ -174,6 +174,29 @@ TEST_F(TemplateCheckTest, ANumberRunningIntoTheTextAfterItIsAFault) {
   EXPECT_THAT(spaced.faults(), ElementsAre());
 }
 
+// A number that fills its slot from its first column touches the sign or the
+// word before it ("Ｔ＝1103.796", "×2950.404", "Ｎ245.0"), in the last slot
+// of a line as well ("Ｅ＝200.0"); one that leaves a blank, or one after a
+// bracket or at the line's start does not.
+TEST_F(TemplateCheckTest, ANumberTouchingTheTextBeforeItIsAFault) {
+  write("SIGN.PFM",
+        {viewer::kLayoutSignature,
+         "# 00 T, 01 and 02 a product, 03 N, 04 a bracket, 05 a number at the line's start, 06 E the line's last",
+         "  Ｔ＝{00}     kN/本", "  {01}   ×{02}     ／ 0.605", "  Ｎ2{03}    ({04}  )", "{05}     Ｅ＝{06}"});
+  viewer::TemplateCheck check;
+  add(check, "RQDX3010.PDT",
+      {"$0  SIGN.PFM", "00  1103.796", "01  0.3224", "02  2950.404", "03  45.0", "04  1.5", "05  12.5", "06  200.0"});
+  EXPECT_THAT(check.faults(),
+              ElementsAre(HasSubstr("SIGN.PFM: field 00 value \"1103.796\" touches the text before its slot"),
+                          HasSubstr("SIGN.PFM: field 02 value \"2950.404\" touches the text before its slot"),
+                          HasSubstr("SIGN.PFM: field 03 value \"45.0\" touches the text before its slot"),
+                          HasSubstr("SIGN.PFM: field 06 value \"200.0\" touches the text before its slot")));
+  viewer::TemplateCheck spaced;
+  add(spaced, "RQDX3010.PDT",
+      {"$0  SIGN.PFM", "00   490.110", "01  0.3224", "02   950.404", "03   45.0", "04  1.5", "05  12.5", "06   200.0"});
+  EXPECT_THAT(spaced.faults(), ElementsAre());
+}
+
 TEST_F(TemplateCheckTest, AFieldThatNoRunWritesIsAFaultOnceAllRunsAreIn) {
   viewer::TemplateCheck check;
   add(check, "RQDX1001.PDT", {"$0  ROW.PFM", "00  1"});

@@ -18,7 +18,9 @@
 #include "app/run/chain.h"
 #include "outside/viewer_layout.h"
 #include "platform/text.h"
+#include "project/project_data.h"
 #include "tests/support/figure_text_boxes.h"
+#include "tests/support/files.h"
 #include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
@@ -253,6 +255,68 @@ TEST_F(SampleReports, ThePdfTextHoldsEveryChapterTitle) {
     EXPECT_NE(text.find(wanted), std::string::npos) << wanted;
   }
   EXPECT_EQ(text.find("中止"), std::string::npos) << "a completed run's report says nothing of a stop";
+}
+
+app::SoilLayerRow sand_layer(double top, double phi) { return {top, {18.0, 20.0, 0.0}, 0, {phi, 0.0, 0.0, 0.0}}; }
+app::SoilLayerRow clay_layer(double top, double c0, double k) { return {top, {16.0, 16.0, 0.0}, 1, {0.0, c0, k, 0.0}}; }
+
+// A river wall from +2.5 m anchored by a plate from +2.0 m down to -2.0 m,
+// checked by limit states with the 1996 crack rule, for a seismic coefficient
+// of 0.12: the tie leaves the wall at +1.5 m and falls to the plate's +0.8 m.
+// Behind the wall sand down to +2.0 m, clay (c 17.5 kN/m2 there, rising 1.5 a
+// metre) down to -9.0 m and sand below; the river bed at -5.5 m with clay of
+// c 55 down to -9.0 m in front. The plate's passive side takes the surcharge.
+void river_plate_with_a_falling_tie(app::ProjectData& p) {
+  p.cal_mode = 1;
+  p.basic_conditions.design_standard = 0;
+  p.seismic_conditions.seismic_kh_method = 0;
+  p.corrosion.corroded_section_method = 1;
+  p.seismic_conditions.design_kh = 0.12;
+  app::BasicConditions& b = p.basic_conditions;
+  b.clay_collapse_angle_normal = {45.0, 46.0, 0.0};
+  b.clay_collapse_angle_seismic = {45.0, 47.0, 0.0};
+  b.superstructure_top_level = 2.5;
+  b.sheet_pile_top_level = 2.0;
+  b.tie_level = 1.5;
+  b.design_seabed_level = {-5.5, -5.5, 0.0};
+  b.cohesion_reference_level = 2.0;
+  app::AnchorPlate& plate = p.anchor_plate;
+  plate.plate_top_level = 2.0;
+  plate.plate_bottom_level = -2.0;
+  plate.plate_tie_level = 0.8;
+  plate.plate_check_method = 1;
+  plate.crack_check_code = 0;
+  plate.plate_surcharge_pressure[1] = 1;
+  app::SoilLayers& soil = p.soil_layers;
+  soil.active_layers = {};
+  soil.passive_layers = {};
+  soil.active_layers[0] = sand_layer(2.5, 30.0);
+  soil.active_layers[1] = clay_layer(2.0, 17.5, 1.5);
+  soil.active_layers[2] = sand_layer(-9.0, 36.0);
+  soil.passive_layers[0] = clay_layer(-5.5, 55.0, 1.5);
+  soil.passive_layers[1] = sand_layer(-9.0, 36.0);
+  app::recount_soil_layers(soil);
+}
+
+// The tie ran through the lower part of the plate's passive angle label and
+// along the underline of an active one: no line of either collapse-angle
+// figure runs through a text's glyphs as the viewer draws them.
+TEST_F(SampleReports, ARiverPlatesTieFallingToThePlateRunsThroughNoAngleLabel) {
+  // Yes to go on past the engines' questions, the first candidate of the
+  // virtual bottom.
+  std::string answers;
+  for (int i = 0; i < 20; ++i) answers += "yes\n";
+  test_support::write_file(folder_ / "ANSWERS.TXT", answers + "0\n");
+  commands::ConsoleSession session;
+  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE_PLATE.zd2"));
+  river_plate_with_a_falling_tie(session.project.data);
+  const auto outcome = session.program.run();
+  ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+      << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+  for (const char* figure : {"TAI_ZIT0.PZK", "TAI_ZIT1.PZK"}) {
+    EXPECT_TRUE(test_support::no_line_runs_through_a_glyph(folder_ / figure)) << figure;
+    EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(folder_ / figure)) << figure;
+  }
 }
 
 // A run that stops at the earth pressures leaves the check list and the

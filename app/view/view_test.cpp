@@ -204,6 +204,9 @@ TEST_F(ViewTest, TheHelpTellsANewUserTheMarksTheQuestionsTheSamplesAndThePdf) {
                 // Values outside a field's range, typed or held by a project.
                 {"操作の流れ.htm", "入力できる範囲の外の値"},
                 {"操作の流れ.htm", "計算を始めません"},
+                // A held value finer than its field, and how to go on.
+                {"操作の流れ.htm", "欄の桁数より細かい値"},
+                {"操作の流れ.htm", "欄の桁数で値を入力しなおして"},
                 {"計算結果.htm", "照査を満足していません"},
                 {"PDF.htm", "PDF 保存"}};
   for (const auto& t : topics) {

@@ -541,6 +541,7 @@ TEST(CollapseAngles, OrdinaryTableOfOnePrintedLayer) {
   block->layer_count = 2;
   block->ground_top_layer = 1;
   block->level_top[1] = 2.0;
+  block->soil_kind[1] = 1;  // sand, its angles by the formula
   block->level_bottom[1] = -3.0;
   block->overburden_bottom[1] = 90.0;
   block->collapse_angle_top[1] = 56.0;
@@ -556,8 +557,9 @@ TEST(CollapseAngles, OrdinaryTableOfOnePrintedLayer) {
 
 // The anchorage's collapse-angle tables mark an angle that a rule other than
 // its formula gave, and say under the table which rule. A layer that is not
-// sandy takes the cohesive rules there, a c-phi layer too. The ordinary
-// table, of level ground where every formula has its root, marks none.
+// sandy takes the cohesive rules there, a c-phi layer too: outside the
+// seismic case the default angle of its case and side, which the ordinary
+// table marks beside the layer's mean as the coefficient tables mark it.
 TEST(CollapseAngles, AnAngleTakenByARuleIsMarkedAndNamedUnderTheTable) {
   struct Case {
     const char* name;
@@ -568,6 +570,7 @@ TEST(CollapseAngles, AnAngleTakenByARuleIsMarkedAndNamedUnderTheTable) {
     double cohesion;
     Lines marks;
     const char* note;  // the note line under the table, or null
+    int clay_formula = 1;  // the seismic formula of cohesive soil (3: the default angle)
   };
   const Case cases[] = {
       {"seismic clay without a root",
@@ -603,8 +606,40 @@ TEST(CollapseAngles, AnAngleTakenByARuleIsMarkedAndNamedUnderTheTable) {
        0.0,
        {"16  ④", "17  ④"},
        "99  ※ ④印は、崩壊角の式の√内が負のため、崩壊角を0.0度とした点"},
-      {"the ordinary table prints the mean alone, unmarked", 1, kOrdinaryCase, kPassiveSide, -35.0, 0.0, {}, nullptr},
-      {"ordinary clay: the default the method text names", 2, kOrdinaryCase, kActiveSide, 0.0, 5.0, {}, nullptr},
+      {"ordinary sand with its root", 1, kOrdinaryCase, kPassiveSide, 0.0, 0.0, {}, nullptr},
+      {"ordinary passive sand under a steep slope",
+       1,
+       kOrdinaryCase,
+       kPassiveSide,
+       -35.0,
+       0.0,
+       {"16  ④"},
+       "99  ※ ④印は、崩壊角の式の√内が負のため、崩壊角を0.0度とした点"},
+      {"ordinary clay: the default the method text names",
+       2,
+       kOrdinaryCase,
+       kActiveSide,
+       0.0,
+       5.0,
+       {"16  ⑥"},
+       "99  ※ ⑥印は、粘性土の崩壊角を既定値とした点"},
+      {"ordinary passive c-phi soil: the default",
+       3,
+       kOrdinaryCase,
+       kPassiveSide,
+       0.0,
+       500.0,
+       {"16  ⑥"},
+       "99  ※ ⑥印は、粘性土の崩壊角を既定値とした点"},
+      {"seismic clay under the formula of the default angle",
+       2,
+       kSeismicCase,
+       kActiveSide,
+       0.0,
+       500.0,
+       {"16  ⑥", "17  ⑥"},
+       "99  ※ ⑥印は、粘性土の崩壊角を既定値とした点",
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -624,7 +659,7 @@ TEST(CollapseAngles, AnAngleTakenByARuleIsMarkedAndNamedUnderTheTable) {
     block->seismic_angle_top[1] = block->seismic_angle_bottom[1] = 8.5;
     block->collapse_angle_top[1] = block->collapse_angle_bottom[1] = 45.0;
     report::pressure_section_settings s;
-    s.seismic_clay_formula = 1;
+    s.seismic_clay_formula = c.clay_formula;
     s.seismic_passive_angle_method = 1;
     const Lines lines = section_lines(
         [&](report::ChapterFile& file) { print_collapse_angle_table(file, s, *block, c.case_index, 0, c.side); });

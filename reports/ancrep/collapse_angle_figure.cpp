@@ -12,6 +12,8 @@
 
 #include "engines/common/shell.h"
 #include "formats/anchorage_types.h"
+#include "formats/figure_pens.h"
+#include "formats/text_markup.h"
 #include "reports/common/figure_file.h"
 #include "reports/common/figure_primitives.h"
 #include "reports/common/zero_fill.h"
@@ -55,6 +57,7 @@ constexpr int kHatchInset = 250;
 // Wedges and angle labels keep 1.5 character widths from their point.
 constexpr double kMarkRadius = 1.5 * kTextSize;
 constexpr double kLabelLine = 1.5 * kTextSize;  // the step between labels moved apart
+constexpr int kMaxLabelSteps = 8;               // how far a label goes down to find a free place
 // The replacement zone widens the figure to at most twice the anchorage's
 // reach, or as far as the drawing area reaches at the scale of the levels:
 // a foot further out is cut at the figure's edge with a break mark, so that
@@ -556,16 +559,45 @@ angle_label angle_label_of(int x, double degrees, int side) {
   return {text, text_x, text_x + width, text_x};
 }
 
+// A drawn line a label keeps clear of: from (x0, y0) to (x1, y1).
+using drawn_line = figure_pair;
+
+// Whether `line` runs through the label on `base` as the viewer draws it:
+// through its glyphs, from their tops down to the feet of ζ below the base
+// line, or along its underline, with the ink of both.
+bool runs_through_label(const angle_label& label, double base, const drawn_line& line) {
+  const double ink = 2 * formats::least_ink_reach(kLinePen);
+  const double left = std::min(label.near_end, label.far_end) - ink;
+  const double right = std::max(label.near_end, label.far_end) + ink;
+  const double top = base - kTextSize - ink, bottom = base + formats::kDescent * kTextSize + ink;
+  const double x0 = line.x[0], y0 = line.y[0], x1 = line.x[1], y1 = line.y[1];
+  if (std::max(x0, x1) < left || std::min(x0, x1) > right) return false;
+  // A level line on the base line is the line the label stands on.
+  if (y0 == y1 && std::fabs(y0 - base) <= 1) return false;
+  if (x0 == x1) return std::max(y0, y1) >= top && std::min(y0, y1) <= bottom;
+  // The line's levels where it spans the label.
+  const auto y_at = [&](double x) { return y0 + (y1 - y0) * (x - x0) / (x1 - x0); };
+  const double a = y_at(std::max(left, std::min(x0, x1))), b = y_at(std::min(right, std::max(x0, x1)));
+  return std::max(a, b) >= top && std::min(a, b) <= bottom;
+}
+
 // The base line of a label whose point lies at y: on the point's level, or,
-// where it would print over a label placed before it, as many lines lower as
-// it takes.
-double free_base(const angle_label& label, int y, const std::vector<label_box>& placed) {
+// where it would print over a label placed before it or stand on one of the
+// `lines`, as many lines lower as it takes.
+double free_base(const angle_label& label, int y, const std::vector<label_box>& placed,
+                 const std::vector<drawn_line>& lines) {
   const auto meets_a_placed_label = [&](double base) {
     return std::any_of(placed.begin(), placed.end(),
                        [&](const label_box& b) { return boxes_meet(label.box_on(base), b); });
   };
+  const auto on_a_line = [&](double base) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const drawn_line& line) { return runs_through_label(label, base, line); });
+  };
   double base = y;
-  while (meets_a_placed_label(base)) base += kLabelLine;
+  for (int step = 0; step < kMaxLabelSteps && (meets_a_placed_label(base) || on_a_line(base)); ++step) {
+    base += kLabelLine;
+  }
   return base;
 }
 
@@ -585,7 +617,7 @@ void label_collapse_angles(FigureFile& file, int x, int y, const angle_label& la
 // goes below the labels of the higher points and above those of the lower
 // ones, as the points stand.
 void draw_collapse_angle_marks(FigureFile& file, const plane_segment* segments, int count, int side,
-                               std::vector<label_box>& placed) {
+                               const std::vector<drawn_line>& lines, std::vector<label_box>& placed) {
   std::vector<int> top_down(static_cast<std::size_t>(count));
   std::iota(top_down.begin(), top_down.end(), 0);
   std::stable_sort(top_down.begin(), top_down.end(),
@@ -595,7 +627,7 @@ void draw_collapse_angle_marks(FigureFile& file, const plane_segment* segments, 
   std::vector<double> bases(static_cast<std::size_t>(count));
   for (const int i : top_down) {
     const auto k = static_cast<std::size_t>(i);
-    bases[k] = free_base(labels[k], segments[i].line.y[0], placed);
+    bases[k] = free_base(labels[k], segments[i].line.y[0], placed, lines);
     placed.push_back(labels[k].box_on(bases[k]));
   }
   for (int i = 0; i < count; ++i) {
@@ -725,6 +757,21 @@ bool shows_passive_plane(const figure_inputs& in) {
   return in.header.anchorage_type != formats::kAnchorPileGroup || in.settings.group_lateral_flag == 1;
 }
 
+// The lines the angle labels keep clear of: the tie, the distance dimension
+// above the wall, the layers' lines, the wall and the anchorage, and the
+// segments of the planes, its own included (a shallow one rises through the
+// text beside its point).
+std::vector<drawn_line> lines_labels_keep_clear_of(const figure_points& p, int end_x) {
+  const int y = p.wall.y[0] - kDimensionRise;
+  std::vector<drawn_line> lines = {p.tie, {{p.wall.x[0], p.anchor.x[0]}, {y, y}}, p.wall, p.anchor};
+  for (int row = 0; row < p.drawn_count; ++row) {
+    for (const int level : p.level_y[row].y) lines.push_back({{p.wall.x[0], end_x}, {level, level}});
+  }
+  for (int i = 0; i < p.active_count; ++i) lines.push_back(p.active[i].line);
+  for (int i = 0; i < p.passive_count; ++i) lines.push_back(p.passive[i].line);
+  return lines;
+}
+
 void draw_figure(FigureFile& file, const figure_inputs& in, const figure_points& p, double k) {
   report::draw_title_box(file, kTitles[in.c], report::TitleStrip::Horizontal);
   draw_pair(file, p.wall);
@@ -742,8 +789,11 @@ void draw_figure(FigureFile& file, const figure_inputs& in, const figure_points&
   level_label(file, in.r.front_start_level,
               {static_cast<double>(p.front_start_x), static_cast<double>(p.front_start_y)});
   std::vector<label_box> angle_labels;
-  draw_collapse_angle_marks(file, p.active, p.active_count, kActivePlane, angle_labels);
-  if (shows_passive_plane(in)) draw_collapse_angle_marks(file, p.passive, p.passive_count, kPassivePlane, angle_labels);
+  const std::vector<drawn_line> lines = lines_labels_keep_clear_of(p, end_x);
+  draw_collapse_angle_marks(file, p.active, p.active_count, kActivePlane, lines, angle_labels);
+  if (shows_passive_plane(in)) {
+    draw_collapse_angle_marks(file, p.passive, p.passive_count, kPassivePlane, lines, angle_labels);
+  }
 }
 
 }  // namespace

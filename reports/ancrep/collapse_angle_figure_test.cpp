@@ -164,9 +164,9 @@ TEST(CollapseAngleFigure, WedgesMarkOnlySegmentsHigherThanNinetyUnits) {
               "ζa=45.2°", "L  450 2336  540 2336 0 2", "L  540 2336  840 2336 0 2"}));
   // Passive: from (10, -0.5) to (9, -0.324), 55 units high: no wedge. The
   // plane rises through the label's place beside its point: the label stands
-  // a line lower, its leader slanting down to it.
-  EXPECT_TRUE(holds_run(lines, {"L 3600 2493 3285 2438 0 1", "K 3210 2553   60   60    0 2", "ζp=10.0°",
-                                "L 3600 2493 3510 2553 0 2", "L 3510 2553 3210 2553 0 2"}));
+  // a label's line (90 units) lower, its leader slanting down to it.
+  EXPECT_TRUE(holds_run(lines, {"L 3600 2493 3285 2438 0 1", "K 3210 2583   60   60    0 2", "ζp=10.0°",
+                                "L 3600 2493 3510 2583 0 1", "L 3510 2583 3210 2583 0 2"}));
   EXPECT_EQ(count_prefix(lines, "P "), 1);
 }
 
@@ -365,8 +365,9 @@ TEST(CollapseAngleFigure, LevelLinesBeyondTheAnchorageGiveWayToItsDimension) {
 // the point lies less than that below the tie. The boundary is moved from the
 // plate's foot to the ground in steps of 5 cm and the tie tilted down toward
 // the plate, down to 10 cm above its foot, so that the labels stand below,
-// across and above the tie in turn: no line runs through an angle label, nor
-// a label over another.
+// across and above the tie in turn: no line runs through an angle label's
+// glyphs as the viewer draws them (the feet of its characters and the tails
+// of ζ and p below the base line), nor a label over another.
 TEST(CollapseAngleFigure, TheTieRunsThroughNoAngleLabelWhereverTheLabelStands) {
   ScratchFolder folder;
   FigureCase f(kPlate);
@@ -398,7 +399,7 @@ TEST(CollapseAngleFigure, TheTieRunsThroughNoAngleLabelWhereverTheLabelStands) {
       f.r->row_length[2] = reach(boundary + 3.5, 47.0);
       const Lines lines = f.write(1);
       ASSERT_TRUE(holds(lines, "ζp=46.0°") && holds(lines, "ζp=47.0°"));
-      ASSERT_TRUE(test_support::no_line_runs_through_a_text("TAI_ZIT1.PZK"))
+      ASSERT_TRUE(test_support::no_line_runs_through_a_glyph("TAI_ZIT1.PZK"))
           << "tie to " << plate_tie << " m, boundary at " << boundary << " m";
       ASSERT_TRUE(test_support::texts_stand_apart_inside_their_frames("TAI_ZIT1.PZK"))
           << "tie to " << plate_tie << " m, boundary at " << boundary << " m";
@@ -522,9 +523,9 @@ TEST(CollapseAngleFigure, SheetPileShowsItsLengthBelowTheTie) {
   // ζa=30.0° is 10 bytes: its leader runs on as its underline of 10 * 30 =
   // 300. Written 1.5 * 60 = 90 along from the pile, its text would stand on
   // the failure plane drawn from there at 30° (pen 1, whose ink reaches
-  // past the outer tenth of the text's height): it moves off it, down and
-  // along.
-  EXPECT_TRUE(holds_run(lines, {"ζa=30.0°", "L  450 2336  555 2351 0 2", "L  555 2351  855 2351 0 2"}));
+  // past the outer tenth of the text's height): it moves off it a label's
+  // line (90 units) down, its leader slanting down to it.
+  EXPECT_TRUE(holds_run(lines, {"ζa=30.0°", "L  450 2336  540 2426 0 1", "L  540 2426  840 2426 0 2"}));
   EXPECT_TRUE(test_support::no_line_runs_through_a_text("TAI_ZIT0.PZK"));
   EXPECT_EQ(count_prefix(lines, "Y "), 2);
 }

@@ -111,16 +111,13 @@ engine::WallSide wall_side(int side) {
   return side == kActiveSide ? engine::WallSide::Active : engine::WallSide::Passive;
 }
 
-// The rules of the two ends of a row. Only the seismic table marks them: the
-// anchorage's ground is level, so that outside the seismic case every formula
-// has its root, and a cohesive layer takes the default its method page names.
-struct RowRules {
-  report::CollapseAngleRule top, bottom;
-};
-
-RowRules row_rules(const report::pressure_section_settings& s, const formats::EarthPressureBlock& b, int i, int side) {
-  return {report::anchorage_collapse_angle_rule(s, kSeismicCase, wall_side(side), b, i, engine::LayerPoint::Top),
-          report::anchorage_collapse_angle_rule(s, kSeismicCase, wall_side(side), b, i, engine::LayerPoint::Bottom)};
+// The rule of a row's end. A layer that is not sandy takes the default angle
+// of the case and side outside the seismic case (the anchorage's ground is
+// level, so that every formula of sand has its root there), and in it where
+// its method names the default; the marks say so beside the angles.
+report::CollapseAngleRule row_rule(const report::pressure_section_settings& s, const formats::EarthPressureBlock& b,
+                                   int i, int case_index, int side, engine::LayerPoint point) {
+  return report::anchorage_collapse_angle_rule(s, case_index, wall_side(side), b, i, point);
 }
 
 void collapse_row(ChapterFile& file, const report::pressure_section_settings& s, const formats::EarthPressureBlock& b,
@@ -128,16 +125,19 @@ void collapse_row(ChapterFile& file, const report::pressure_section_settings& s,
   const bool seismic = case_index == kSeismicCase;
   file.place(Placement::Code0, seismic ? "JS_ZITA2.PFM" : "JO_ZITA2.PFM");
   report::layer_load_fields(file, b, i);
+  const auto rule = [&](engine::LayerPoint point) { return row_rule(s, b, i, case_index, side, point); };
   if (!seismic) {
+    // Outside the seismic case both ends take one rule: the mark stands
+    // beside the mean.
     file.number(6, "%6.1lf", mean_angle(s.rounding(), b, i));
+    notes.mark(file, 16, rule(engine::LayerPoint::Top));
     return;
   }
-  const RowRules rules = row_rules(s, b, i, side);
   file.number(6, "%6.1lf", b.collapse_angle_top[i]);
   file.number(7, "%6.1lf", b.collapse_angle_bottom[i]);
   file.number(8, "%6.1lf", mean_angle(s.rounding(), b, i));
-  notes.mark(file, 16, rules.top);
-  notes.mark(file, 17, rules.bottom);
+  notes.mark(file, 16, rule(engine::LayerPoint::Top));
+  notes.mark(file, 17, rule(engine::LayerPoint::Bottom));
 }
 
 void table_end(ChapterFile& file) {
@@ -209,10 +209,8 @@ void print_collapse_angle_method(ChapterFile& file, const formats::HikaeSikHeade
 void print_collapse_angle_table(ChapterFile& file, const report::pressure_section_settings& s,
                                 const formats::EarthPressureBlock& b, int case_index, int part, int side) {
   report::CollapseAngleNotes notes;
-  const int note_lines =
-      case_index != kSeismicCase ? 0 : report::collapse_angle_note_lines(b, [&](int i, engine::LayerPoint point) {
-        return report::anchorage_collapse_angle_rule(s, kSeismicCase, wall_side(side), b, i, point);
-      });
+  const int note_lines = report::collapse_angle_note_lines(
+      b, [&](int i, engine::LayerPoint point) { return row_rule(s, b, i, case_index, side, point); });
   file.block_size(collapse_table_height(b, part) + note_lines);
   if (part == kMainSoilPart) file.place(Placement::Code0, "JJ_ZITAT.PFM");
   const bool seismic = case_index == kSeismicCase;

@@ -140,11 +140,11 @@ CollapseAngleRule anchorage_collapse_angle_rule(const pressure_section_settings&
                                                 engine::WallSide side, const formats::EarthPressureBlock& b, int i,
                                                 engine::LayerPoint point) {
   if (soil_kind_of(b, i) == formats::kSandySoil) return sand_rule(b.surface_slope_angle, case_index, b, i, point, side);
-  if (case_index != kSeismicCaseIndex) return CollapseAngleRule::Formula;
+  if (case_index != kSeismicCaseIndex) return CollapseAngleRule::MethodDefault;
   if (side == engine::WallSide::Passive) {
-    return s.seismic_passive_angle_method == 0 ? CollapseAngleRule::Formula : okabe_passive_rule(b, i);
+    return s.seismic_passive_angle_method == 0 ? CollapseAngleRule::MethodDefault : okabe_passive_rule(b, i);
   }
-  if (s.seismic_clay_formula != 1 && s.seismic_clay_formula != 2) return CollapseAngleRule::Formula;
+  if (s.seismic_clay_formula != 1 && s.seismic_clay_formula != 2) return CollapseAngleRule::MethodDefault;
   pressure_section_settings pointwise = s;
   pointwise.seismic_clay_method = engine::kPointwiseSeismicClayMethod;
   return clay_active_rule(pointwise, b, i, point);

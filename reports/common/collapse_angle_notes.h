@@ -41,7 +41,8 @@ CollapseAngleRule passive_collapse_angle_rule(const pressure_section_settings& s
 
 // The rule of a collapse angle of the anchorage engine's soil tables, from
 // which its failure planes rise: a layer that is not sandy takes the rules of
-// cohesive soil, each end by its own values (no band below a sea bottom).
+// cohesive soil, each end by its own values (no band below a sea bottom), and
+// the default angle of its case and side outside the seismic case.
 CollapseAngleRule anchorage_collapse_angle_rule(const pressure_section_settings& s, int case_index,
                                                 engine::WallSide side, const formats::EarthPressureBlock& b, int i,
                                                 engine::LayerPoint point);

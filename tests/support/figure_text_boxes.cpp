@@ -170,18 +170,34 @@ std::string described(const figures::DrawnSegment& segment) {
   return none_of(figure_text_problems(figure), figure);
 }
 
-std::vector<std::string> lines_through_texts(const std::filesystem::path& path) {
+namespace {
+
+std::vector<std::string> crossings_of(const std::filesystem::path& path, figures::Glyphs glyphs) {
   const auto figure = viewer::read_figure(path);
   if (!figure) return {"the figure cannot be read"};
   std::vector<std::string> crossings;
-  for (const auto& crossing : figures::lines_through_texts(*figure)) {
+  for (const auto& crossing : figures::lines_through_texts(*figure, glyphs)) {
     crossings.push_back(described(crossing.line) + " runs through " + shown(*crossing.text));
   }
   return crossings;
 }
 
+}  // namespace
+
+std::vector<std::string> lines_through_texts(const std::filesystem::path& path) {
+  return crossings_of(path, figures::Glyphs::InTheirBoxes);
+}
+
 ::testing::AssertionResult no_line_runs_through_a_text(const std::filesystem::path& figure) {
   return none_of(lines_through_texts(figure), figure);
+}
+
+std::vector<std::string> lines_through_glyphs(const std::filesystem::path& path) {
+  return crossings_of(path, figures::Glyphs::AsDrawn);
+}
+
+::testing::AssertionResult no_line_runs_through_a_glyph(const std::filesystem::path& figure) {
+  return none_of(lines_through_glyphs(figure), figure);
 }
 
 }  // namespace test_support

@@ -31,4 +31,10 @@ std::vector<std::string> lines_through_texts(const std::filesystem::path& figure
 // For EXPECT_TRUE / ASSERT_TRUE: success, or the crossings as the message.
 ::testing::AssertionResult no_line_runs_through_a_text(const std::filesystem::path& figure);
 
+// The same with each text's glyphs as the viewer draws them
+// (figures::Glyphs::AsDrawn): a line through the feet of the glyphs or
+// through the letters that descend below the base line runs through it.
+std::vector<std::string> lines_through_glyphs(const std::filesystem::path& figure);
+::testing::AssertionResult no_line_runs_through_a_glyph(const std::filesystem::path& figure);
+
 }  // namespace test_support

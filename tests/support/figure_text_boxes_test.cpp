@@ -70,6 +70,34 @@ TEST(LinesThroughTexts, ALineCountsWhereItRunsThroughTheTextsInnerPart) {
   }
 }
 
+// Taken as the viewer draws them, the glyphs stand on the base line and ζ
+// and p reach below it: a line just above the base line or under it through
+// the descenders runs through them, which their boxes of the text's height
+// do not show.
+TEST(LinesThroughTexts, AsDrawnALineThroughTheFeetOrTheDescendersOfTheGlyphsCounts) {
+  struct Case {
+    const char* what;
+    std::string record;
+    bool through_boxes, through_glyphs;
+  };
+  const Case cases[] = {
+      {"along the base line under ζ and p, their underline", "L 4900 1000 5400 1000 0 2", false, false},
+      {"below the base line through the descenders of ζ and p", "L 4900 1008 5400 1008 0 2", false, true},
+      {"a thin line just above the base line through the glyphs' feet", "L 4900  997 5400  997 0 1", false, true},
+      {"below the descenders", "L 4900 1018 5400 1018 0 2", false, false},
+      {"below the base line under the characters that do not descend", "L 5100 1008 5400 1008 0 2", false, false},
+      {"a leader ending at the text's first corner", "L 4900 1100 5000 1000 0 2", false, false},
+      {"across the middle", "L 4900  970 5400  970 0 2", true, true},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    write_file("FIG.PZK", "FIG.PZK  figure\r\n46 30\r\nK 5000 1000 60 60 0 2\r\nζp=46.0°\r\n" + c.record + "\r\n");
+    EXPECT_EQ(!lines_through_texts("FIG.PZK").empty(), c.through_boxes) << c.what;
+    EXPECT_EQ(!lines_through_glyphs("FIG.PZK").empty(), c.through_glyphs)
+        << c.what << ": " << ::testing::PrintToString(lines_through_glyphs("FIG.PZK"));
+  }
+}
+
 TEST(LinesThroughTexts, ACrossingNamesTheLineAndTheText) {
   EXPECT_EQ(crossings_with("L  900  970 1200  970 0 2"),
             std::vector<std::string>{"line (900, 970)-(1200, 970) runs through \"12.5\" at (1000, 1000)"});

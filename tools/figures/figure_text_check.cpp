@@ -5,8 +5,9 @@
 #include <utility>
 #include <variant>
 
-#include "formats/text_markup.h"
 #include "formats/figure_pens.h"
+#include "formats/text_markup.h"
+#include "platform/text.h"
 
 namespace figures {
 
@@ -14,6 +15,9 @@ namespace {
 
 // A line within this part of a text's height from its edge only touches it.
 constexpr double kOuterPart = 0.1;
+// How far a line may lie off a text's base line, beyond its ink, and stand
+// under the text as its underline: the rounding of the figure's whole units.
+constexpr double kWrittenRounding = 1.0;
 
 report::FigurePoint corner_of(const viewer::Point& p) { return {double(p.x), double(p.y)}; }
 
@@ -27,13 +31,37 @@ report::TextBox with_foot_bared(const report::TextBox& lowered) {
   return {report::box_corners(to_foot)[3], lowered.length, lowered.height + bare, lowered.angle};
 }
 
-bool runs_through(const DrawnSegment& segment, const SetText& text) {
+// The part of `box` from `from` to `to` along its base line and from `low` to
+// `high` up from it (below it where negative), in the box's frame.
+report::TextBox part_of(const report::TextBox& box, double from, double to, double low, double high) {
+  const report::TextBox to_corner{box.origin, from, low, box.angle};
+  return {report::box_corners(to_corner)[2], to - from, high - low, box.angle};
+}
+
+bool runs_through(const DrawnSegment& segment, const SetText& text, Glyphs glyphs) {
+  const double ink = formats::least_ink_reach(segment.pen);
   const auto crosses = [&](const report::TextBox& box) {
-    return report::segment_crosses_box(segment.from, segment.to, box,
-                               kOuterPart * box.height - formats::least_ink_reach(segment.pen));
+    return report::segment_crosses_box(segment.from, segment.to, box, kOuterPart * box.height - ink);
   };
   const auto crosses_foot = [&](const report::TextBox& lowered) { return crosses(with_foot_bared(lowered)); };
-  return crosses(text.printed) || std::any_of(text.lowered.begin(), text.lowered.end(), crosses_foot);
+  if (std::any_of(text.lowered.begin(), text.lowered.end(), crosses_foot)) return true;
+  if (glyphs == Glyphs::InTheirBoxes) return crosses(text.printed);
+  // The glyphs stand on the base line: a line whose ink keeps to it stands
+  // under the text, one just above it runs through the glyphs' feet, and one
+  // just below it through the letters that descend.
+  const auto through = [&](const report::TextBox& part) {
+    return part.length > 0 && part.height > 0 && report::segment_crosses_box(segment.from, segment.to, part, 0);
+  };
+  const report::TextBox& printed = text.printed;
+  const double edge = kOuterPart * printed.height - ink;
+  const double under = std::min(ink + kWrittenRounding, edge);
+  const auto crosses_descender = [&](const report::TextBox& descender) {
+    // Its frame stands on the descender's foot, the text's base line above;
+    // the glyph keeps off the ends of its cells as any glyph does.
+    return through(part_of(descender, edge, descender.length - edge, -ink, descender.height - under));
+  };
+  return through(part_of(printed, edge, printed.length - edge, under, printed.height - edge)) ||
+         std::any_of(text.descenders.begin(), text.descenders.end(), crosses_descender);
 }
 
 // The blanks at the start and at the end of the text, in columns.
@@ -59,9 +87,21 @@ SetText set_text(const viewer::TextRecord& text) {
   const report::TextBox box{corner_of(text.at), formats::display_columns(segments) * cell, double(text.height),
                     double(text.angle)};
   std::vector<report::TextBox> lowered;
+  std::vector<report::TextBox> descenders;
   double column = 0;
   for (const auto& segment : segments) {
     const double length = static_cast<double>(segment.text.size()) * cell;
+    if (segment.shift == formats::Shift::None) {
+      for (std::size_t at = 0; at < segment.text.size();) {
+        const std::size_t bytes = platform::is_cp932_lead_byte(static_cast<unsigned char>(segment.text[at])) ? 2 : 1;
+        if (formats::descends(std::string_view(segment.text).substr(at, bytes))) {
+          // Its cell, from the base line down as far as the glyph reaches.
+          descenders.push_back(part_of(box, column + double(at) * cell, column + double(at + bytes) * cell,
+                                       -formats::kDescent * box.height, 0));
+        }
+        at += bytes;
+      }
+    }
     if (segment.shift == formats::Shift::Sub) {
       // Its base line starts `column` along the text's and the drop below
       // it: the far corner of a box that long and that high downward.
@@ -71,7 +111,12 @@ SetText set_text(const viewer::TextRecord& text) {
     column += length;
   }
   const auto [leading, trailing] = blank_ends(segments);
-  return {&text, box, columns_of(box, cell, leading, trailing), report::box_corners(box), std::move(lowered)};
+  return {&text,
+          box,
+          columns_of(box, cell, leading, trailing),
+          report::box_corners(box),
+          std::move(lowered),
+          std::move(descenders)};
 }
 
 std::vector<DrawnSegment> drawn_segments(const std::vector<viewer::FigureRecord>& records) {
@@ -91,7 +136,7 @@ std::vector<DrawnSegment> drawn_segments(const std::vector<viewer::FigureRecord>
   return segments;
 }
 
-std::vector<LineThroughText> lines_through_texts(const viewer::Figure& figure) {
+std::vector<LineThroughText> lines_through_texts(const viewer::Figure& figure, Glyphs glyphs) {
   std::vector<SetText> texts;
   for (const auto& record : figure.records) {
     if (const auto* text = std::get_if<viewer::TextRecord>(&record)) texts.push_back(set_text(*text));
@@ -99,7 +144,7 @@ std::vector<LineThroughText> lines_through_texts(const viewer::Figure& figure) {
   std::vector<LineThroughText> crossings;
   for (const DrawnSegment& segment : drawn_segments(figure.records)) {
     for (const SetText& text : texts) {
-      if (runs_through(segment, text)) crossings.push_back({segment, text.record});
+      if (runs_through(segment, text, glyphs)) crossings.push_back({segment, text.record});
     }
   }
   return crossings;

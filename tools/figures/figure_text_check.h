@@ -24,6 +24,9 @@ struct SetText {
   // The lowered characters, which reach below the base line: each as the
   // viewer sets it, smaller and dropped.
   std::vector<report::TextBox> lowered;
+  // The characters that descend below the base line (formats::descends):
+  // each its cells from the base line down as far as the viewer draws it.
+  std::vector<report::TextBox> descenders;
 };
 SetText set_text(const viewer::TextRecord& text);
 
@@ -44,13 +47,22 @@ struct LineThroughText {
   const viewer::TextRecord* text;  // points into the figure checked
 };
 
+// How a text's glyphs are taken: each in the box of its cells, from the base
+// line up the text's height, or as the viewer draws them, standing on the
+// base line with the letters that descend (p, ζ) reaching below it.
+enum class Glyphs { InTheirBoxes, AsDrawn };
+
 // Every drawn line that runs through a text's printed characters (a line
 // through the blanks at either end of it runs through no ink). A line whose
 // ink touches only the outer tenth of a text's height or length does not
-// count: a text stands on its underline or on a dimension line that way. A
-// lowered character ("t\D1") reaches below the base line: a line there runs
-// through it, and so does one whose ink reaches the foot of the character,
-// which stands on the lower edge of its box. Empty for a sound figure.
-std::vector<LineThroughText> lines_through_texts(const viewer::Figure& figure);
+// count: a text stands on its underline or on a dimension line that way.
+// Taken as drawn, a line counts unless its ink keeps within the rounding of
+// whole units of the base line or to the outer tenth of the top or ends: one
+// just above the base line runs through the glyphs' feet, and one below it
+// through the letters that descend. A lowered character ("t\D1") reaches
+// below the base line: a line there runs through it, and so does one whose
+// ink reaches the foot of the character, which stands on the lower edge of
+// its box. Empty for a sound figure.
+std::vector<LineThroughText> lines_through_texts(const viewer::Figure& figure, Glyphs glyphs = Glyphs::InTheirBoxes);
 
 }  // namespace figures
