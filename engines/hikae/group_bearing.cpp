@@ -80,6 +80,28 @@ void stop_if_negative_friction_beyond_print(const pile_group_design& group, int 
   platform::fatal_error(text);
 }
 
+// The trial file of the coupled piles' bearing (HIKAE.TRL, its HSIJ rows)
+// carries a pile's allowable capacity Ra within kLargestResultQuantity, as
+// RQDX1TRL reads it: beyond it the run stops, naming the pile, the case and
+// Ra with the capacity, the safety factor and the skin friction it comes
+// from. The ultimate capacity Ru, some Fs times Ra, is carried by HIKAE.SIK
+// alone and prints whole in its slot (CW_SIJ07 and its kin).
+struct bearing_parts {
+  double ra, ru, fs, perimeter, sand_sum, clay_sum;
+};
+
+void stop_if_allowable_bearing_beyond_files(const pile_group_design& group, int k, int p, const bearing_parts& b) {
+  if (std::fabs(b.ra) <= formats::kLargestResultQuantity) return;
+  char text[640];
+  std::snprintf(text, sizeof text,
+                "(ERROR)-%sの%sの許容支持力 Ra=%1.1fkN/本 (極限支持力 Ru=%1.1fkN/本、安全率 Fs=%1.1f、"
+                "周長 U=%1.3fm、砂質土の周面摩擦 %1.1f、粘性土の周面摩擦 %1.1f) が、試算結果のファイルに書ける値 "
+                "%1.1f を超えています.支持層と周面の地盤のＮ値、杭の径・長さ・傾斜角を見直してください.",
+                group_pile_words(group, p).c_str(), case_name(k), b.ra, b.ru, b.fs, b.perimeter, b.sand_sum, b.clay_sum,
+                formats::kLargestResultQuantity);
+  platform::fatal_error(text);
+}
+
 // An embedded pile takes a clay's skin friction from its N; where the clay
 // gives none, N = 2·c·X/1000 from its cohesion. The bearing chapter and the
 // trial file carry an N no larger than the one a layer may be given: a clay
@@ -125,12 +147,15 @@ bearing_entry bearing_of(engine::Rounding rounding, int k, int p, const pile_gro
     d.t2 = g.h_flange[0] / 1000;
     skin_friction_segments(rounding, s, placement, rows, d.segments);
     driven_pile_bearing(rounding, k, p, s, g.pile_allowable[k], g.axial_force[k], g.spring_length, d, e.negative);
+    stop_if_allowable_bearing_beyond_files(group, k, p, {d.ra, d.ru, d.fs, d.perimeter, d.sand_sum, d.clay_sum});
   } else {
     skin_friction_segments(rounding, s, placement, rows, e.excavated.segments);
     if (s.installation_method == kEmbedded) stop_if_found_n_beyond_given(group, k, p, s, e.excavated.segments);
     stnkbrra(rounding, k, p, s, g.pipe_diameter[0] / 1000, g.pipe_thickness[0] / 1000, g.pile_allowable[k],
              g.axial_force[k], g.spring_length, e.excavated, e.negative);
-    stop_if_negative_friction_beyond_print(group, k, p, e.excavated);
+    const excavation_bearing_record& x = e.excavated;
+    stop_if_negative_friction_beyond_print(group, k, p, x);
+    stop_if_allowable_bearing_beyond_files(group, k, p, {x.ra, x.ru, x.fs, x.perimeter, x.sand_sum, x.clay_sum});
   }
   return e;
 }
