@@ -349,9 +349,9 @@ void read_plate_and_group(ValueReader& in, CalHkeValues& v) {
     // A size not given is 0, as are all of a pile not chosen.
     for (double* size : {&pile.h, &pile.b, &pile.web, &pile.flange}) {
       *size = h_piles.real();
-      const bool plate = size == &pile.web || size == &pile.flange;
+      const bool is_plate = size == &pile.web || size == &pile.flange;
       if (*size != 0) {
-        h_piles.check_domain(*size, plate ? formats::kGroupHPilePlateDomain : formats::kGroupHPileSizeDomain);
+        h_piles.check_domain(*size, is_plate ? formats::kGroupHPilePlateDomain : formats::kGroupHPileSizeDomain);
       }
     }
     pile.i = h_piles.real(formats::kSectionPropertyDomain);

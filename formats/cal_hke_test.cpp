@@ -660,7 +660,9 @@ TEST(CalHke, ValuesOfATieKindOrAZoneNotInUseAreReadAsTheyStand) {
       BoxRecorder boxes;
       CalHke read;
       EXPECT_EQ(exit_code_of([&] { read_cal_hke("CAL_HKE.DAT", read); }), in_use ? 1 : 0) << boxes.last_text();
-      if (!in_use) EXPECT_EQ(cal_hke_lines(read), cal_hke_lines(file));
+      if (!in_use) {
+        EXPECT_EQ(cal_hke_lines(read), cal_hke_lines(file));
+      }
     }
   }
 }

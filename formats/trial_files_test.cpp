@@ -396,7 +396,9 @@ TEST(StrictTrialReading, AStressOfATrialSectionIsReadWhateverItsSize) {
     TrialResults r;
     const int exit_code = test_support::exit_code_of([&] { r = read_strict(c.neire, c.hikae, c.taihara); });
     EXPECT_EQ(exit_code, 0) << boxes.last_text();
-    if (exit_code == 0) EXPECT_DOUBLE_EQ(c.stress(r), c.expected);
+    if (exit_code == 0) {
+      EXPECT_DOUBLE_EQ(c.stress(r), c.expected);
+    }
   }
 }
 
@@ -564,7 +566,9 @@ TEST(StrictTrialReading, ASectionPropertyOfATrialIsReadWithinItsDomain) {
     TrialResults r;
     const int exit_code = test_support::exit_code_of([&] { r = read_strict(c.neire, c.hikae, c.taihara); });
     EXPECT_EQ(exit_code, 0) << boxes.last_text();
-    if (exit_code == 0) EXPECT_DOUBLE_EQ(c.value(r), 5e6);
+    if (exit_code == 0) {
+      EXPECT_DOUBLE_EQ(c.value(r), 5e6);
+    }
   }
   for (const Case& c : cases("20000000000")) {
     SCOPED_TRACE(c.member);

@@ -219,14 +219,14 @@ TEST(InputValueDomains, CalNirRefusesStressesAndPipesNoSteelHas) {
           value_line("$許容応力[常時]", "1e9", "応力度(1000000000)が範囲(0以上9999.9以下)を超えています"),
           value_line("$許容応力[地震時]", "-270", "応力度(-270)が範囲(0以上9999.9以下)を超えています"),
           value_line("$ヤング係数[指数部]", "3e9", "ヤング係数の指数部(3000000000)が範囲(-30以上30以下)を超えています"),
-          {"$鋼管矢板数", " 1 $鋼管矢板数\n700.0 $鋼管矢板外形\n400.0 $鋼管矢板厚さ" + pipe_tail, 2,
-           "鋼管の板厚(400)が外径(700)の半分以上です"},
-          {"$鋼管矢板数", " 1 $鋼管矢板数\n-800.0 $鋼管矢板外形\n12.0 $鋼管矢板厚さ" + pipe_tail, 1,
-           "鋼管の外径(-800)が範囲(0を超え6718以下)を超えています"},
-          {"$鋼管矢板数", " 1 $鋼管矢板数\n800.0 $鋼管矢板外形\n0.0 $鋼管矢板厚さ" + pipe_tail, 2,
-           "断面寸法(0)が範囲(0を超え1000000以下)を超えています"},
-          {"$鋼管矢板数", " 1 $鋼管矢板数\n800.0 $鋼管矢板外形\n12.0 $鋼管矢板厚さ\n0 $継手有効間隔\n-1 $鋼管矢板 I", 4,
-           "断面性能(-1)が範囲(0以上1000000000以下)を超えています"},
+          // The sample's wall is not of pipes: its pipe rows are held as the page
+          // holds them (a pipe wall refuses them, see cal_nir_test).
+          {"$鋼管矢板数", " 1 $鋼管矢板数\n700.0 $鋼管矢板外形\n400.0 $鋼管矢板厚さ" + pipe_tail, 2, ""},
+          {"$鋼管矢板数", " 1 $鋼管矢板数\n-800.0 $鋼管矢板外形\n12.0 $鋼管矢板厚さ" + pipe_tail, 1, ""},
+          {"$鋼管矢板数", " 1 $鋼管矢板数\n800.0 $鋼管矢板外形\n0.0 $鋼管矢板厚さ" + pipe_tail, 2, ""},
+          {"$鋼管矢板数",
+           " 1 $鋼管矢板数\n800.0 $鋼管矢板外形\n12.0 $鋼管矢板厚さ\n0 $継手有効間隔\n-1 $鋼管矢板 I\n3751 $鋼管矢板 Z\n300.0 $鋼管矢板 A",
+           4, ""},
           // Corrosion: a rate below nothing, a protection that prevents more
           // than all of it; a rate of a wall without protection and a given
           // loss of a port design are not used.

@@ -175,7 +175,7 @@ const NamedValues kNamedValues[] = {
     {"SAMPLE_PLATE.zd2", {"2つの三角形に分けて"}, {"長方形と三角形に分けて"}},
     // The tie rod's tension is that of one rod, as its legend says, in its
     // chapter and in the trial table.
-    {"SAMPLE.zd2", {"kN/本  σ", "(kN/本)     (N/mm", "(kN/本)   (N/mm"}, {"kN  σ", "(kN)     (N/mm", "(kN)   (N/mm"}},
+    {"SAMPLE.zd2", {"kN/本 σ", "(kN/本)     (N/mm", "(kN/本)   (N/mm"}, {"kN σ", "(kN)     (N/mm", "(kN)   (N/mm"}},
 };
 
 void expect_named_values(const char* sample, const viewer::Report& report) {

@@ -164,7 +164,7 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       // A coefficient of subgrade reaction is no seismic coefficient.
       {"txt_gm16", 0, kSoilPage, "15000", "15000.0", "", 1},
       {"txt_gm16", 0, kSoilPage, "-1", nullptr,
-       refusal("kh：地盤反力係数(kN/m3)", "-1", "範囲外です。地盤反力係数の入力できる範囲は0以上100000未満です。"), 1},
+       refusal("kh：地盤反力係数(kN/m3)", "-1", "範囲外です。地盤反力係数の入力できる範囲は0以上1000000未満です。"), 1},
       // The anchor plate's and the pile group's values on their pages and on
       // the basic page's sub-tab of the anchorage.
       {"txt_gm20", 0, kAnchoragePage, "-1", nullptr, refusal("控え版安全率 常時", "-1", kPlateSafetyFactor), 0,
@@ -786,7 +786,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchorage.kh_direct = -10.0;
        },
        refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) 直接入力(kN/m3)」の値「-10.0」は、地盤反力係数の入力できる"
-                 "範囲(0以上100000未満)にありません。"},
+                 "範囲(0以上1000000未満)にありません。"},
       // Each level lies within its domain, but no wall spans them.
       {"a lower limit of the calculation 370 m below the crown",
        [](app::ProjectData& p) { p.basic_conditions.last_layer_bottom_level = -367.01; },
