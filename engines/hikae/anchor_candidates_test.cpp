@@ -29,14 +29,20 @@ namespace {
 
 using test_support::read_back;
 
+// The ground and checks the candidate loops are tried in: kh 20000 kN/m3
+// given, lengths rounded to 0.5 m, the head displacement held to 5 cm.
+void take_loop_ground(hikae_input& in) {
+  in.kh_switch = 1;
+  in.subgrade_coefficient = 20000;
+  in.pile_length_rounding = 0.5;
+  in.displacement_switch = 1;
+  in.allowable_displacement[0] = 5.0;
+}
+
 // Two steel pipe piles of the input, light first, by Chang's method.
 struct CandidateLoopFixture : ::testing::Test {
   void SetUp() override {
-    in.kh_switch = 1;
-    in.subgrade_coefficient = 20000;
-    in.pile_length_rounding = 0.5;
-    in.displacement_switch = 1;
-    in.allowable_displacement[0] = 5.0;
+    take_loop_ground(in);
     settings.member_kind = formats::kPipePiles;
     settings.design_standard = 1;
     settings.service_life = 50;
@@ -203,12 +209,8 @@ TEST_F(CandidateLoopFixture, TheFigureValueIsTheCorrodedSectionModulus) {
 // 0.4 cm4/m the design's rounding leaves none.
 struct TinyAddedSheetPileFixture : ::testing::Test {
   void SetUp() override {
-    in.kh_switch = 1;
-    in.subgrade_coefficient = 20000;
-    in.pile_length_rounding = 0.5;
+    take_loop_ground(in);
     in.width_flag = 1;
-    in.displacement_switch = 1;
-    in.allowable_displacement[0] = 5.0;
     settings.member_kind = formats::kPickedSteel;
     settings.design_standard = 1;
     settings.e_modulus = 200;
@@ -231,7 +233,7 @@ struct TinyAddedSheetPileFixture : ::testing::Test {
     row.user_added = 1;
     row.i = i;
     row.z = z;
-    row.ei = settings.e_modulus * 1e6 * i * 1e-8;
+    row.ei = engine::flexural_rigidity(settings.e_modulus, i);
     row.z_ratio = 1.0;
     row.width = 400;
     row.a = 100;
