@@ -149,11 +149,11 @@ TEST_F(SheetPileCatalogFiles, ADamagedLineIsTheCatalogsFault) {
        SheetPileMaterial::Steel,
        "8,\"I\",1,2,3,4,5,6,7,8,9,10,-400,12\r\n",
        {1, "断面性能(-400)が範囲(0以上1000000000以下)を超えています。", false, 8}},
-      // A depth h the anchorage chapter prints no further.
+      // A depth h beyond any length of a section.
       {"a depth beyond its domain",
        SheetPileMaterial::Steel,
-       "8,\"I\",1,2,3,4,5,6,10000,8,9,10,11,12\r\n",
-       {1, "断面の深さ(10000)が範囲(0以上9999.9以下)を超えています。", false, 8}},
+       "8,\"I\",1,2,3,4,5,6,1000000.1,8,9,10,11,12\r\n",
+       {1, "断面の深さ(1000000.1)が範囲(0以上1000000以下)を超えています。", false, 8}},
       // A PC section's moments beyond what the result files carry as its
       // allowable moments.
       {"a PC cracking moment beyond its domain",

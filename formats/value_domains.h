@@ -123,11 +123,11 @@ inline constexpr ValueDomain kStripMomentDomain{-1e10, Bound::Open, 1e11, Bound:
 inline constexpr ValueDomain kLengthDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "長さ"};
 
 // The embedment depth in m that a design gives the front wall (below the sea
-// bottom) or an anchor pile (below its top), none or more. The anchorage
-// chapter prints the anchor pile's length in a slot of eight columns: a depth
-// of 1000 printed "1000.000" up against the text after it (HKKKNLN5,
-// HKKKNLN6), where 999.99 runs to the end with its report whole for either
-// wall, at the lowest levels too.
+// bottom) or an anchor pile (below its top), none or more. The wall or the
+// pile is at least as long as its given depth, and the engines stop naming a
+// length beyond what the report prints (999.999 m): from 1000 m on no design
+// runs, where 999.99 runs to the end with its report whole for either wall,
+// at the lowest levels too.
 inline constexpr ValueDomain kGivenDepthDomain{0, Bound::Closed, 1000, Bound::Open, "根入れ深度"};
 
 // A pile's virtual projection in m: 0 or less stands for none. The
@@ -224,21 +224,24 @@ inline constexpr ValueDomain kCohesionGradientDomain{-2602.7, Bound::Closed, 260
 inline constexpr ValueDomain kGroundConstantDomain{0, Bound::Closed, 1e9, Bound::Closed, "地盤定数"};
 
 // The modulus E0 in kN/m2 that the road-bridge kh is found from, none or
-// more: kh = α·E0/0.3·(BH/0.3)^(-3/4). The anchorage chapter prints E0 in a
-// slot of ten columns before its unit: an anchor sheet pile's E0 of
-// 100000000.0 ran up against its unit (CYANKH9), where 99999999.9 runs to the
-// end with its report whole by an α of 1 over a loading width of 10 m. (A kh
-// beyond its own slot stops the anchorage engine naming it.)
+// more: kh = α·E0/0.3·(BH/0.3)^(-3/4). No ground is as stiff as 1e8 kN/m2
+// (100 GPa): soils lie below some 1e5 and soft rock near 1e6, and only the
+// intact cores of the stiffest rocks come near 1e8, a rock mass in place far
+// less. An anchor sheet pile's E0 of 99999999.9 runs to the end with its
+// report whole by an α of 1 over a loading width of 10 m (CYANKH9 prints it
+// whole); a kh it gives beyond what the report prints stops the anchorage
+// engine naming it.
 inline constexpr ValueDomain kModulusE0Domain{0, Bound::Closed, 99999999.9, Bound::Closed, "変形係数"};
 
 // The cohesion c in kN/m2 that the road-earthwork rule finds kh from, none
 // or more: E0 = 210·c/α, rounded to a tenth, α being the α given (a whole
-// number: the engine's input carries it so) or 4 and 8 by default. The
-// anchorage chapter prints E0 in a slot of ten columns before its unit: by
-// an α of 1, an anchor sheet pile's c of 476190.476 gave an E0 of
-// "100000000.0", up against its unit (CYANKH8), where 476190.475 runs to the
-// end with its report whole. (kh is some 700·c·(BH/0.3)^(-3/4) by every α; a
-// kh beyond its slot stops the anchorage engine naming it.)
+// number: the engine's input carries it so) or 4 and 8 by default. By the
+// least α, 1, the E0 it gives stays within E0's domain, beyond any ground:
+// an anchor sheet pile's c of 476190.476 would give 100000000.0, where
+// 476190.475 runs to the end with its report whole (CYANKH8 prints its E0
+// whole). The strongest rocks hold a cohesion of some 1e5 kN/m2 at most. (kh
+// is some 700·c·(BH/0.3)^(-3/4) by every α; a kh beyond what the report
+// prints stops the anchorage engine naming it.)
 inline constexpr ValueDomain kKhCohesionDomain{0, Bound::Closed, 476190.475, Bound::Closed, "粘着力"};
 
 // The plugging efficiency η of an embedded open-ended pile, the share of its
@@ -366,28 +369,33 @@ inline constexpr ValueDomain kCrackWidthCoefficientDomain{0, Bound::Closed, 1e9,
 inline constexpr ValueDomain kSeismicFactorDomain{0, Bound::Closed, 1e9, Bound::Closed, "係数"};
 // The divisor X of qu = N/X that the N of a coupled pile's clay is found from
 // where the design gives none, N = X·2c/1000: a divisor, more than 0 (the
-// anchorage engine stops in its own words below 0.001), up to what its slots
-// in the bearing chapter print (CW_SYM0E, CW_SYM0F). What it finds is bounded
-// where it is used: an N beyond the one a layer may be given, and negative
-// skin friction beyond its slot, stop the anchorage engine naming them (a
-// clay of 37000 kN/m2 under X 200 made the trial-table report refuse the
-// trial file). X 99999.9 over clays weakened to keep N runs with its report
-// whole.
-inline constexpr ValueDomain kQuDivisorDomain{0, Bound::Open, 99999.9, Bound::Closed, "分母の値"};
+// anchorage engine stops in its own words below 0.001), usually 40 to 80.
+// The anchorage engine hands it on in its result file, which the report
+// reads within 1e6: beyond, ANCREP would refuse HIKAE.SIK, where 1e6 over
+// clays weakened to keep N runs to the end with its report whole (CW_SYM0E
+// and CW_SYM0F print it in ten columns). What it finds is bounded where it
+// is used: an N beyond the one a layer may be given, and negative skin
+// friction beyond what the files carry, stop the anchorage engine naming them
+// (a clay of 37000 kN/m2 under X 200 made the trial-table report refuse the
+// trial file).
+inline constexpr ValueDomain kQuDivisorDomain{0, Bound::Open, 1e6, Bound::Closed, "分母の値"};
 // The α of the road-bridge kh, the factor of E0 in kh0 = α·E0/0.3 (0 for the
 // default), about 1 to 8 by how E0 was found. The anchorage engine hands it
 // on in its result file, which the report reads within 1e6: an α of 1000001
 // stopped ANCREP (HIKAE.SIK line 9), where 1e6 runs to the end with its
 // report whole for a kh from the cohesion, which keeps its value by every
-// α. (A kh beyond its slot stops the anchorage engine naming it.)
+// α. (A kh beyond what the report prints stops the anchorage engine naming
+// it.)
 inline constexpr ValueDomain kRoadBridgeAlphaDomain{0, Bound::Closed, 1e6, Bound::Closed, "係数α"};
 // The factor of an anchor pile's embedment length l = factor / β: about 3
-// (0 for the default). The report prints the pile's tip level in a slot of
-// eight columns: a factor of 70 printed "-101.500" up against the text after it
-// (HKKKNLN6), where 60 runs to the end with its report whole. (Over a ground
-// soft enough, kh below some 1.75 kN/m3, the pile grows longer than the
-// report prints, and the anchorage engine stops naming its length.)
-inline constexpr ValueDomain kEmbedmentFactorDomain{0, Bound::Closed, 60, Bound::Closed, "根入れ長係数"};
+// (0 for the default), as many digits as its field holds ("###0.00": below
+// 10000). The length grows with the factor over β alone, and a pile longer
+// than the report prints its lengths (999.999 m) stops the anchorage engine
+// naming its length, its parts and the factor to review: Chang's anchor
+// sheet pile in the stiffest ground typed, over the widest width of ground
+// against 1 m of anchorage (β 10.9 1/m), runs to the end at 9999.99 with its
+// report whole.
+inline constexpr ValueDomain kEmbedmentFactorDomain{0, Bound::Closed, 1e4, Bound::Open, "根入れ長係数"};
 // The divisor X of the wale's moment M = TL/X. The page and the wale's
 // chapter show it with one decimal (HROKS1, HROKS2): a divisor of 0.09 printed
 // 0.1 beside its moment of T·L/0.09 (one below 0.05 printed 0.0), where 0.1
@@ -514,20 +522,20 @@ inline constexpr ValueDomain kSectionDimensionDomain{0, Bound::Open, kLargestLen
 // The height H, the width B and the thicknesses t1, t2 of a wale's channel
 // in mm, as the wale catalog (HROKS.DAT) lists them: more than 0. The
 // anchorage engine works the corroded Z' = {B'H'^3 - (B' - t1')(H' - 2t2')^3}
-// /(6H') from them, which its result and trial files carry below 1e10 and
-// the wale chapter prints in a line of the page (HROKSFSZ): a channel of
-// 31073 mm whose flanges are as thick as it is high, its web 0.1 mm, losing
-// 0.01 mm a face, gives Z' = 10000619477.7, beyond what the files carry, in a
-// line of 93 columns, where 31072 runs to the end with its report whole (the
-// slot of Z in HROKS3 widened to the table's).
+// /(6H') from them, which its result and trial files carry below 1e10 as
+// every section property they hand on (kResultSectionPropertyDomain): a
+// channel of 31073 mm whose flanges are as thick as it is high, its web 0.1
+// mm, losing 0.01 mm a face, gives Z' = 10000619477.7, beyond what they
+// carry, where 31072 runs to the end with its report whole (the wale
+// chapter's slots of Z, HROKS3 and HROKSFSZ, hold it).
 inline constexpr ValueDomain kChannelSizeDomain{0, Bound::Open, 31072, Bound::Closed, "溝形鋼の寸法"};
 // The depth h of a steel sheet pile's section in mm, by which the corroded I'
 // = (h - (t1 + t2)/2)·Z'/10 is found, as the sheet piles' catalogs give it:
-// none or more. The anchorage chapter prints h in six columns (HKE_FS,
-// HKE_KS): 10000.0 ran into the text after it, where 9999.9 runs to the end
-// with its report whole (the sections whose h the catalog gives at twice the
-// depth print its half).
-inline constexpr ValueDomain kSheetPileDepthDomain{0, Bound::Closed, 9999.9, Bound::Closed, "断面の深さ"};
+// none or more, a length of a section like any other (kLargestLength). The
+// catalogs' sections at that depth run the sample quay to the end with its
+// report whole, the step of I' included (HKE_FS, HKE_KS; the sections whose
+// h the catalog gives at twice the depth print its half).
+inline constexpr ValueDomain kSheetPileDepthDomain{0, Bound::Closed, kLargestLength, Bound::Closed, "断面の深さ"};
 
 // An anchor H pile's height H and width B in mm. The anchorage engine
 // computes the corroded section from the sizes, whether I is given or not,

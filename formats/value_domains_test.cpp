@@ -296,7 +296,7 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
           // A pile leaning 80 degrees, beyond where its bearing chapter is whole.
           value_line(kAnchorPileGroup, "$傾斜角", "80.0", "傾斜角(80)が範囲(-69以上69以下)を超えています"),
           value_line(kAnchorPileGroup, "$qu=N/X 計算時の分母の値（Ｘ）　通常 40.0～80.0", "0.0",
-                     "分母の値(0)が範囲(0を超え99999.9以下)を超えています"),
+                     "分母の値(0)が範囲(0を超え1000000以下)を超えています"),
           {"$任意位置曲げモーメント算出個数", " 1 $任意位置曲げモーメント算出個数\n-2147483648 $標高", 1,
            "標高(-2147483648)が範囲(-10000以上10000以下)を超えています"},
           {"$Ｈ形鋼数", " 1 $Ｈ形鋼数\n300.0 $Ｈ形鋼 H\n-300.0 $Ｈ形鋼 B", 2,

@@ -519,6 +519,16 @@ void backfill_zone_down_to(app::ProjectData& p, double bottom) {
   backfill_zone(p, p.soil_layers.active_layers[0].top_level, bottom, 5.0, 1.5);
 }
 
+// Chang's anchor sheet pile in ground of the largest kh typed, working over
+// the widest width of ground against 1 m of anchorage (β 10.2 1/m), its
+// embedment length `factor` / β.
+void anchor_sheet_pile_in_the_stiffest_widest_ground(app::ProjectData& p, double factor) {
+  p.anchorage.anchorage_kh_method = kKhGivenDirectly;
+  p.anchorage.kh_direct = 999999.9;
+  p.anchorage.effective_width = {kWidestGivenWidth, 1.0, 0.0};
+  p.anchorage.anchorage_embedment_factor = factor;
+}
+
 struct BoundCase {
   const char* what;
   const char* sample;
@@ -560,8 +570,11 @@ const BoundCase kCases[] = {
      [](app::ProjectData& p, double v) { p.tie_and_wale.pile_distance_rounding = v; }, 100.0, 100.1},
     {"the wale's divisor of M = TL/X", "SAMPLE.zd2", formats::kDivisorDomain,
      [](app::ProjectData& p, double v) { p.tie_and_wale.wale_moment_divisor = v; }, 99999.9, 100000.0},
-    {"the anchor pile's embedment factor", "SAMPLE_CHANG.zd2", formats::kEmbedmentFactorDomain,
-     [](app::ProjectData& p, double v) { p.anchorage.anchorage_embedment_factor = v; }, 60.0, 60.01},
+    // A factor of 70 once ran the pile's tip into the text after its slot
+    // (HKKKNLN6). The pile's β in the stiffest, widest ground keeps its length
+    // l = factor / β within what the report prints.
+    {"the anchor pile's embedment factor in the stiffest, widest ground", "SAMPLE_CHANG.zd2",
+     formats::kEmbedmentFactorDomain, anchor_sheet_pile_in_the_stiffest_widest_ground, 9999.99, 10000.0},
     // The widest coupled pipes' capacity of 1000817.5 kN ran into its unit
     // (CW_SIJ07).
     {"the N of the widest coupled pipes' ground", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
@@ -697,14 +710,15 @@ const BoundCase kCases[] = {
      formats::kUnconfinedStrengthDomain, concrete_tips_on_hard_clay, 34833.2, 34833.3},
     {"the hard clay's qu under the largest coupled piles' concrete tips", "SAMPLE_GROUP.zd2",
      formats::kUnconfinedStrengthDomain, largest_bearing_on_hard_clay, 34833.2, 34833.3},
-    // X's own slot (CW_SYM0E, CW_SYM0F); the clays weakened as X grows keep
-    // the N it finds near the sample's at X 900.
+    // Beyond, ANCREP would refuse the X that HIKAE.SIK hands on; X ran into
+    // the text after its slot from 100000 on (CW_SYM0E, CW_SYM0F). The clays
+    // weakened as X grows keep the N it finds near the sample's at X 900.
     {"the divisor X that finds the N of the coupled piles' clays", "SAMPLE_GROUP.zd2", formats::kQuDivisorDomain,
      [](app::ProjectData& p, double x) {
        embedded_piles_finding_the_clays_n(p, x);
        land_clays_weakened_by(p, 900.0 / x);
      },
-     99999.9, 100000.0},
+     1e6, 1000000.1},
     // ANCREP refused the α that HIKAE.SIK handed on.
     {"the road-bridge α of an anchor sheet pile's kh from the cohesion", "SAMPLE.zd2",
      formats::kRoadBridgeAlphaDomain,
@@ -1495,7 +1509,7 @@ TEST_F(ValueBoundEdges, SteelSheetPilesOfTheDeepestSectionsRunWithTheirReportWho
     }
   };
   depth_of(formats::kSheetPileDepthDomain.high);
-  ASSERT_EQ(formats::kSheetPileDepthDomain.high, 9999.9);
+  ASSERT_EQ(formats::kSheetPileDepthDomain.high, 1e6);
   ASSERT_EQ(failure_of_run("SAMPLE.zd2", [](app::ProjectData&) {}), "");
   for (const auto& fault : cut_values("the deepest sheet piles")) ADD_FAILURE() << fault;
   bool printed = false;
@@ -1505,15 +1519,15 @@ TEST_F(ValueBoundEdges, SteelSheetPilesOfTheDeepestSectionsRunWithTheirReportWho
     for (const auto& element : chapter->elements) {
       const auto h = element.fields.find(18);
       if (element.template_name != "HKE_FS.PFM" && element.template_name != "HKE_KS.PFM") continue;
-      printed = printed || (h != element.fields.end() && platform::trim_blanks(h->second) == "9999.9");
+      printed = printed || (h != element.fields.end() && platform::trim_blanks(h->second) == "1000000.0");
     }
   }
   EXPECT_TRUE(printed);
 
-  depth_of(10000.0);
+  depth_of(1000000.1);
   const std::string said = refusal_opening(folder_ / "SAMPLE.zd2");
   EXPECT_NE(said.find("YAITA.D0"), std::string::npos) << said;
-  const std::string refusal = formats::outside_domain(formats::kSheetPileDepthDomain, 10000.0);
+  const std::string refusal = formats::outside_domain(formats::kSheetPileDepthDomain, 1000000.1);
   EXPECT_NE(said.find(platform::cp932_to_utf8(refusal)), std::string::npos) << said;
 }
 

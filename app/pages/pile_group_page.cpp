@@ -84,7 +84,8 @@ std::vector<ControlSpec> conditions_tab() {
       {TextBox, "txt_gm21", 1, "fra_sgm10", 0, 214, 334, 64, 20},
       {Label, "lbl_gm21", 2, "fra_sgm10", 0, 16, 359, 190, 36,
        "粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)"},
-      {TextBox, "txt_gm21", 9, "fra_sgm10", 0, 214, 366, 64, 20},
+      // Wide enough for every divisor the anchorage engine's result file carries.
+      {TextBox, "txt_gm21", 9, "fra_sgm10", 0, 214, 366, 72, 20},
 
       {Frame, "fra_gm21", 6, "fra_sgm10", 0, 366, 8, 396, 226, "地盤反力係数(kh)"},
   };

@@ -67,7 +67,7 @@ const std::string kStress = "範囲外です。応力度の入力できる範囲
 const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え100以下です。";
 const std::string kSeismicCoefficient = "範囲外です。震度の入力できる範囲は0以上1以下です。";
 const std::string kPlateSafetyFactor = "範囲外です。控え版安全率の入力できる範囲は0以上100000未満です。";
-const std::string kQuDivisor = "範囲外です。分母の値の入力できる範囲は0を超え99999.9以下です。";
+const std::string kQuDivisor = "範囲外です。分母の値の入力できる範囲は0を超え1000000以下です。";
 const std::string kFreeEarthSafetyFactor = "範囲外です。根入れ安全率の入力できる範囲は0以上31.6以下です。";
 const std::string kLevel = "範囲外です。標高の入力できる範囲は-9990以上999.9以下です。";
 const std::string kLength = "範囲外です。長さの入力できる範囲は0以上1000000以下です。";
@@ -222,8 +222,10 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
                "範囲外です。矢板の継ぎ手効率の入力できる範囲は0を超え1以下です。"),
        1},
       {"txt_gm9", 32, kAnchoragePage, "0.6", "0.60", "", 1},
+      // The factor as many digits as its field holds.
+      {"txt_gm9", 18, kAnchoragePage, "9999.99", "9999.99", "", 1},
       {"txt_gm9", 18, kAnchoragePage, "10000", nullptr,
-       refusal("根入れ長 根入れ長係数", "10000", "範囲外です。根入れ長係数の入力できる範囲は0以上60以下です。"), 1},
+       refusal("根入れ長 根入れ長係数", "10000", "範囲外です。根入れ長係数の入力できる範囲は0以上10000未満です。"), 1},
       {"txt_gm2", 8, kBasicPage, "88.1", nullptr,
        refusal("各種高さ条件（m） 海底面傾斜角（度）", "88.1",
                "範囲外です。傾斜角の入力できる範囲は-88以上88以下です。"),
@@ -252,10 +254,10 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
        refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "0.04",
                "欄の桁数で丸めると「0.0」になり、" + kQuDivisor),
        0, formats::kAnchorPileGroup},
-      // X's own slot in the bearing chapter.
-      {"txt_gm21", 9, kAnchoragePage, "99999.9", "99999.9", "", 0, formats::kAnchorPileGroup},
-      {"txt_gm21", 9, kAnchoragePage, "100000.0", nullptr,
-       refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "100000.0", kQuDivisor), 0,
+      // As far as what the anchorage engine's result file carries.
+      {"txt_gm21", 9, kAnchoragePage, "1000000", "1000000.0", "", 0, formats::kAnchorPileGroup},
+      {"txt_gm21", 9, kAnchoragePage, "1000000.1", nullptr,
+       refusal("粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] の分母の値(X)", "1000000.1", kQuDivisor), 0,
        formats::kAnchorPileGroup},
   };
   for (const auto& c : cases) {
@@ -312,7 +314,7 @@ TEST(ValueDomainFields, TheCoupledPilesBearingBoxesRefuseAValueNoGroundHas) {
 
 // The boxes of E0 and of the cohesion that the road-bridge kh is found from
 // take what the anchorage chapter prints E0 from, by an α of 1.
-TEST(ValueDomainFields, TheKhBoxesRefuseAModulusOrCohesionBeyondWhatE0IsPrintedFrom) {
+TEST(ValueDomainFields, TheKhBoxesRefuseAModulusOrCohesionBeyondAnyGround) {
   constexpr std::int16_t kKhFromCohesion = 4;
   constexpr std::int16_t kKhFromE0 = 5;
   const std::string modulus = "範囲外です。変形係数の入力できる範囲は0以上99999999.9以下です。";
@@ -672,7 +674,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_pile_group.qu_divisor = -1.0;
        },
        refused + "「控え工」ページ「条件」の「粘性土 C->N値計算時に使用する式 [ qu(N/mm2)=N/X ] "
-                 "の分母の値(X)」の値「-1.0」は、分母の値の入力できる範囲(0を超え99999.9以下)にありません。"},
+                 "の分母の値(X)」の値「-1.0」は、分母の値の入力できる範囲(0を超え1000000以下)にありません。"},
       {"a divisor of qu = N/X in an anchor-pile design",
        [](app::ProjectData& p) { p.anchor_pile_group.qu_divisor = -1.0; }, std::nullopt},
       {"a negative surcharge", [](app::ProjectData& p) { p.basic_conditions.surcharge_active[0] = -5.0; },
