@@ -444,7 +444,8 @@ TEST(StrictTrialReading, AnAllowableDisplacementIsBoundedOnlyWhereItIsChecked) {
       EXPECT_NE(boxes.last_text().find("(HIKAE.TRL)の4行目(HSGM1)に範囲を超える値があります."), std::string::npos)
           << boxes.last_text();
     } else {
-      EXPECT_EQ(exit_code, 0) << boxes.last_text();
+      ASSERT_EQ(exit_code, 0) << boxes.last_text();
+      ASSERT_FALSE(r.anchor_trials.empty());
       EXPECT_DOUBLE_EQ(r.anchor_trials[0].cases[0][trial_value::kDisplacementLimit], 1e11);
     }
   }
