@@ -18,6 +18,8 @@ constexpr std::string_view kEmbedmentMethodLabel = "$根入れ部の計算方法
 // The switches the main program always writes as 1: the ground-surface shape,
 // the load switch, the K switch and the hw switches.
 constexpr int kFixedOne = 1;
+constexpr int kGivenVirtualBottom = 1;
+constexpr int kWithSeismicCase = 3;  // the ordinary and the seismic case
 
 // --- reading ---
 
@@ -108,8 +110,11 @@ void read_values(formats::ValueReader& in, CalDat& file) {
   s.moment_range_end = in.within_range(1, 2, "モーメントの計算範囲(終了)");
   s.ordinary_clay_active_method = in.within_range(formats::kClayActiveMethodDomain);
   s.virtual_bottom_method = in.within_range(0, 1, "仮想海底面計算方法");
-  s.virtual_bottom_level[0] = in.real(formats::kLevelDomain);
-  s.virtual_bottom_level[1] = in.real(formats::kLevelDomain);
+  // The levels of a virtual sea bottom the run finds, or of the seismic case
+  // it does not compute, are carried as the page holds them.
+  const bool given = s.virtual_bottom_method == kGivenVirtualBottom;
+  s.virtual_bottom_level[0] = given ? in.real(formats::kLevelDomain) : in.real();
+  s.virtual_bottom_level[1] = given && s.case_mode == kWithSeismicCase ? in.real(formats::kLevelDomain) : in.real();
   s.lwl = in.real(formats::kLevelDomain);
   s.rwl = in.real(formats::kLevelDomain);
   s.ground_top = in.real(formats::kLevelDomain);

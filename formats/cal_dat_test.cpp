@@ -265,6 +265,42 @@ TEST(CalDat, OnlyGivenPressuresInUseAreCheckedAgainstTheirDomains) {
   }
 }
 
+// The virtual sea bottom's levels serve a design that gives them, each of a
+// case the run computes: another design carries them as the page holds them.
+TEST(CalDat, OnlyGivenVirtualBottomLevelsOfACaseComputedAreCheckedAgainstTheirDomain) {
+  constexpr double kFar = 1e12;
+  constexpr int kOrdinaryOnly = 1;
+  constexpr int kWithSeismic = 3;
+  const struct {
+    int method;  // 0 found at the balance point, 1 given
+    int case_mode;
+    std::size_t level;
+    bool refused;
+  } cases[] = {
+      {0, kWithSeismic, 0, false}, {0, kWithSeismic, 1, false}, {1, kOrdinaryOnly, 1, false},
+      {1, kOrdinaryOnly, 0, true}, {1, kWithSeismic, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("method " + std::to_string(c.method) + ", cases " + std::to_string(c.case_mode) + ", level " +
+                 std::to_string(c.level));
+    ScratchFolder folder;
+    CalDat written = distinct_file();
+    written.settings.virtual_bottom_method = c.method;
+    written.settings.case_mode = c.case_mode;
+    written.settings.virtual_bottom_level[c.level] = kFar;
+    ASSERT_TRUE(write_cal_dat("CAL_DAT.DAT", written));
+    BoxRecorder boxes;
+    CalDat read;
+    EXPECT_EQ(exit_code_of([&] { static_cast<void>(read_cal_dat("CAL_DAT.DAT", read)); }), c.refused ? 1 : 0)
+        << boxes.last_text();
+    if (c.refused) {
+      EXPECT_NE(boxes.last_text().find("(CAL_DAT.DAT)の"), std::string::npos) << boxes.last_text();
+    } else {
+      EXPECT_EQ(read.settings.virtual_bottom_level, written.settings.virtual_bottom_level);
+    }
+  }
+}
+
 TEST(CalDat, AFileThatEndsEarlyEndsTheRun) {
   ScratchFolder folder;
   std::vector<std::string> lines = cal_dat_lines(distinct_file());

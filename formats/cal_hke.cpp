@@ -110,6 +110,28 @@ TypeValues values_of(ValueReader& in, const CalHkeValues& v, formats::AnchorageT
   return TypeValues(in, v.anchorage_type == type);
 }
 
+// Whether the run computes load case `c` (ordinary, seismic, towing): a
+// value of a case it does not compute is carried as the page holds it.
+bool computes_case(const CalHkeValues& v, std::size_t c) {
+  constexpr int kWithSeismic = 2;
+  switch (c) {
+    case 0:
+      return true;
+    case 1:
+      return v.case_switch == kWithSeismic;
+    default:
+      return v.towing_flag == 1;
+  }
+}
+
+// One value of each load case, each within `domain` where the run computes
+// its case and `in_use` holds.
+template <std::size_t N>
+void read_case_values(ValueReader& in, const CalHkeValues& v, std::array<double, N>& values,
+                      const formats::ValueDomain& domain, bool in_use = true) {
+  for (std::size_t c = 0; c < N; ++c) values[c] = TypeValues(in, in_use && computes_case(v, c)).real(domain);
+}
+
 // A steel pipe's outer diameter and wall thickness, which must leave a bore.
 void read_pipe_dimensions(TypeValues& in, double& diameter, double& thickness) {
   diameter = in.real(formats::kPipeDiameterDomain);
@@ -124,7 +146,7 @@ void read_switches(ValueReader& in, CalHkeValues& v) {
   v.design_standard = in.within_range(kDesignStandardDomain);
   v.case_switch = in.within_range(formats::kAnchorageCaseDomain);
   v.towing_flag = in.within_range(formats::kTowingFlagDomain);
-  v.towing_force = in.real(formats::kForceDomain);
+  v.towing_force = TypeValues(in, v.towing_flag == 1).real(formats::kForceDomain);
   v.towing_tie_count = in.within_range(formats::kTowingTieCountDomain);
   // The towing force is shared among the ties that take it.
   if (v.towing_flag == 1) in.check_range(v.towing_tie_count, 1, formats::kTowingTieCountDomain.high, "分担本数");
@@ -201,9 +223,11 @@ void read_tie_member(ValueReader& in, CalHke& file) {
   v.tie_corrosion_allowance = formats::read_given_corrosion_loss(in, v.calculation_mode);
   // A tie rod's allowable stresses are carried as the page holds them for a
   // tie of another kind.
-  TypeValues rods(in, v.tie_kind == formats::kTieRodCode);
+  const bool rods = v.tie_kind == formats::kTieRodCode;
   for (int diameter_class = 0; diameter_class < 2; ++diameter_class) {
-    for (auto& by_diameter : v.tie_rod_allowable) by_diameter[diameter_class] = rods.real(formats::kStressDomain);
+    for (std::size_t c = 0; c < v.tie_rod_allowable.size(); ++c) {
+      v.tie_rod_allowable[c][diameter_class] = TypeValues(in, rods && computes_case(v, c)).real(formats::kStressDomain);
+    }
   }
   for (int& handling : v.tie_tension_handling) handling = in.within_range(kTensionHandlingDomain);
   v.distance_rounding = in.real(formats::kLengthDomain);
@@ -213,7 +237,8 @@ void read_tie_member(ValueReader& in, CalHke& file) {
   if (v.program_mode != kTieMembersOnly && v.distance_input != kGivenDistance) {
     in.check_domain_at(rounding_line, v.distance_rounding, formats::kRoundingUnitDomain);
   }
-  v.distance = in.real(formats::kLengthDomain);
+  // A distance the run computes is carried as the page holds it.
+  v.distance = TypeValues(in, v.distance_input == kGivenDistance).real(formats::kLengthDomain);
   read_selection(in, file.ties, "選択タイ材数", "(ERROR)-タイ材が選択されていません.");
 }
 
@@ -226,7 +251,7 @@ void read_wales(ValueReader& in, CalHke& file) {
     v.wale_corrosion_rate[side] = formats::read_corrosion_rate(in, v.calculation_mode);
     v.wale_corrosion_allowance[side] = formats::read_given_corrosion_loss(in, v.calculation_mode);
   }
-  read_reals(in, v.wale_allowable, formats::kStressDomain);
+  read_case_values(in, v, v.wale_allowable, formats::kStressDomain);
   v.wale_moment_divisor = in.real(formats::kDivisorDomain);
   read_selection(in, file.wales, "選択腹おこし材数", "(ERROR)-腹おこし材が選択されていません.");
 }
@@ -250,8 +275,10 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
   v.anchor_designation = in.within_range(kDesignationDomain);
   v.u_pile_designation = in.within_range(kUTypeDomain);
   v.allowable_switch = in.within_range(kAllowableSwitchDomain);
-  read_reals(pile, v.anchor_allowable, formats::kStressDomain);
-  read_reals(pile, v.allowable_displacement, formats::kDisplacementDomain);
+  const bool pile_in_use = v.anchorage_type == formats::kAnchorPile;
+  read_case_values(in, v, v.anchor_allowable, formats::kStressDomain, pile_in_use);
+  read_case_values(in, v, v.allowable_displacement, formats::kDisplacementDomain,
+                   pile_in_use && v.displacement_switch == 1);
   v.young_mantissa = in.real(formats::kYoungMantissaDomain);
   v.young_exponent = in.real(formats::kYoungExponentDomain);
   v.ground_effective_width = pile.real(formats::kGivenAnchorWidthDomain);
@@ -279,10 +306,11 @@ void read_anchor_pile(ValueReader& in, CalHkeValues& v) {
 
 void read_replacement_soil(ValueReader& in, CalHkeValues& v) {
   v.replacement_switch = in.within_range(kReplacementDomain);
-  v.replacement_saturated = in.real(formats::kUnitWeightDomain);
-  v.replacement_wet = in.real(formats::kUnitWeightDomain);
-  v.replacement_phi = in.real(formats::kFrictionAngleDomain);
-  read_reals(in, v.replacement_surcharge, formats::kIntensityDomain);
+  TypeValues zone(in, v.replacement_switch == kReplacementZone);
+  v.replacement_saturated = zone.real(formats::kUnitWeightDomain);
+  v.replacement_wet = zone.real(formats::kUnitWeightDomain);
+  v.replacement_phi = zone.real(formats::kFrictionAngleDomain);
+  for (double& surcharge : v.replacement_surcharge) surcharge = zone.real(formats::kIntensityDomain);
 }
 
 void read_section_list(ValueReader& in, CalHkeList<int>& list, std::string_view what) {
@@ -399,10 +427,11 @@ void read_backfill(ValueReader& in, CalHkeValues& v) {
   v.backfill_slope = zone.real(formats::kBackfillSlopeDomain);
 }
 
-void read_pile_values(ValueLine& line, CalHkeBearing& bearing) {
+// The bearing values of the coupled piles; another anchorage's design
+// carries them as the page holds them.
+void read_pile_values(ValueLine& line, CalHkeBearing& bearing, bool in_use) {
   for (auto& pile : bearing.values) {
-    pile[0] = line.real(formats::kGroundConstantDomain);
-    pile[1] = line.real(formats::kGroundConstantDomain);
+    for (double& value : pile) value = in_use ? line.real(formats::kGroundConstantDomain) : line.real();
   }
 }
 
@@ -414,14 +443,14 @@ void read_pile_bearing(ValueReader& in, CalHkeValues& v) {
   if (v.installation_method == kHkeCastInPlacePile) return;
   ValueLine line(in, "杭の支持力データ");
   if (v.installation_method != kHkeInnerExcavationPile) {
-    read_pile_values(line, v.bearing);
+    read_pile_values(line, v.bearing, v.anchorage_type == formats::kAnchorPileGroup);
     return;
   }
   v.bearing.tip_treatment = line.integer();
   if (v.bearing.tip_treatment < kLowestTipTreatment || v.bearing.tip_treatment > kHighestTipTreatment) {
     in.refuse("中堀工法のSWの種類がどれにも該当しません");
   }
-  read_pile_values(line, v.bearing);
+  read_pile_values(line, v.bearing, v.anchorage_type == formats::kAnchorPileGroup);
   v.bearing.skin_friction_option = line.integer();
   in.check_range(v.bearing.skin_friction_option, formats::kSkinFrictionDomain.low, formats::kSkinFrictionDomain.high,
                  formats::kSkinFrictionDomain.what);

@@ -538,7 +538,10 @@ TEST(CalHke, OnlyTheAnchorageTypeInUseHasItsValuesCheckedAgainstTheirDomains) {
       {"an anchor pile's effective width", kAnchorPile, [](CalHke& f) { f.values.anchor_effective_width = -1.0; }},
       {"an anchor pile's allowable stress", kAnchorPile, [](CalHke& f) { f.values.anchor_allowable[1] = -1.0; }},
       {"an anchor pile's allowable displacement", kAnchorPile,
-       [](CalHke& f) { f.values.allowable_displacement[2] = -1.0; }},
+       [](CalHke& f) {
+         f.values.displacement_switch = 1;
+         f.values.allowable_displacement[0] = -1.0;
+       }},
       {"an anchor pile's embedment factor", kAnchorPile, [](CalHke& f) { f.values.embedment_factor = 2e4; }},
       {"an anchor pile's length rounding unit", kAnchorPile, [](CalHke& f) { f.values.pile_length_rounding = -0.5; }},
       {"the anchor pile's top above the tie", kAnchorPile, [](CalHke& f) { f.values.anchorage_top_offset = -1.0; }},
@@ -618,9 +621,12 @@ TEST(CalHke, OnlyTheKindOfCoupledPilesDrivenHasItsSectionsCheckedAgainstTheirDom
 }
 
 // A tie rod's allowable stresses serve a tie rod alone, the replacement
-// zone's shape and layers a design with the zone: another tie kind, or a design without
-// the zone, carries them as the pages hold them, where the design that works
-// with them has a value beyond its domain refused.
+// zone's soil, shape and layers a design with the zone, a load case's values
+// a run that computes the case, the allowable displacement a run that checks
+// it, the distance a run that is given it and the bearing values the coupled
+// piles: another tie kind, a design without the zone or the case, and so on,
+// carries them as the pages hold them, where the design that works with them
+// has a value beyond its domain refused.
 TEST(CalHke, ValuesOfATieKindOrAZoneNotInUseAreReadAsTheyStand) {
   constexpr double kFar = 1e12;
   constexpr int kWithZone = 2;
@@ -648,6 +654,56 @@ TEST(CalHke, ValuesOfATieKindOrAZoneNotInUseAreReadAsTheyStand) {
       {"the zone's slope", [](CalHke& f) { f.values.backfill_slope = kFar; },
        [](CalHkeValues& v) { v.replacement_switch = kWithZone; },
        [](CalHkeValues& v) { v.replacement_switch = kWithoutZone; }},
+      {"the zone's saturated unit weight", [](CalHke& f) { f.values.replacement_saturated = kFar; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithZone; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithoutZone; }},
+      {"the zone's seismic surcharge", [](CalHke& f) { f.values.replacement_surcharge[1] = -kFar; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithZone; },
+       [](CalHkeValues& v) { v.replacement_switch = kWithoutZone; }},
+      // Values of a load case the run does not compute.
+      {"a tie rod's towing allowable stress", [](CalHke& f) { f.values.tie_rod_allowable[2][1] = kFar; },
+       [](CalHkeValues& v) {
+         v.tie_kind = kTieRodCode;
+         v.towing_flag = 1;
+       },
+       [](CalHkeValues& v) {
+         v.tie_kind = kTieRodCode;
+         v.towing_flag = 0;
+       }},
+      {"the wale's seismic allowable stress", [](CalHke& f) { f.values.wale_allowable[1] = kFar; },
+       [](CalHkeValues& v) { v.case_switch = 2; }, [](CalHkeValues& v) { v.case_switch = 1; }},
+      {"the towing force", [](CalHke& f) { f.values.towing_force = kFar; }, [](CalHkeValues& v) { v.towing_flag = 1; },
+       [](CalHkeValues& v) { v.towing_flag = 0; }},
+      {"an anchor pile's seismic allowable stress", [](CalHke& f) { f.values.anchor_allowable[1] = kFar; },
+       [](CalHkeValues& v) {
+         v.anchorage_type = formats::kAnchorPile;
+         v.case_switch = 2;
+       },
+       [](CalHkeValues& v) {
+         v.anchorage_type = formats::kAnchorPile;
+         v.case_switch = 1;
+       }},
+      // Values whose use a switch of the run turns off.
+      {"an anchor pile's allowable displacement", [](CalHke& f) { f.values.allowable_displacement[0] = kFar; },
+       [](CalHkeValues& v) {
+         v.anchorage_type = formats::kAnchorPile;
+         v.displacement_switch = 1;
+       },
+       [](CalHkeValues& v) {
+         v.anchorage_type = formats::kAnchorPile;
+         v.displacement_switch = 0;
+       }},
+      {"the distance to the anchorage", [](CalHke& f) { f.values.distance = kFar; },
+       [](CalHkeValues& v) { v.distance_input = kGivenDistance; }, [](CalHkeValues& v) { v.distance_input = 0; }},
+      {"a driven coupled pile's N value", [](CalHke& f) { f.values.bearing.values[1][0] = kFar; },
+       [](CalHkeValues& v) {
+         v.anchorage_type = formats::kAnchorPileGroup;
+         v.installation_method = kHkeDrivenPile;
+       },
+       [](CalHkeValues& v) {
+         v.anchorage_type = formats::kAnchorPlate;
+         v.installation_method = kHkeDrivenPile;
+       }},
   };
   for (const auto& c : cases) {
     for (const bool in_use : {true, false}) {

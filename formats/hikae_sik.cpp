@@ -385,8 +385,24 @@ void read_angles(ResultLine& line, TieLoads& loads) {
   loads.angle_plan = line.real(formats::kComputedAngleDomain);
 }
 
+// Whether a tie member's section computes load case `c` (ordinary, seismic,
+// towing): a value of a case it does not compute is carried as the input
+// held it, never printed.
+bool computes_case(const TieLoads& loads, int c) {
+  constexpr int kWithSeismic = 2;
+  return c == 0 || (c == 1 && loads.case_count == kWithSeismic) || (c == 2 && loads.towing_flag == 1);
+}
+
+// One allowable value of each load case, within its domain where the case is
+// computed.
+void read_case_allowables(ResultLine& line, double (&values)[kCaseCount], const TieLoads& loads) {
+  for (int c = 0; c < kCaseCount; ++c) {
+    values[c] = computes_case(loads, c) ? line.real(formats::kAllowableValueDomain) : line.real();
+  }
+}
+
 void read_towing(const ResultFile& file, ResultLine& line, TieLoads& loads) {
-  loads.towing_force = line.drawn();
+  loads.towing_force = loads.towing_flag == 1 ? line.drawn() : line.real();
   loads.sharing_count = read_sharing_count(file, line, loads.towing_flag);
 }
 
@@ -458,7 +474,12 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   formats::ResultLine l7 = file.line();
   h.allowable_displacement_switch =
       file.within_range(l7.integer(), formats::kCheckBoxDomain.low, formats::kCheckBoxDomain.high, "許容変位量SW");
-  for (double& value : h.allowable_displacement) value = l7.drawn();
+  // Allowable displacements the design does not check, or of a case it does
+  // not compute, are carried as the input held them.
+  for (int c = 0; c < kCaseCount; ++c) {
+    const bool checked = h.allowable_displacement_switch == 1 && case_computed(h, c);
+    h.allowable_displacement[c] = checked ? l7.drawn() : l7.real();
+  }
 
   formats::ResultLine l8 = file.line();
   h.superstructure_top_level = l8.drawn();
@@ -485,7 +506,7 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.ground_below_tie_flag = file.within_range(file.line().integer(), 0, 1, "タイ材下の地盤のフラグ");
 
   formats::ResultLine l14 = file.line();
-  h.towing_force = l14.drawn();
+  h.towing_force = h.towing_flag == 1 ? l14.drawn() : l14.real();
   h.sharing_count = read_sharing_count(file, l14, h.towing_flag);
 
   formats::ResultLine l15 = file.line();
@@ -540,7 +561,7 @@ void read_tie_rod_section(ResultFile& file, TieRodSection& r) {
 
   ResultLine l4 = file.line();
   read_quantities(l4, r.loads.tie_force);
-  read_values(l4, r.allowable_stress, formats::kAllowableValueDomain);
+  read_case_allowables(l4, r.allowable_stress, r.loads);
 
   ResultLine l5 = file.line();
   read_quantities(l5, r.required_diameter);
@@ -585,7 +606,7 @@ void read_wale_section(ResultFile& file, WaleSection& r) {
   r.governing_moment = l3.real(formats::kMomentDomain);
 
   ResultLine l4 = file.line();
-  read_values(l4, r.allowable_stress, formats::kAllowableValueDomain);
+  read_case_allowables(l4, r.allowable_stress, r.loads);
   r.governing_allowable = l4.real(formats::kAllowableValueDomain);
 
   ResultLine l5 = file.line();

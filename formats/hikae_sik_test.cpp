@@ -245,6 +245,44 @@ TEST(HikaeSikRoundTrip, TieMemberAndWales) {
   }
 }
 
+// The allowable values of a load case the anchorage does not compute, the
+// towing force without the towing case and the allowable displacements it
+// does not check are carried as the input held them; of a case computed and
+// checked, the same values are refused naming the line.
+TEST(HikaeSikRoundTrip, ValuesOfACaseNotComputedOrNotCheckedReadBackAsHeld) {
+  constexpr double kHeld = 1e11;
+  Values v;
+  TieRodSection rod{};
+  rod.service_years = 50;
+  rod.loads = tie_loads(2, 3, v);
+  fill(rod.allowable_stress, v);
+  fill(rod.stress, v);
+  rod.loads.towing_flag = 0;
+  rod.loads.sharing_count = 0;
+  rod.loads.towing_force = kHeld;
+  rod.allowable_stress[2] = kHeld;
+  const auto write_rod = [&rod](std::FILE* f) { write_tie_rod_section(f, rod); };
+  EXPECT_EQ(round_trip<TieRodSection>(write_rod, read_tie_rod_section), rod);
+
+  HikaeSikHeader h = header();
+  h.towing_flag = 0;
+  h.sharing_count = 0;
+  h.towing_force = kHeld;
+  h.allowable_displacement[2] = kHeld;
+  EXPECT_EQ(round_trip<HikaeSikHeader>([&](std::FILE* f) { write_header(f, h); }, read_anchorage_report_header), h);
+  h = header();
+  h.allowable_displacement_switch = 0;
+  h.allowable_displacement[0] = kHeld;
+  EXPECT_EQ(round_trip<HikaeSikHeader>([&](std::FILE* f) { write_header(f, h); }, read_anchorage_report_header), h);
+
+  rod.loads.towing_flag = 1;
+  rod.loads.sharing_count = 1;
+  rod.loads.towing_force = 10.0;
+  const Refusal refusal = refusal_of(write_rod, reading(read_tie_rod_section));
+  EXPECT_EQ(refusal.exit_code, 1);
+  EXPECT_NE(refusal.box.find("5行目の許容値(100000000000)"), std::string::npos) << refusal.box;
+}
+
 // A wale or tie rod far too weak for its load (a user-added wale of a tiny
 // Z), adopted when no candidate holds, has a stress of any size: it reads
 // back as written.

@@ -375,7 +375,11 @@ private:
         values[i] = v.finite();
       } else if (i == trial_value::kMoment && load == Load::Moment) {
         values[i] = v.moment();
-      } else if (i == trial_value::kDisplacement && load == Load::Displacement) {
+      } else if ((i == trial_value::kDisplacement || i == trial_value::kDisplacementLimit) &&
+                 load == Load::Displacement) {
+        // The allowable displacement is carried as the input held it where
+        // the design does not check the displacement; check_stresses()
+        // bounds it once the file's HTTRL row has said whether it does.
         values[i] = v.finite();
       } else {
         values[i] = v.real();
@@ -731,6 +735,7 @@ private:
     for (std::size_t t = 0; t < r_.anchor_trials.size() && t < anchor_sources_.size(); ++t) {
       check_trial_stresses(kHikaeTrlFileName, "HSGM", r_.anchor_trials[t].cases, anchor_sources_[t],
                            anchor_stress_rule(r_.anchor_trials[t]));
+      if (r_.displacement_checked == 1) check_displacement_limits(r_.anchor_trials[t].cases, anchor_sources_[t]);
     }
     for (std::size_t t = 0; t < r_.tie_trials.size(); ++t) {
       check_trial_stresses(kTaiharaTrlFileName, "T_TA", r_.tie_trials[t].cases, tie_sources_[t],
@@ -752,6 +757,18 @@ private:
       if ((source.cases_seen & (1U << k)) == 0) continue;
       if (auto fault = stress_outside_rule(cases[k], rule)) {
         fail_at(file, source.case_rows[k], std::string(case_key) + std::to_string(k + 1), fault->detail);
+      }
+    }
+  }
+
+  // The allowable displacement of each case row of an anchor trial, where the
+  // design checks the displacement: within kLargestResultQuantity.
+  template <class Cases>
+  void check_displacement_limits(const Cases& cases, const TrialSource& source) {
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+      if ((source.cases_seen & (1U << k)) == 0) continue;
+      if (!(std::fabs(cases[k][trial_value::kDisplacementLimit]) <= formats::kLargestResultQuantity)) {
+        fail_at(kHikaeTrlFileName, source.case_rows[k], "HSGM" + std::to_string(k + 1), "に範囲を超える値があります.");
       }
     }
   }

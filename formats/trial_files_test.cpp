@@ -426,6 +426,31 @@ TEST(StrictTrialReading, AnAnchorTrialsDisplacementIsReadWhateverItsSize) {
   }
 }
 
+// An anchor trial's allowable displacement is bounded where the design checks
+// the displacement (HTTRL 1) and read as the input held it where it does not.
+TEST(StrictTrialReading, AnAllowableDisplacementIsBoundedOnlyWhereItIsChecked) {
+  using namespace testing;
+  for (const char* checked : {"0", "1"}) {
+    SCOPED_TRACE(std::string("HTTRL,") + checked);
+    const std::string hikae = with_row(with_row(kHikaeSheetPileOneCase, "HTTRL,0", std::string("HTTRL,") + checked),
+                                       "HSGM1,50.250,33.1,180.0,1.234,5.000", "HSGM1,50.250,33.1,180.0,1.234,1e11");
+    test_support::ScratchFolder folder;
+    test_support::BoxRecorder boxes;
+    TrialResults r;
+    const int exit_code =
+        test_support::exit_code_of([&] { r = read_strict(kNeireOneCase, hikae, kTaiharaRodOneCase); });
+    if (std::string(checked) == "1") {
+      EXPECT_EQ(exit_code, 1);
+      EXPECT_NE(boxes.last_text().find("(HIKAE.TRL)の4行目(HSGM1)に範囲を超える値があります."), std::string::npos)
+          << boxes.last_text();
+    } else {
+      ASSERT_EQ(exit_code, 0) << boxes.last_text();
+      ASSERT_FALSE(r.anchor_trials.empty());
+      EXPECT_DOUBLE_EQ(r.anchor_trials[0].cases[0][trial_value::kDisplacementLimit], 1e11);
+    }
+  }
+}
+
 // A stress of a trial row is |M|/Z (|N|/A) of the row's moment (force) and
 // its trial's Z (area), as printed: one below 0, or another than that
 // quotient within the printed decimals, is refused naming the file and the

@@ -4,11 +4,10 @@
 // anchor pile group. The data of all three anchorage types are written
 // whatever the type; the type only picks whose values a few shared values carry.
 
-#include <iterator>
-
 #include "app/run/cal_hke_parts.h"
 #include "app/run/engine_values.h"
 #include "formats/anchorage_types.h"
+#include "project/anchorage_inputs.h"
 
 namespace run {
 
@@ -78,21 +77,15 @@ void fill_anchor_section(formats::CalHkeValues& v, const app::ProjectData& p, fo
   v.anchor_effective_width = anchorage.effective_width[1];
 }
 
-// The subgrade-reaction values by method code (0 to 6): the coefficient
-// given directly, or the N value, cohesion or E0 it is computed from.
-struct SubgradeValues {
-  double direct, n_yokoyama, n_1500, n_road_bridge, cohesion, e0, n_fukuoka;
-};
-
 // The ground-constant switch is the method code + 1; the coefficient line
 // carries the directly given value (method 0), the next line the value the
 // coefficient is computed from; the line that carries nothing holds 0.
-void fill_subgrade_values(formats::CalHkeValues& v, std::int16_t method, const SubgradeValues& values) {
+void fill_subgrade_values(formats::CalHkeValues& v, std::int16_t method, const app::KhInputs& inputs) {
+  constexpr int kGiven = 0;
+  const double* taken = app::kh_input_taken(inputs, method);
   v.kh_switch = method + 1;
-  v.subgrade_coefficient = method == 0 ? values.direct : 0.0;
-  const double from[] = {0.0,       values.n_yokoyama, values.n_1500, values.n_road_bridge, values.cohesion,
-                         values.e0, values.n_fukuoka};
-  v.kh_value = method >= 0 && method < static_cast<int>(std::size(from)) ? from[method] : 0.0;
+  v.subgrade_coefficient = method == kGiven ? *taken : 0.0;
+  v.kh_value = taken != nullptr && method != kGiven ? *taken : 0.0;
 }
 
 // The port-research-institute method: the constant given (switch 1), or
@@ -115,18 +108,14 @@ void fill_subgrade_block(formats::CalHkeValues& v, const app::ProjectData& p, fo
   const auto& a = p.anchorage;
   if (type != formats::kAnchorPile) {
     const auto& g = p.anchor_pile_group;
-    fill_subgrade_values(v, g.group_kh_method,
-                         {g.group_kh_direct, g.group_kh_n_yokoyama, g.group_kh_n_1500, g.group_kh_n_road_bridge,
-                          g.group_kh_cohesion, g.group_kh_e0, g.group_kh_n_fukuoka});
+    fill_subgrade_values(v, g.group_kh_method, app::group_kh_inputs(g));
     v.road_loading_width = 0.0;
     v.road_alpha = {g.group_alpha[0], g.group_alpha[1]};
     v.k_reduction = g.group_kh_reduction;
     return;
   }
   if (a.anchorage_embedment_method == kChang) {
-    fill_subgrade_values(
-        v, a.anchorage_kh_method,
-        {a.kh_direct, a.kh_n_yokoyama, a.kh_n_1500, a.kh_n_road_bridge, a.kh_cohesion, a.kh_e0, a.kh_n_fukuoka});
+    fill_subgrade_values(v, a.anchorage_kh_method, app::anchor_pile_kh_inputs(a));
     v.road_loading_width = a.road_bridge_loading_width;
     v.road_alpha = {a.road_bridge_alpha[0], a.road_bridge_alpha[1]};
   } else {

@@ -5,6 +5,7 @@
 
 #include "app/run/cal_hke_parts.h"
 #include "app/run/engine_values.h"
+#include "project/anchorage_inputs.h"
 
 namespace run {
 
@@ -58,46 +59,14 @@ void fill_backfill(formats::CalHkeValues& v, const app::SoilLayers& soil) {
   v.backfill_slope = soil.backfill_slope;
 }
 
-// V of a bored pile by its tip treatment: the N value or qu that the tip
-// resistance is computed from (0 for the fixed resistances).
-double bored_tip_value(const app::AnchorPileGroup& g, std::size_t pile) {
-  switch (g.bored_tip_method) {
-    case 1:
-      return g.bearing_n_values[2][pile];
-    case 2:
-      return g.bearing_n_values[3][pile];
-    case 3:
-      return g.bearing_n_values[4][pile];
-    case 5:
-      return g.bearing_qu[0][pile];
-    default:
-      return 0.0;
-  }
-}
-
 // The installation method of the group piles and, for driven, bored and
 // embedded piles, the values their bearing capacity needs (push-in pile
-// first, then pull-out pile).
+// first, then pull-out pile; 0 where the method takes none).
 void fill_pile_bearing(formats::CalHkeValues& v, const app::AnchorPileGroup& g) {
   v.installation_method = g.driving_method;
   for (const std::size_t pile : {0u, 1u}) {
-    auto& values = v.bearing.values[pile];
-    switch (g.driving_method) {
-      case 1:
-        values = {g.bearing_n_values[0][pile], g.bearing_n_values[1][pile]};
-        break;
-      case 2:
-        // The ratio a and the tip's mean N for the final blow; otherwise the
-        // value the tip resistance is computed from, and 0.
-        values = g.bored_tip_method == 1 ? std::array<double, 2>{g.bored_ratio[pile], bored_tip_value(g, pile)}
-                                         : std::array<double, 2>{bored_tip_value(g, pile), 0.0};
-        break;
-      case 3:
-        values = {g.embedded_eta[pile], g.bearing_n_values[5][pile]};
-        break;
-      default:
-        break;  // cast-in-place pile: no values
-    }
+    const std::array<const double*, 2> inputs = app::bearing_inputs(g, pile);
+    for (std::size_t k = 0; k < inputs.size(); ++k) v.bearing.values[pile][k] = inputs[k] ? *inputs[k] : 0.0;
   }
   if (g.driving_method == 2) {
     v.bearing.tip_treatment = g.bored_tip_method;

@@ -12,6 +12,7 @@
 #include "formats/given_corrosion_loss.h"
 #include "formats/item_file.h"
 #include "platform/text.h"
+#include "project/anchorage_inputs.h"
 #include "project/other_forces.h"
 #include "project/project_layout.h"
 
@@ -30,6 +31,14 @@ constexpr std::size_t kPlatePassivePressures = arb_plate_passive;
 // The front wall of steel pipe sheet piles, as the page numbers the wall's
 // kinds (from 0; the engines' files from 1).
 constexpr std::int16_t kPipeSheetPileWall = formats::kPipeSheetPiles - 1;
+
+// The residual water level given on the basic page (the third of the design
+// water levels), by the third of the page's ways of setting it.
+constexpr std::int16_t kResidualGiven = 2;
+constexpr std::size_t kGivenResidualLevel = 2;
+
+// The virtual sea bottom given at its levels, not found at the balance point.
+constexpr std::int16_t kVirtualBottomGiven = 1;
 
 // The largest magnitude of a real of the snapshot that the design works
 // with: levels, lengths, loads, rates, strengths and section properties of a
@@ -155,7 +164,8 @@ bool in_soil_not_in_use(const double* field, const app::ProjectData& project) {
   const bool replacement = soil.replacement_soil == 1;
   const bool plate = app::anchorage_type_of(project.basic_conditions) == formats::kAnchorPlate;
   if (!replacement &&
-      (lies_in(field, soil.replacement_layers) || lies_in(field, soil.replacement_pile_soil) ||
+      (lies_in(field, soil.replacement_soil_properties) || lies_in(field, soil.replacement_surcharge) ||
+       lies_in(field, soil.replacement_layers) || lies_in(field, soil.replacement_pile_soil) ||
        field == &soil.backfill_top_level || field == &soil.backfill_bottom_level || field == &soil.backfill_top_width ||
        field == &soil.backfill_slope || lies_in(field, tables[kReplacementPressures]))) {
     return true;
@@ -164,13 +174,51 @@ bool in_soil_not_in_use(const double* field, const app::ProjectData& project) {
   return !plate && (lies_in(field, tables[kPlateActivePressures]) || lies_in(field, tables[kPlatePassivePressures]));
 }
 
+// Whether `field` is a value of a load case the design does not compute
+// (normal, seismic, towing): the towing force, the case's virtual sea bottom, the allowable
+// stresses of the tie rod, the wale and the anchor pile, and the anchorage's
+// allowable displacement.
+bool of_case_not_computed(const double* field, const app::ProjectData& project) {
+  const app::BasicConditions& basic = project.basic_conditions;
+  const app::TieAndWale& tie = project.tie_and_wale;
+  if (basic.case_towing != 1 && field == &basic.towing_force) return true;
+  const std::array<std::int16_t, 3> computed = {basic.case_normal, basic.case_seismic, basic.case_towing};
+  for (std::size_t c = 0; c < computed.size(); ++c) {
+    if (computed[c] == 1) continue;
+    if (lies_in(field, tie.tie_rod_allowable_stress[c]) || field == &tie.wale_allowable_stress[c] ||
+        field == &project.anchorage.anchorage_allowable_stress[c] ||
+        field == &project.anchorage.allowable_displacement[c] ||
+        field == &project.front_sheet_pile.virtual_seabed_level[c]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether `field` is a value whose box its page opens only by a choice the
+// design did not make: the residual water level of a design that does not
+// give it, the virtual sea bottom's levels of a design that does not give
+// them, the distance from the wall to the anchorage of a design that does not
+// give it, or the allowable displacements of a design that does not check
+// the anchorage's displacement.
+bool of_choice_not_made(const double* field, const app::ProjectData& project) {
+  const app::BasicConditions& basic = project.basic_conditions;
+  return (basic.residual_water_method != kResidualGiven && field == &basic.design_water_level[kGivenResidualLevel]) ||
+         (project.front_sheet_pile.virtual_seabed_method != kVirtualBottomGiven &&
+          lies_in(field, project.front_sheet_pile.virtual_seabed_level)) ||
+         (project.tie_and_wale.pile_distance_input != 1 && field == &project.tie_and_wale.pile_distance) ||
+         (project.anchorage.displacement_check != 1 && lies_in(field, project.anchorage.allowable_displacement));
+}
+
 // Whether `field` is a value of the design's pages that no program of the
 // design works with, left unlisted: a pipe sheet pile's row of a front wall
 // of another kind, a factor of the design seismic coefficient where the
 // coefficient is given (or the design has no seismic case), a tie rod's
-// allowable stress of another tie kind, or the level of a row of other
-// forces that does not act in the calculation.
+// allowable stress of another tie kind, the level of a row of other forces
+// that does not act in the calculation, a value of a load case not computed
+// or one whose box opens by a choice the design did not make.
 bool in_pages_not_in_use(const double* field, const app::ProjectData& project) {
+  if (of_case_not_computed(field, project) || of_choice_not_made(field, project)) return true;
   if (project.front_sheet_pile.front_pile_designation != kPipeSheetPileWall &&
       lies_in(field, project.front_sheet_pile.pipe_sheet_piles)) {
     return true;
@@ -266,12 +314,50 @@ const std::vector<PileValues> kHSections = {
     &app::AnchorPileGroup::group_h_modulus,      &app::AnchorPileGroup::group_h_extra,
     &app::AnchorPileGroup::group_h_batter};
 
-// The coupled piles' section of the kind the design does not drive.
+// The values of `inputs` other than the one the ground constant's method
+// `method` takes (every one where `taken_at_all` is false).
+std::vector<const double*> kh_inputs_not_taken(const app::KhInputs& inputs, int method, bool taken_at_all) {
+  const double* taken = taken_at_all ? app::kh_input_taken(inputs, method) : nullptr;
+  std::vector<const double*> held;
+  for (const double* value : inputs) {
+    if (value != taken) held.push_back(value);
+  }
+  return held;
+}
+
+// An anchor pile's values that its ground constant kh is not given as or
+// computed from: those of the methods not chosen, and all of them where the
+// pile is not computed by Chang's method.
+std::vector<const double*> kh_inputs_not_taken(const app::Anchorage& anchorage) {
+  constexpr std::int16_t kChangMethod = 2;
+  return kh_inputs_not_taken(app::anchor_pile_kh_inputs(anchorage), anchorage.anchorage_kh_method,
+                             anchorage.anchorage_embedment_method == kChangMethod);
+}
+
+// The coupled piles' section of the kind the design does not drive, the
+// values of the ground-constant methods not chosen, and the bearing values
+// that their installation method (and tip treatment) does not take.
 std::vector<const double*> group_values_not_in_use(const app::AnchorPileGroup& group) {
   std::vector<const double*> held;
   for (PileValues piles : group.group_pile_kind == formats::kGroupPipePiles ? kHSections : kPipeSections) {
     for (const double& value : group.*piles) held.push_back(&value);
   }
+  for (const double* value : kh_inputs_not_taken(app::group_kh_inputs(group), group.group_kh_method, true)) {
+    held.push_back(value);
+  }
+  std::vector<const double*> taken;
+  for (const std::size_t pile : {0u, 1u}) {
+    for (const double* value : app::bearing_inputs(group, pile)) taken.push_back(value);
+  }
+  const auto add_untaken = [&held, &taken](const app::Doubles<3>& values) {
+    for (const double& value : values) {
+      if (std::find(taken.begin(), taken.end(), &value) == taken.end()) held.push_back(&value);
+    }
+  };
+  add_untaken(group.embedded_eta);
+  add_untaken(group.bored_ratio);
+  for (const app::Doubles<3>& values : group.bearing_n_values) add_untaken(values);
+  for (const app::Doubles<3>& values : group.bearing_qu) add_untaken(values);
   return held;
 }
 
@@ -295,6 +381,7 @@ bool left_as_held(const double* field, const app::ProjectData& project) {
   const auto add = [&hidden](const std::vector<const double*>& more) {
     hidden.insert(hidden.end(), more.begin(), more.end());
   };
+  if (type == formats::kAnchorPile) add(kh_inputs_not_taken(project.anchorage));
   if (type == formats::kAnchorPlate) add(plate_values_not_in_use(project.anchor_plate, project.basic_conditions));
   if (type == formats::kAnchorPileGroup) add(group_values_not_in_use(project.anchor_pile_group));
   return in_soil_not_in_use(field, project) || in_pages_not_in_use(field, project) ||

@@ -910,6 +910,12 @@ TEST_F(ReadDesignConditions, SectionDataTheDesignDoesNotUseAreReadAsHeld) {
        [](P& p) -> double& { return p.arbitrary_pressure.arbitrary_tables[0][0].pressures[0][0]; }, true},
       {"a plate's given pressure under an anchor pile", pile, 1, 1,
        [](P& p) -> double& { return p.arbitrary_pressure.arbitrary_tables[4][0].levels[1][0]; }, true},
+      {"the replacement zone's saturated unit weight", pile, 0, 1,
+       [](P& p) -> double& { return p.soil_layers.replacement_soil_properties[0]; }, true},
+      {"the replacement zone's seismic surcharge", pile, 0, 1,
+       [](P& p) -> double& { return p.soil_layers.replacement_surcharge[1]; }, true},
+      {"its own replacement zone's φ", pile, 1, 1,
+       [](P& p) -> double& { return p.soil_layers.replacement_soil_properties[2]; }, false},
       {"its own replacement layer's level", pile, 1, 1,
        [](P& p) -> double& { return p.soil_layers.replacement_layers[0].top_level; }, false},
       {"its own backfill zone's slope", pile, 1, 0, [](P& p) -> double& { return p.soil_layers.backfill_slope; },
@@ -934,13 +940,17 @@ TEST_F(ReadDesignConditions, SectionDataTheDesignDoesNotUseAreReadAsHeld) {
   }
 }
 
-// Values of the front wall's, the seismic, the tie and the other forces'
-// pages that the design does not work with are read back as held, beyond
+// Values of the front wall's, the seismic, the tie, the other forces' and the
+// anchorages' pages that the design does not work with (another kind's, a
+// load case's not computed, a method's not chosen) are read back as held, beyond
 // any quay wall's values as a damaged file may hold them; the same fields in
 // use are refused.
 TEST_F(ReadDesignConditions, PageValuesTheDesignDoesNotUseAreReadAsHeld) {
   constexpr double kFar = 1e13;
   using P = app::ProjectData;
+  static constexpr auto of_type = [](P& p, formats::AnchorageType type) {
+    p.basic_conditions.anchorage_type = static_cast<std::int16_t>(formats::anchorage_code(type));
+  };
   const struct {
     const char* what;
     std::function<void(P&)> design;
@@ -971,7 +981,11 @@ TEST_F(ReadDesignConditions, PageValuesTheDesignDoesNotUseAreReadAsHeld) {
        [](P& p) -> double& { return p.seismic_conditions.regional_kh_factors[2]; }, false},
       {"a tie rod's allowable stress under a tie cable", [](P& p) { p.tie_and_wale.tie_kind = 2; },
        [](P& p) -> double& { return p.tie_and_wale.tie_rod_allowable_stress[0][0]; }, true},
-      {"a tie rod's allowable stress under a tie rod", [](P& p) { p.tie_and_wale.tie_kind = 0; },
+      {"a tie rod's allowable stress under a tie rod",
+       [](P& p) {
+         p.tie_and_wale.tie_kind = 0;
+         p.basic_conditions.case_normal = 1;
+       },
        [](P& p) -> double& { return p.tie_and_wale.tie_rod_allowable_stress[0][0]; }, false},
       {"the level of a row of other forces without a force",
        [](P& p) { p.other_forces.seismic_forces[1].horizontal_force = 0.0; },
@@ -981,6 +995,117 @@ TEST_F(ReadDesignConditions, PageValuesTheDesignDoesNotUseAreReadAsHeld) {
        [](P& p) -> double& { return p.other_forces.normal_forces[0].acting_level; }, true},
       {"the level of an acting force", [](P& p) { p.other_forces.normal_forces[0].horizontal_force = 5.0; },
        [](P& p) -> double& { return p.other_forces.normal_forces[0].acting_level; }, false},
+      // Values of a load case the design does not compute.
+      {"the towing force without the towing case", [](P& p) { p.basic_conditions.case_towing = 0; },
+       [](P& p) -> double& { return p.basic_conditions.towing_force; }, true},
+      {"the towing force of the towing case", [](P& p) { p.basic_conditions.case_towing = 1; },
+       [](P& p) -> double& { return p.basic_conditions.towing_force; }, false},
+      {"a tie rod's towing allowable stress without the towing case",
+       [](P& p) {
+         p.tie_and_wale.tie_kind = 0;
+         p.basic_conditions.case_towing = 0;
+       },
+       [](P& p) -> double& { return p.tie_and_wale.tie_rod_allowable_stress[2][0]; }, true},
+      {"a tie rod's seismic allowable stress of the seismic case",
+       [](P& p) {
+         p.tie_and_wale.tie_kind = 0;
+         p.basic_conditions.case_seismic = 1;
+       },
+       [](P& p) -> double& { return p.tie_and_wale.tie_rod_allowable_stress[1][1]; }, false},
+      {"the wale's towing allowable stress without the towing case", [](P& p) { p.basic_conditions.case_towing = 0; },
+       [](P& p) -> double& { return p.tie_and_wale.wale_allowable_stress[2]; }, true},
+      {"the wale's normal allowable stress", [](P& p) { p.basic_conditions.case_normal = 1; },
+       [](P& p) -> double& { return p.tie_and_wale.wale_allowable_stress[0]; }, false},
+      {"the seismic virtual sea bottom without the seismic case",
+       [](P& p) {
+         p.front_sheet_pile.virtual_seabed_method = 1;
+         p.basic_conditions.case_seismic = 0;
+       },
+       [](P& p) -> double& { return p.front_sheet_pile.virtual_seabed_level[1]; }, true},
+      // Values whose box opens by a choice the design did not make.
+      {"the virtual sea bottom found at the balance point", [](P& p) { p.front_sheet_pile.virtual_seabed_method = 0; },
+       [](P& p) -> double& { return p.front_sheet_pile.virtual_seabed_level[0]; }, true},
+      {"the virtual sea bottom given",
+       [](P& p) {
+         p.front_sheet_pile.virtual_seabed_method = 1;
+         p.basic_conditions.case_normal = 1;
+       },
+       [](P& p) -> double& { return p.front_sheet_pile.virtual_seabed_level[0]; }, false},
+      {"the residual water level found from H.W.L. and L.W.L.",
+       [](P& p) { p.basic_conditions.residual_water_method = 0; },
+       [](P& p) -> double& { return p.basic_conditions.design_water_level[2]; }, true},
+      {"the residual water level given", [](P& p) { p.basic_conditions.residual_water_method = 2; },
+       [](P& p) -> double& { return p.basic_conditions.design_water_level[2]; }, false},
+      {"the distance to the anchorage computed", [](P& p) { p.tie_and_wale.pile_distance_input = 0; },
+       [](P& p) -> double& { return p.tie_and_wale.pile_distance; }, true},
+      {"the distance to the anchorage given", [](P& p) { p.tie_and_wale.pile_distance_input = 1; },
+       [](P& p) -> double& { return p.tie_and_wale.pile_distance; }, false},
+      {"an anchor pile's allowable displacement not checked",
+       [](P& p) {
+         of_type(p, formats::kAnchorPile);
+         p.anchorage.displacement_check = 0;
+       },
+       [](P& p) -> double& { return p.anchorage.allowable_displacement[0]; }, true},
+      {"an anchor pile's allowable displacement checked",
+       [](P& p) {
+         of_type(p, formats::kAnchorPile);
+         p.anchorage.displacement_check = 1;
+         p.basic_conditions.case_normal = 1;
+       },
+       [](P& p) -> double& { return p.anchorage.allowable_displacement[0]; }, false},
+      {"an anchor pile's towing allowable stress without the towing case",
+       [](P& p) {
+         of_type(p, formats::kAnchorPile);
+         p.basic_conditions.case_towing = 0;
+       },
+       [](P& p) -> double& { return p.anchorage.anchorage_allowable_stress[2]; }, true},
+      // The ground constant and the bearing values of methods not chosen.
+      {"an anchor pile's kh given under kh from N",
+       [](P& p) {
+         of_type(p, formats::kAnchorPile);
+         p.anchorage.anchorage_embedment_method = 2;
+         p.anchorage.anchorage_kh_method = 1;
+       },
+       [](P& p) -> double& { return p.anchorage.kh_direct; }, true},
+      {"an anchor pile's N of its kh method",
+       [](P& p) {
+         of_type(p, formats::kAnchorPile);
+         p.anchorage.anchorage_embedment_method = 2;
+         p.anchorage.anchorage_kh_method = 1;
+       },
+       [](P& p) -> double& { return p.anchorage.kh_n_yokoyama; }, false},
+      {"an anchor pile's kh cohesion outside Chang's method",
+       [](P& p) {
+         of_type(p, formats::kAnchorPile);
+         p.anchorage.anchorage_embedment_method = 0;
+         p.anchorage.anchorage_kh_method = 4;
+       },
+       [](P& p) -> double& { return p.anchorage.kh_cohesion; }, true},
+      {"the coupled piles' E0 under kh given",
+       [](P& p) {
+         of_type(p, formats::kAnchorPileGroup);
+         p.anchor_pile_group.group_kh_method = 0;
+       },
+       [](P& p) -> double& { return p.anchor_pile_group.group_kh_e0; }, true},
+      {"a bored pile's tip N under driven piles",
+       [](P& p) {
+         of_type(p, formats::kAnchorPileGroup);
+         p.anchor_pile_group.driving_method = 1;
+       },
+       [](P& p) -> double& { return p.anchor_pile_group.bearing_n_values[4][1]; }, true},
+      {"a driven pull-out pile's N",
+       [](P& p) {
+         of_type(p, formats::kAnchorPileGroup);
+         p.anchor_pile_group.driving_method = 1;
+       },
+       [](P& p) -> double& { return p.anchor_pile_group.bearing_n_values[1][1]; }, false},
+      {"a bored pile's tip N of its tip treatment",
+       [](P& p) {
+         of_type(p, formats::kAnchorPileGroup);
+         p.anchor_pile_group.driving_method = 2;
+         p.anchor_pile_group.bored_tip_method = 3;
+       },
+       [](P& p) -> double& { return p.anchor_pile_group.bearing_n_values[4][0]; }, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.what) + (c.read ? ", read" : ", refused"));
