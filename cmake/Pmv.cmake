@@ -75,6 +75,17 @@ function(pmv_test_options target)
   endif()
 endfunction()
 
+# pmv_tool(target): a program no test runs (a generator of data/, the
+# benchmark). The sanitizer build is the test build: there it is built only
+# when asked for by name, which spares every build of the tests its compile
+# and sanitized link.
+function(pmv_tool target)
+  pmv_target(${target})
+  if(PMV_SANITIZE)
+    set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+endfunction()
+
 # A target whose literals stay UTF-8 (the Qt view only).
 function(pmv_target_utf8 target)
   pmv_common_options(${target})

@@ -14,6 +14,7 @@
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -32,7 +33,7 @@ protected:
       fs::copy_file(entry.path(), folder_.path() / entry.path().filename(), fs::copy_options::overwrite_existing);
     }
     for (const char* program : {"EPRESS", "NEIRE", "HIKAE", "ANCREP", "CANDPICK", "FAILANG"}) {
-      fs::copy_file(test_support::program_folder() / program, folder_.path() / program);
+      test_support::lay_out_program(test_support::program_folder(), folder_.path(), program);
     }
     // Unattended: every question takes the answer that stops safely.
     test_support::write_file(folder_.path() / "ANSWERS.TXT", "");

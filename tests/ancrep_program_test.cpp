@@ -10,6 +10,7 @@
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +22,7 @@ using test_support::ScratchFolder;
 using test_support::write_file;
 
 platform::process::Outcome run_ancrep(const ScratchFolder& folder) {
-  fs::copy_file(test_support::program_folder() / "ANCREP", folder.path() / "ANCREP");
+  test_support::lay_out_program(test_support::program_folder(), folder.path(), "ANCREP");
   return platform::process::run(folder.path() / "ANCREP", {}, folder.path());
 }
 

@@ -111,12 +111,7 @@ protected:
     fs::remove_all(*folder_);
     fs::create_directories(*folder_);
     test_support::copy_shipped_data(*folder_);
-    for (const auto& step : run::kChain) {
-      fs::copy_file(test_support::program_folder() / std::string(step.program), *folder_ / std::string(step.program));
-    }
-    for (const char* program : {"CANDPICK", "FAILANG"}) {
-      fs::copy_file(test_support::program_folder() / program, *folder_ / program);
-    }
+    test_support::copy_chain_programs(test_support::program_folder(), *folder_);
     std::ofstream(*folder_ / "ANSWERS.TXT");
     ::setenv("PMV_SCRIPT", (*folder_ / "ANSWERS.TXT").c_str(), 1);
     commands::ConsoleSession session;
@@ -728,7 +723,7 @@ TEST_F(DamagedInput, SeededDamageOfTheViewersFilesEndsSoundly) {
   fs::remove_all(viewer);
   fs::create_directories(viewer);
   test_support::copy_viewer_data(viewer);
-  fs::copy_file(test_support::program_folder() / "VIEWQVE2", viewer / "VIEWQVE2");
+  test_support::lay_out_program(test_support::program_folder(), viewer, "VIEWQVE2");
   for (const auto& [name, bytes] : *intact_) {
     const std::string extension = fs::path(name).extension().string();
     if (extension == ".PZK" || extension == ".PFM" || name == "RQDX3031.PDT" || name == "RQDX1000.PDT") {

@@ -47,7 +47,7 @@ protected:
     const fs::path sample = test_support::source_folder() / "tests" / "fixtures" / "sample";
     for (const char* name : {"CAL_DAT.DAT", "CAL_NIR.DAT", "CAL_FILE.INF"}) fs::copy_file(sample / name, name);
     for (const char* program : {"EPRESS", "CANDPICK", "FAILANG", "PRESREP", "NEIRE", "EMBREP"}) {
-      fs::copy_file(test_support::program_folder() / program, program);
+      test_support::lay_out_program(test_support::program_folder(), ".", program);
     }
   }
   void TearDown() override { ::unsetenv("PMV_SCRIPT"); }

@@ -41,7 +41,7 @@ protected:
       fs::copy_file(sample / name, folder_ / name);
     }
     for (const char* program : {"EPRESS", "NEIRE", "HIKAE", "CANDPICK", "FAILANG"}) {
-      fs::copy_file(test_support::program_folder() / program, folder_ / program);
+      test_support::lay_out_program(test_support::program_folder(), folder_, program);
     }
     // Unattended: every question takes the answer that stops safely.
     std::ofstream(folder_ / "ANSWERS.TXT");

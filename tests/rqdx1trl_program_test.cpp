@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "tests/support/chapter_grammar.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -20,7 +21,7 @@ namespace fixtures = formats::testing;
 using test_support::ScratchFolder;
 
 platform::process::Outcome run_rqdx1trl(const ScratchFolder& folder) {
-  fs::copy_file(test_support::program_folder() / "RQDX1TRL", folder.path() / "RQDX1TRL");
+  test_support::lay_out_program(test_support::program_folder(), folder.path(), "RQDX1TRL");
   return platform::process::run(folder.path() / "RQDX1TRL", {}, folder.path());
 }
 

@@ -30,12 +30,8 @@ protected:
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     test_support::copy_shipped_data(folder_);
-    for (const auto& step : run::kChain) {
-      fs::copy_file(test_support::program_folder() / std::string(step.program), folder_ / std::string(step.program));
-    }
-    for (const char* program : {"CANDPICK", "FAILANG", "VIEWQVE2"}) {
-      fs::copy_file(test_support::program_folder() / program, folder_ / program);
-    }
+    test_support::copy_chain_programs(test_support::program_folder(), folder_);
+    test_support::lay_out_program(test_support::program_folder(), folder_, "VIEWQVE2");
     // Unattended: every question of the engines takes the answer that stops safely.
     std::ofstream(folder_ / "ANSWERS.TXT");
     ::setenv("PMV_SCRIPT", (folder_ / "ANSWERS.TXT").c_str(), 1);

@@ -42,12 +42,8 @@ protected:
     for (const auto& entry : fs::directory_iterator(test_support::source_folder() / "data" / "templates")) {
       fs::copy_file(entry.path(), folder_ / entry.path().filename());
     }
-    for (const auto& step : run::kChain) {
-      fs::copy_file(test_support::program_folder() / std::string(step.program), folder_ / std::string(step.program));
-    }
-    for (const char* program : {"CANDPICK", "FAILANG", "VIEWQVE2"}) {
-      fs::copy_file(test_support::program_folder() / program, folder_ / program);
-    }
+    test_support::copy_chain_programs(test_support::program_folder(), folder_);
+    test_support::lay_out_program(test_support::program_folder(), folder_, "VIEWQVE2");
     std::ofstream(folder_ / "ANSWERS.TXT");
     ::setenv("PMV_SCRIPT", (folder_ / "ANSWERS.TXT").c_str(), 1);
   }

@@ -7,11 +7,12 @@
 // The designs run on the chain's release programs: what is checked here is
 // what the programs compute and print at the bounds, the same in both
 // builds, and a sanitized start of a program costs some twenty times what
-// the program then does on a design. The designs that take the engines'
-// tables to their longest run on the sanitized programs (LongestTables). The
-// main program's Run, the main window's pages, which refuse the designs
-// beyond, and the template check are those of the sanitizer build, and the
-// other tests of tests/ run the samples through the sanitized programs.
+// the program then does on a design. Those programs check every index of
+// the standard containers, so a design that takes an engine's table to its
+// longest stops where an index passes the table's end. The main program's
+// Run, the main window's pages, which refuse the designs beyond, and the
+// template check are those of the sanitizer build, and the other tests of
+// tests/ run the samples through the sanitized programs.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -1071,16 +1072,13 @@ protected:
     fs::create_directories(folder_);
     test_support::copy_shipped_data(folder_);
     test_support::copy_viewer_data(folder_);
-    test_support::copy_chain_programs(programs(), folder_);
+    test_support::copy_chain_programs(test_support::release_program_folder(), folder_);
     ::setenv("PMV_SCRIPT", (folder_ / "ANSWERS.TXT").c_str(), 1);
   }
   void TearDown() override {
     ::unsetenv("PMV_SCRIPT");
     fs::remove_all(folder_);
   }
-
-  // The folder of the chain's programs the designs run on.
-  virtual fs::path programs() const { return test_support::release_program_folder(); }
 
   // What opening `design` wrote to standard error, where a catalog or a
   // companion file the opening reads refuses it.
@@ -1172,14 +1170,6 @@ protected:
   }
 
   fs::path folder_;
-};
-
-// The designs that take the engines' tables to their longest, over the span
-// of levels and down to the longest wall, run on the sanitized programs,
-// where an index past the end of a table shows.
-class LongestTables : public ValueBoundEdges {
-protected:
-  fs::path programs() const override { return test_support::program_folder(); }
 };
 
 // One test per case of kCases, so that the shards of this executable share
@@ -1942,7 +1932,7 @@ std::size_t widest_strip_moment(const fs::path& folder) {
 // once ran beyond their slots, the moment into the running total after it;
 // with an other force, the summary's line of that moment and its total ran
 // beyond the page). A metre deeper Run refuses the profile.
-TEST_F(LongestTables, ADesignSpanningTheLevelsToTheirBoundRunsWithItsReportWholeAndJustBeyondIsRefusedByRun) {
+TEST_F(ValueBoundEdges, ADesignSpanningTheLevelsToTheirBoundRunsWithItsReportWholeAndJustBeyondIsRefusedByRun) {
   constexpr std::size_t kStripMomentSlot = 16;
   for (const DeepDesign& d : kDeepDesigns) {
     SCOPED_TRACE(d.what);
@@ -2061,7 +2051,7 @@ TEST_F(ValueBoundEdges, ABackfillZoneWiderThanTheAnchorageEnginesInputStopsTheEn
 // seismic case for 989.206 m below the sea bottom, a wall of 999.000 m whose
 // tip lies at -10957.000; at 69.9 its length of 1000.500 m stops the
 // embedment engine naming it.
-TEST_F(LongestTables, WallsAtTheLowestLevelsRunWithTheirTipsFarBelowWholeToTheLongestWallPrinted) {
+TEST_F(ValueBoundEdges, WallsAtTheLowestLevelsRunWithTheirTipsFarBelowWholeToTheLongestWallPrinted) {
   const auto deflection_curve = [](double factor) {
     return [factor](app::ProjectData& p) {
       p.basic_conditions.embedment_method = kDeflectionCurveMethod;

@@ -290,7 +290,9 @@ public:
   void SetUp() override {
     test_support::copy_shipped_data(".");
     input_ = test_support::read_crlf_lines(test_support::source_folder() / "tests/fixtures/sample/CAL_HKE.DAT");
-    for (const char* program : {"HIKAE", "FAILANG"}) fs::copy_file(test_support::program_folder() / program, program);
+    for (const char* program : {"HIKAE", "FAILANG"}) {
+      test_support::lay_out_program(test_support::program_folder(), ".", program);
+    }
     answers("");
   }
   void TearDown() override { ::unsetenv("PMV_SCRIPT"); }

@@ -16,6 +16,7 @@
 #include "tests/support/files.h"
 #include "tests/support/neire_sik_walk.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/shipped_data.h"
 #include "tests/support/test_paths.h"
 
 namespace neire {
@@ -41,7 +42,7 @@ protected:
       replace_in("CAL_NIR.DAT", " 1 $矢板計算SW", " 2 $矢板計算SW");
     }
     for (const char* program : {"EPRESS", "CANDPICK", "FAILANG"}) {
-      fs::copy_file(test_support::program_folder() / program, program, fs::copy_options::overwrite_existing);
+      test_support::lay_out_program(test_support::program_folder(), ".", program);
     }
     std::ofstream("ANSWERS.TXT");
     ::setenv("PMV_SCRIPT", (folder_.path() / "ANSWERS.TXT").c_str(), 1);

@@ -1,6 +1,7 @@
 #include "tests/support/shipped_data.h"
 
 #include <string>
+#include <system_error>
 
 #include "app/run/chain.h"
 #include "tests/support/test_paths.h"
@@ -26,13 +27,17 @@ void copy_viewer_data(const std::filesystem::path& into) {
   }
 }
 
-void copy_chain_programs(const std::filesystem::path& from, const std::filesystem::path& into) {
+void lay_out_program(const std::filesystem::path& from, const std::filesystem::path& into, const std::string& program) {
   namespace fs = std::filesystem;
-  const auto copy = [&](const std::string& program) {
-    fs::copy_file(from / program, into / program, fs::copy_options::overwrite_existing);
-  };
-  for (const auto& step : run::kChain) copy(std::string(step.program));
-  for (const char* program : {"CANDPICK", "FAILANG"}) copy(program);
+  fs::remove(into / program);
+  std::error_code other_file_system;
+  fs::create_hard_link(from / program, into / program, other_file_system);
+  if (other_file_system) fs::copy_file(from / program, into / program);
+}
+
+void copy_chain_programs(const std::filesystem::path& from, const std::filesystem::path& into) {
+  for (const auto& step : run::kChain) lay_out_program(from, into, std::string(step.program));
+  for (const char* program : {"CANDPICK", "FAILANG"}) lay_out_program(from, into, program);
 }
 
 }  // namespace test_support

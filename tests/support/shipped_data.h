@@ -4,6 +4,7 @@
 // README.md (the templates folder is the viewer's, not copied here).
 
 #include <filesystem>
+#include <string>
 
 namespace test_support {
 
@@ -13,9 +14,16 @@ void copy_shipped_data(const std::filesystem::path& into);
 // (data/templates) and static figures (data/figures).
 void copy_viewer_data(const std::filesystem::path& into);
 
+// The program `program` of the program folder `from` put into `into` in
+// place of any file of that name there: a hard link where both folders lie
+// on one file system, else a copy. A sanitized program is megabytes, which
+// a link does not copy; the file there before is removed, not written
+// through, so the build's program stays as built.
+void lay_out_program(const std::filesystem::path& from, const std::filesystem::path& into, const std::string& program);
+
 // The programs Run starts (the nine of the chain) and the stand-ins CANDPICK
-// and FAILANG, which the engines start, copied from the program folder `from`
-// over any of them already in `into`.
+// and FAILANG, which the engines start, laid out from the program folder
+// `from` in `into` (lay_out_program).
 void copy_chain_programs(const std::filesystem::path& from, const std::filesystem::path& into);
 
 }  // namespace test_support
