@@ -830,8 +830,11 @@ void widest_group_pipes(app::ProjectData& p, double thickness) {
 // open at 1000 m).
 constexpr double kWidestGivenWidth = 999.999;
 
+// The N of the densest ground the coupled piles' bounds were found in.
+constexpr double kDensestGroundN = 120.5;
+
 // The largest capacities the bearing chapter prints: pipes of the largest
-// diameter, every N at its bound, both tips 10 m above the bottom of a profile
+// diameter, every N that dense, both tips 10 m above the bottom of a profile
 // as deep as the levels in use may lie apart, in the bearing sand, and both
 // piles battered as far as they may lean (the longest along their axes).
 void deepest_widest_piles_in_the_densest_ground(app::ProjectData& p) {
@@ -841,8 +844,8 @@ void deepest_widest_piles_in_the_densest_ground(app::ProjectData& p) {
   const double bottom = p.basic_conditions.superstructure_top_level - formats::kLargestLevelSpan;
   p.basic_conditions.last_layer_bottom_level = bottom;
   g.group_pipe_bottom_level = {bottom + 10.0, bottom + 10.0, 0.0};
-  for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = formats::kNValueDomain.high;
-  for (auto& n : g.bearing_n_values) n = {formats::kNValueDomain.high, formats::kNValueDomain.high, 0.0};
+  for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = kDensestGroundN;
+  for (auto& n : g.bearing_n_values) n = {kDensestGroundN, kDensestGroundN, 0.0};
 }
 
 // A river design holding, on the corrosion page its mode hides, rates of

@@ -113,7 +113,7 @@ void stop_if_found_n_beyond_given(const pile_group_design& group, int k, int p, 
   for (int j = 0; j < segments.count; ++j) {
     const double to = from + segments.length[j];
     const double cohesion = segments.cohesion[j];
-    if (cohesion != 0.0 && segments.soil[j] > formats::kNValueDomain.high) {
+    if (cohesion != 0.0 && !formats::holds(formats::kNValueDomain, segments.soil[j])) {
       char text[1024];
       std::snprintf(text, sizeof text,
                     "(ERROR)-%sの%sの周面摩擦で、組杭のタイ材取付け高から杭軸に沿って %1.3f～%1.3f m の"

@@ -143,17 +143,18 @@ TEST_F(GroupBearingFixture, NoSupportingLayerMakesNoRecords) {
 
 // An embedded pile's clay without an N takes N = 2·c·X/1000, from the mean
 // cohesion along its segment or, once the layers are prepared, from the
-// layer's mid-depth: c = 34 either way, the clay lying whole along the pile.
-// An N up to the largest a layer may be given runs; beyond it the run stops
-// naming c, X and the N found.
+// layer's mid-depth: c = 100 either way, the clay lying whole along the pile.
+// An N up to the largest a layer may be given runs; from 10000 on, where the
+// N fields end, the run stops naming c, X and the N found.
 TEST_F(GroupBearingFixture, AnEmbeddedPilesClayNFoundBeyondTheGivenNsStopsTheRun) {
   s.installation_method = kEmbedded;
   s.first[0] = s.first[1] = 1.0;
   s.second[0] = s.second[1] = 40;
   layers[1].n = 0;
+  layers[1].c0 = 96;
   for (const bool prepared : {false, true}) {
     SCOPED_TRACE(prepared);
-    for (const double divisor : {1772.0, 1772.1}) {
+    for (const double divisor : {49999.5, 50000.0}) {
       s.qu_divisor = divisor;
       std::vector<bearing_layer> given = layers;
       int supporting[2] = {};
@@ -169,14 +170,14 @@ TEST_F(GroupBearingFixture, AnEmbeddedPilesClayNFoundBeyondTheGivenNsStopsTheRun
         }
       }();
       const std::string said = ::testing::internal::GetCapturedStderr();
-      if (divisor == 1772.0) {
+      if (divisor == 49999.5) {
         EXPECT_FALSE(stopped) << said;
-        EXPECT_DOUBLE_EQ(r.cases[0][0].excavated.segments.soil[1], 120.496);
+        EXPECT_DOUBLE_EQ(r.cases[0][0].excavated.segments.soil[1], 9999.9);
         continue;
       }
       EXPECT_TRUE(stopped);
-      for (const char* words : {"N=120.503 (2 × 粘着力 c=34.000kN/m2 × qu=N/X の分母の値 X=1772.1 / 1000)",
-                                "Ｎ値の範囲(0以上120.5以下)を超えます."}) {
+      for (const char* words : {"N=10000.000 (2 × 粘着力 c=100.000kN/m2 × qu=N/X の分母の値 X=50000.0 / 1000)",
+                                "Ｎ値の範囲(0以上10000未満)を超えます."}) {
         EXPECT_NE(said.find(platform::cp932_to_utf8(words)), std::string::npos) << said;
       }
     }
