@@ -1415,6 +1415,41 @@ TEST_F(ValueBoundEdges, NegativeSkinFrictionPrintsWholeAndBeyondWhatTheFilesCarr
   }
 }
 
+// Driven coupled pipes `diameter` mm wide through the hardest clays from 12 m
+// below the datum down to `clay_bottom`, negative skin friction acting in the
+// clays, their tips 8 m into the bearing sand below.
+void driven_pipes_through_the_hardest_clay_down_to(app::ProjectData& p, double clay_bottom, double diameter) {
+  embedded_pipes_through_clay_down_to(p, 1.0, clay_bottom, diameter);
+  hardest_land_clays(p);
+  auto& g = p.anchor_pile_group;
+  g.driving_method = formats::kHkeDrivenPile;
+  g.bearing_n_values[0] = g.bearing_n_values[1] = {30.0, 30.0, 0.0};
+}
+
+// A driven pile's negative skin friction counts its clays' cohesion uncapped:
+// 1.2 m pipes through 4 m of clays of 37000 kN/m2 take some 560000 kN per
+// pile, which ran into the text after its slot of seven columns (CW_SYM10)
+// and now prints whole; through 8 m they pass what the files carry, and the
+// anchorage engine stops naming the pile, the friction and its parts.
+TEST_F(ValueBoundEdges, ADrivenPilesNegativeSkinFrictionPrintsWholeAndBeyondWhatTheFilesCarryStopsTheEngine) {
+  ASSERT_EQ(
+      failure_of_run("SAMPLE_GROUP.zd2",
+                     [](app::ProjectData& p) { driven_pipes_through_the_hardest_clay_down_to(p, -16.0, 1200.0); }),
+      "");
+  for (const auto& fault : cut_values("driven pipes through 4 m of the hardest clay")) ADD_FAILURE() << fault;
+  const auto pnf = printed_values("CW_SYM10.PFM", 10);
+  ASSERT_FALSE(pnf.empty());
+  EXPECT_GT(std::stod(pnf.front()), 99999.9);
+
+  const std::string failure = failure_of_run(
+      "SAMPLE_GROUP.zd2", [](app::ProjectData& p) { driven_pipes_through_the_hardest_clay_down_to(p, -20.0, 1200.0); });
+  EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
+  for (const char* words : {"(ERROR)-控え組杭の押込み杭「", "」の常時の負の周面摩擦力 Pnf=",
+                            "(周長 U=3.770m × (Σ2･N･l ", "が、計算書に書ける値 999999.9 を超えています."}) {
+    EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
+  }
+}
+
 // A tie bar whose allowable tension is the bound of its catalog, the only
 // bar of TIBL.DAT, runs with its report whole (the summary's slot of the
 // allowable tension held 99999.999 before); a tension beyond it is refused

@@ -184,6 +184,43 @@ TEST_F(GroupBearingFixture, AnEmbeddedPilesClayNFoundBeyondTheGivenNsStopsTheRun
   }
 }
 
+// A driven pile counts its clays' cohesion uncapped in the negative skin
+// friction: a clay of 100000 kN/m2 over the 4.06 m the pile passes gives
+// Pnf = 1.885 × 406,000 = 765,000 kN, which prints whole; one of 150000
+// gives some 1,150,000 kN, beyond what the bearing chapter and the files
+// carry, and the run stops naming the pile, Pnf and its parts.
+TEST_F(GroupBearingFixture, ADrivenPilesNegativeFrictionBeyondWhatThePagePrintsStopsTheRun) {
+  layers[1].friction_flag[0] = layers[1].friction_flag[1] = 1;
+  for (const double cohesion : {100000.0, 150000.0}) {
+    SCOPED_TRACE(cohesion);
+    layers[1].c0 = cohesion;
+    layers[1].gradient = 0;
+    r = {};
+    ::testing::internal::CaptureStderr();
+    const bool stopped = [&] {
+      try {
+        pile_group_bearing(kHalfAwayFromZero, group, s, layers, r);
+        return false;
+      } catch (const platform::ProgramExit&) {
+        return true;
+      }
+    }();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (cohesion == 100000.0) {
+      EXPECT_FALSE(stopped) << said;
+      EXPECT_GT(r.cases[0][0].driven.pnf, 700000.0);
+      EXPECT_LT(r.cases[0][0].driven.pnf, 999999.95);
+      continue;
+    }
+    EXPECT_TRUE(stopped);
+    for (const char* words :
+         {"(ERROR)-控え組杭の押込み杭", "の常時の負の周面摩擦力 Pnf=", "(周長 U=1.885m × (Σ2･N･l 0.0 ＋ Σqu／2･l ",
+          "が、計算書に書ける値 999999.9 を超えています."}) {
+      EXPECT_NE(said.find(platform::cp932_to_utf8(words)), std::string::npos) << said;
+    }
+  }
+}
+
 TEST_F(GroupBearingFixture, LayerNValues) {
   // Cohesive without N: from c at mid-depth, c = 30 + 2·(8 − 6) = 34, X = 60.
   layers[1].n = 0;
