@@ -722,6 +722,31 @@ TEST_F(SampleProjects, ASectionFarTooSmallFailsAsACandidateAndTheNextIsTried) {
   }
 }
 
+// A user-added anchor sheet pile typed with an I of 0 listed before a section
+// that holds: by Chang's method and by the PHRI method it is passed over, the
+// user told so, and the next section is tried and adopted, where its infinite
+// β stopped the anchorage engine.
+TEST_F(SampleProjects, AnAnchorSectionOfNoSecondMomentIsPassedOverAndTheNextIsAdopted) {
+  lay_out_programs();
+  const std::string sections =
+      "\"<2.00>\"\r\n2\r\n1,\"追加Ｉなし\",0,500,0,400,10\r\n2,\"追加大型\",400000,20000,0,400,300\r\n";
+  for (const char* sample : {"SAMPLE_CHANG.zd2", "SAMPLE_PHRI.zd2"}) {
+    SCOPED_TRACE(sample);
+    const fs::path design = folder_ / sample;
+    test_support::write_file(fs::path(design).replace_extension(".KYT"), sections);
+    test_support::write_file(folder_ / "ANSWERS.TXT", "0\nyes\nyes\nyes\nyes\nyes\nyes\nyes\n");
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, design));
+    anchor_sheet_piles_added_small_first(session.project.data, 100);
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    const auto trials = test_support::read_crlf_lines(folder_ / "RQDX0001.PDT");
+    EXPECT_EQ(std::find(trials.begin(), trials.end(), "99  追加Ｉなし"), trials.end());
+    EXPECT_FALSE(trial_block_lines(trials, "追加大型", "21").empty());
+  }
+}
+
 // SAMPLE.zd2 changed into the designs the samples do not cover, so that the
 // template check sees the chapters they write.
 struct DesignVariant {
