@@ -615,13 +615,18 @@ const BoundCase kCases[] = {
        p.anchorage.kh_n_yokoyama = v;
      },
      9999.9, 10000.0},
-    {"the N of the coupled piles' kh by the road-bridge method by an α of 1", "SAMPLE_GROUP.zd2",
-     formats::kNValueDomain,
+    // Narrower pipes in ground of that N find a batter-corrected kh beyond
+    // what the report prints, and stop the anchorage engine naming it.
+    {"the N of the coupled piles' kh by the road-bridge method by an α of 1 for pipes 1.2 m wide",
+     "SAMPLE_GROUP.zd2", formats::kNValueDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
-       p.anchor_pile_group.group_kh_method = kKhFromNByTheRoadBridgeMethod;
-       p.anchor_pile_group.group_kh_n_road_bridge = v;
-       p.anchor_pile_group.group_alpha = {1.0, 1.0, 0.0};
+       auto& g = p.anchor_pile_group;
+       g.group_kh_method = kKhFromNByTheRoadBridgeMethod;
+       g.group_kh_n_road_bridge = v;
+       g.group_alpha = {1.0, 1.0, 0.0};
+       g.group_pipe_diameter = {1200.0, 1200.0, 0.0};
+       g.group_pipe_thickness = {16.0, 16.0, 0.0};
      },
      9999.9, 10000.0},
     {"the PHRI method's mean N", "SAMPLE_PHRI.zd2", formats::kNValueDomain,
