@@ -489,18 +489,18 @@ TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
          f.replacement.layers[0].mean_n = 1e6;
        },
        "$土層の平均N値", static_cast<int>(distinct_file().land.layers.size()),
-       "Ｎ値(1000000)が範囲(0以上120.5以下)を超えています."},
+       "Ｎ値(1000000)が範囲(0以上10000未満)を超えています."},
       {"a mean N of -0.1 under coupled piles",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
          f.land.layers[0].mean_n = -0.1;
        },
-       "$土層の平均N値", 0, "Ｎ値(-0.1)が範囲(0以上120.5以下)を超えています."},
-      {"mean Ns of 0 and 120 under coupled piles",
+       "$土層の平均N値", 0, "Ｎ値(-0.1)が範囲(0以上10000未満)を超えています."},
+      {"mean Ns of 0 and 9999.9 under coupled piles",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
          f.land.layers[0].mean_n = 0;
-         f.land.layers[1].mean_n = 120;
+         f.land.layers[1].mean_n = 9999.9;
        },
        "", 0, ""},
   };

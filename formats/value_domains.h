@@ -277,16 +277,14 @@ inline constexpr ValueDomain kLateralConstantDomain{0, Bound::Closed, 1e9, Bound
 // (HIKAE.SIK line 3), where 1e6 runs to the end with its report whole.
 inline constexpr ValueDomain kNIncreaseDomain{0, Bound::Closed, 1e6, Bound::Closed, "Ｎ値の増加率"};
 
-// An N value of the standard penetration test: none or more. The bearing
-// chapter of the coupled piles prints their capacity Ru = qd·Ap + U·Σ2N·l
-// over sand in a slot of nine columns (CW_SIJ07): the widest pipes leaning
-// the most, their tips as deep as the levels in use may lie apart, bore
-// "1000817.5" kN in ground of N 120.6, up against its unit, where 120.5
-// (999993.9 kN) runs to the end with its report whole, as it does for every
-// other use of N: an anchor pile's and the coupled piles' kh by each chart
-// and by the road-bridge rule (E0 = 2800·N; a kh beyond its slot stops the
-// anchorage engine naming it) and the PHRI method's mean N.
-inline constexpr ValueDomain kNValueDomain{0, Bound::Closed, 120.5, Bound::Closed, "Ｎ値"};
+// An N value of the standard penetration test, none or more, as many digits
+// as its fields hold ("###0.0"): a boring log's converted N (50 blows over
+// 5 cm of gravel or soft rock give 300) is a value like any other. Where a
+// result found from N passes what its slot prints or the result files carry,
+// the anchorage engine stops naming it: a kh or β (stop_if_kh_beyond_print),
+// a coupled pile's allowable bearing (stop_if_allowable_bearing_beyond_files),
+// its negative skin friction and its clays' N found from the cohesion.
+inline constexpr ValueDomain kNValueDomain{0, Bound::Closed, 1e4, Bound::Open, "Ｎ値"};
 
 // A coefficient of subgrade reaction kh as a design gives it (kN/m3, and
 // Rowe's k in MN/m3), none or more, as many digits as its fields hold. The

@@ -722,6 +722,31 @@ TEST_F(SampleProjects, ASectionFarTooSmallFailsAsACandidateAndTheNextIsTried) {
   }
 }
 
+// A user-added anchor sheet pile typed with an I of 0 listed before a section
+// that holds: by Chang's method and by the PHRI method it is passed over, the
+// user told so, and the next section is tried and adopted, where its infinite
+// β stopped the anchorage engine.
+TEST_F(SampleProjects, AnAnchorSectionOfNoSecondMomentIsPassedOverAndTheNextIsAdopted) {
+  lay_out_programs();
+  const std::string sections =
+      "\"<2.00>\"\r\n2\r\n1,\"追加Ｉなし\",0,500,0,400,10\r\n2,\"追加大型\",400000,20000,0,400,300\r\n";
+  for (const char* sample : {"SAMPLE_CHANG.zd2", "SAMPLE_PHRI.zd2"}) {
+    SCOPED_TRACE(sample);
+    const fs::path design = folder_ / sample;
+    test_support::write_file(fs::path(design).replace_extension(".KYT"), sections);
+    test_support::write_file(folder_ / "ANSWERS.TXT", "0\nyes\nyes\nyes\nyes\nyes\nyes\nyes\n");
+    commands::ConsoleSession session;
+    ASSERT_TRUE(session.open(folder_, design));
+    anchor_sheet_piles_added_small_first(session.project.data, 100);
+    const auto outcome = session.program.run();
+    ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+        << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+    const auto trials = test_support::read_crlf_lines(folder_ / "RQDX0001.PDT");
+    EXPECT_EQ(std::find(trials.begin(), trials.end(), "99  追加Ｉなし"), trials.end());
+    EXPECT_FALSE(trial_block_lines(trials, "追加大型", "21").empty());
+  }
+}
+
 // SAMPLE.zd2 changed into the designs the samples do not cover, so that the
 // template check sees the chapters they write.
 struct DesignVariant {
@@ -830,8 +855,11 @@ void widest_group_pipes(app::ProjectData& p, double thickness) {
 // open at 1000 m).
 constexpr double kWidestGivenWidth = 999.999;
 
+// The N of the densest ground the coupled piles' bounds were found in.
+constexpr double kDensestGroundN = 120.5;
+
 // The largest capacities the bearing chapter prints: pipes of the largest
-// diameter, every N at its bound, both tips 10 m above the bottom of a profile
+// diameter, every N that dense, both tips 10 m above the bottom of a profile
 // as deep as the levels in use may lie apart, in the bearing sand, and both
 // piles battered as far as they may lean (the longest along their axes).
 void deepest_widest_piles_in_the_densest_ground(app::ProjectData& p) {
@@ -841,8 +869,8 @@ void deepest_widest_piles_in_the_densest_ground(app::ProjectData& p) {
   const double bottom = p.basic_conditions.superstructure_top_level - formats::kLargestLevelSpan;
   p.basic_conditions.last_layer_bottom_level = bottom;
   g.group_pipe_bottom_level = {bottom + 10.0, bottom + 10.0, 0.0};
-  for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = formats::kNValueDomain.high;
-  for (auto& n : g.bearing_n_values) n = {formats::kNValueDomain.high, formats::kNValueDomain.high, 0.0};
+  for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = kDensestGroundN;
+  for (auto& n : g.bearing_n_values) n = {kDensestGroundN, kDensestGroundN, 0.0};
 }
 
 // A river design holding, on the corrosion page its mode hides, rates of

@@ -191,8 +191,15 @@ void coupled_pipes_deepest_in_ground_of(app::ProjectData& p, double diameter, do
   for (auto& tip_n : g.bearing_n_values) tip_n = {n, n, 0.0};
 }
 
+// The N of the densest ground the coupled piles' bounds of section and
+// batter were found in: there the widest pipes, leaning the most, their tips
+// as deep as the levels allow, bear 999993.9 kN, just under what the result
+// files carry; in ground of N 120.6 they stop the anchorage engine naming
+// their capacity.
+constexpr double kDensestGroundN = 120.5;
+
 void widest_coupled_pipes_deepest_in_the_densest_ground(app::ProjectData& p, double diameter) {
-  coupled_pipes_deepest_in_ground_of(p, diameter, formats::kNValueDomain.high);
+  coupled_pipes_deepest_in_ground_of(p, diameter, kDensestGroundN);
 }
 
 // The thickest wall that leaves a bore in a coupled pipe of the diameter's
@@ -576,11 +583,6 @@ const BoundCase kCases[] = {
     // l = factor / β within what the report prints.
     {"the anchor pile's embedment factor in the stiffest, widest ground", "SAMPLE_CHANG.zd2",
      formats::kEmbedmentFactorDomain, anchor_sheet_pile_in_the_stiffest_widest_ground, 9999.99, 10000.0},
-    // The widest coupled pipes' capacity of 1000817.5 kN ran into its unit
-    // (CW_SIJ07).
-    {"the N of the widest coupled pipes' ground", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
-     [](app::ProjectData& p, double v) { coupled_pipes_deepest_in_ground_of(p, formats::kGroupPipeDiameterDomain.high, v); },
-     120.5, 120.6},
     // The front wall's required embedment and its length, and the balance
     // of the free-earth-support method, once ran into the text after their
     // slots.
@@ -611,38 +613,43 @@ const BoundCase kCases[] = {
        p.anchor_plate.plate_safety_factor = {v, v, v};
      },
      99999.9, 100000.0},
-    {"the N of an anchor sheet pile's kh by the road-bridge method by a large α over the narrowest loading width",
+    // N is bounded by its fields; the results found from it are bounded where
+    // they are found (the kh of a narrow loading width or pile, the coupled
+    // piles' bearing: the tests below).
+    {"the N of an anchor sheet pile's kh by the road-bridge method by an α of 1 over a wide loading width",
      "SAMPLE.zd2", formats::kNValueDomain,
      [](app::ProjectData& p, double v) {
-       road_bridge_sheet_pile(p, kKhFromNByTheRoadBridgeMethod, kLargeAlpha, kNarrowestLoadingWidth);
+       road_bridge_sheet_pile(p, kKhFromNByTheRoadBridgeMethod, 1.0, kWideLoadingWidth);
        p.anchorage.kh_n_road_bridge = v;
      },
-     120.5, 120.6},
+     9999.9, 10000.0},
     {"the N value of an anchor pile's kh", "SAMPLE_CHANG.zd2", formats::kNValueDomain,
      [](app::ProjectData& p, double v) {
        p.anchorage.anchorage_kh_method = kKhFromNByYokoyama;
        p.anchorage.kh_n_yokoyama = v;
      },
-     120.5, 120.6},
-    {"the mean N of every coupled pile's layer", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
-     [](app::ProjectData& p, double v) {
-       for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = v;
-     },
-     120.5, 120.6},
-    {"the N of the coupled piles' kh by the road-bridge method", "SAMPLE_GROUP.zd2", formats::kNValueDomain,
+     9999.9, 10000.0},
+    // Narrower pipes in ground of that N find a batter-corrected kh beyond
+    // what the report prints, and stop the anchorage engine naming it.
+    {"the N of the coupled piles' kh by the road-bridge method by an α of 1 for pipes 1.2 m wide",
+     "SAMPLE_GROUP.zd2", formats::kNValueDomain,
      [](app::ProjectData& p, double v) {
        lateral_group(p);
-       p.anchor_pile_group.group_kh_method = kKhFromNByTheRoadBridgeMethod;
-       p.anchor_pile_group.group_kh_n_road_bridge = v;
+       auto& g = p.anchor_pile_group;
+       g.group_kh_method = kKhFromNByTheRoadBridgeMethod;
+       g.group_kh_n_road_bridge = v;
+       g.group_alpha = {1.0, 1.0, 0.0};
+       g.group_pipe_diameter = {1200.0, 1200.0, 0.0};
+       g.group_pipe_thickness = {16.0, 16.0, 0.0};
      },
-     120.5, 120.6},
+     9999.9, 10000.0},
     {"the PHRI method's mean N", "SAMPLE_PHRI.zd2", formats::kNValueDomain,
      [](app::ProjectData& p, double v) {
        p.anchorage.anchorage_embedment_method = kCTypeGround;
        p.anchorage.lateral_constant_method = kLateralConstantFromMeanN;
        p.anchorage.lateral_mean_n = v;
      },
-     120.5, 120.6},
+     9999.9, 10000.0},
     // An E0 of 100000000.0 kN/m2 ran into its unit.
     {"an anchor sheet pile's E0 by an α of 1 over a wide loading width", "SAMPLE.zd2", formats::kModulusE0Domain,
      [](app::ProjectData& p, double v) {
@@ -692,7 +699,7 @@ const BoundCase kCases[] = {
        auto& g = p.anchor_pile_group;
        g.driving_method = formats::kHkeEmbeddedPile;
        g.embedded_eta = {v, v, 0.0};
-       g.bearing_n_values[5] = {formats::kNValueDomain.high, formats::kNValueDomain.high, 0.0};
+       g.bearing_n_values[5] = {kDensestGroundN, kDensestGroundN, 0.0};
      },
      1.0, 1.01},
     // The listing of the design conditions could not read CAL_PMV.DAT.
@@ -702,7 +709,7 @@ const BoundCase kCases[] = {
        g.driving_method = formats::kHkeInnerExcavationPile;
        g.bored_tip_method = kFinalBlowTip;
        g.bored_ratio = {v, v, 0.0};
-       g.bearing_n_values[2] = {formats::kNValueDomain.high, formats::kNValueDomain.high, 0.0};
+       g.bearing_n_values[2] = {kDensestGroundN, kDensestGroundN, 0.0};
      },
      1e9, 1000000000.1},
     // qu and qd = 3·qu ran into their units (CW_SIJ17) until their slots
@@ -1347,8 +1354,10 @@ TEST_F(ValueBoundEdges, AClaysNFoundBeyondTheGivenNsStopsTheAnchorageEngineNamin
     hardest_land_clays(p);
   });
   EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
-  for (const char* words : {"(ERROR)-控え組杭の押込み杭「", "の粘性土のＮ値を粘着力から求めると N=14800.000 (2 × 粘着力 "
-                            "c=37000.000kN/m2 × qu=N/X の分母の値 X=200.0 / 1000) となり、Ｎ値の範囲(0以上120.5以下)を超えます."}) {
+  for (const char* words :
+       {"(ERROR)-控え組杭の押込み杭「",
+        "の粘性土のＮ値を粘着力から求めると N=14800.000 (2 × 粘着力 "
+        "c=37000.000kN/m2 × qu=N/X の分母の値 X=200.0 / 1000) となり、Ｎ値の範囲(0以上10000未満)を超えます."}) {
     EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
   }
 }
@@ -1411,6 +1420,41 @@ TEST_F(ValueBoundEdges, NegativeSkinFrictionPrintsWholeAndBeyondWhatTheFilesCarr
                             "」の常時の負の周面摩擦力 Pnf=1155290.1kN/本 (周長 U=9.425m × (Σks･N･l 0.0 ＋ Σkc･N･l "
                             "122577.2)) が、計算書に書ける値 999999.9 を超えています.",
                             "qu=N/X の分母の値 X)を見直してください."}) {
+    EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
+  }
+}
+
+// Driven coupled pipes `diameter` mm wide through the hardest clays from 12 m
+// below the datum down to `clay_bottom`, negative skin friction acting in the
+// clays, their tips 8 m into the bearing sand below.
+void driven_pipes_through_the_hardest_clay_down_to(app::ProjectData& p, double clay_bottom, double diameter) {
+  embedded_pipes_through_clay_down_to(p, 1.0, clay_bottom, diameter);
+  hardest_land_clays(p);
+  auto& g = p.anchor_pile_group;
+  g.driving_method = formats::kHkeDrivenPile;
+  g.bearing_n_values[0] = g.bearing_n_values[1] = {30.0, 30.0, 0.0};
+}
+
+// A driven pile's negative skin friction counts its clays' cohesion uncapped:
+// 1.2 m pipes through 4 m of clays of 37000 kN/m2 take some 560000 kN per
+// pile, which ran into the text after its slot of seven columns (CW_SYM10)
+// and now prints whole; through 8 m they pass what the files carry, and the
+// anchorage engine stops naming the pile, the friction and its parts.
+TEST_F(ValueBoundEdges, ADrivenPilesNegativeSkinFrictionPrintsWholeAndBeyondWhatTheFilesCarryStopsTheEngine) {
+  ASSERT_EQ(
+      failure_of_run("SAMPLE_GROUP.zd2",
+                     [](app::ProjectData& p) { driven_pipes_through_the_hardest_clay_down_to(p, -16.0, 1200.0); }),
+      "");
+  for (const auto& fault : cut_values("driven pipes through 4 m of the hardest clay")) ADD_FAILURE() << fault;
+  const auto pnf = printed_values("CW_SYM10.PFM", 10);
+  ASSERT_FALSE(pnf.empty());
+  EXPECT_GT(std::stod(pnf.front()), 99999.9);
+
+  const std::string failure = failure_of_run(
+      "SAMPLE_GROUP.zd2", [](app::ProjectData& p) { driven_pipes_through_the_hardest_clay_down_to(p, -20.0, 1200.0); });
+  EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
+  for (const char* words : {"(ERROR)-控え組杭の押込み杭「", "」の常時の負の周面摩擦力 Pnf=",
+                            "(周長 U=3.770m × (Σ2･N･l ", "が、計算書に書ける値 999999.9 を超えています."}) {
     EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
   }
 }
@@ -1672,6 +1716,65 @@ TEST_F(ValueBoundEdges, KhTypedAsTheChartsGiveItRunsWithItsReportWholeAndPrintsA
     ASSERT_EQ(failure_of_run(a.sample, [&](app::ProjectData& p) { a.from_the_chart(p, kChartN); }), "");
     EXPECT_FALSE(typed.first.empty());
     EXPECT_EQ(beta_blocks(), typed);
+  }
+}
+
+// An N as a boring log converts it (50 blows over 5 cm: 300), in an anchor
+// pile's chart field and in every layer and tip of the coupled piles, runs
+// with its report whole, as do the widest pipes, leaning the most, their tips
+// as deep as the levels allow, in ground of N 120.6 (their Ru of 1000817.5 kN
+// ran into its unit, CW_SIJ07, where N was bounded at 120.5). Where a coupled
+// pile's allowable capacity passes what the trial file carries, the anchorage
+// engine stops naming the pile and Ra: the sample's piles in ground of N
+// 9999.9.
+std::function<void(app::ProjectData&)> every_coupled_pile_n(double n) {
+  return [n](app::ProjectData& p) {
+    for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = n;
+    for (auto& tip_n : p.anchor_pile_group.bearing_n_values) tip_n = {n, n, 0.0};
+  };
+}
+
+TEST_F(ValueBoundEdges, AnNOfABoringLogRunsWithItsReportWholeAndABearingBeyondTheFilesStopsTheAnchorageEngine) {
+  constexpr double kConvertedN = 300.0;
+  const struct {
+    const char* what;
+    const char* sample;
+    std::function<void(app::ProjectData&)> change;
+  } whole[] = {
+      {"an anchor pile's kh from N by the chart", "SAMPLE_CHANG.zd2",
+       [](app::ProjectData& p) { anchor_kh_from_the_chart(p, kConvertedN); }},
+      {"every layer and tip of the coupled piles", "SAMPLE_GROUP.zd2", every_coupled_pile_n(kConvertedN)},
+      {"the driven coupled piles' tip N1 and N2 at the largest their fields hold", "SAMPLE_GROUP.zd2",
+       [](app::ProjectData& p) {
+         auto& g = p.anchor_pile_group;
+         g.driving_method = formats::kHkeDrivenPile;
+         g.bearing_n_values[0] = g.bearing_n_values[1] = {9999.9, 9999.9, 0.0};
+       }},
+      {"the widest coupled pipes deepest in ground of N 120.6", "SAMPLE_GROUP.zd2",
+       [](app::ProjectData& p) {
+         coupled_pipes_deepest_in_ground_of(p, formats::kGroupPipeDiameterDomain.high, kDensestGroundN + 0.1);
+       }},
+  };
+  for (const auto& c : whole) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(failure_of_run(c.sample, c.change), "");
+    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+  }
+
+  const struct {
+    const char* what;
+    std::function<void(app::ProjectData&)> change;
+  } stops[] = {
+      {"the coupled piles in ground of N 9999.9", every_coupled_pile_n(9999.9)},
+  };
+  for (const auto& c : stops) {
+    SCOPED_TRACE(c.what);
+    const std::string failure = failure_of_run("SAMPLE_GROUP.zd2", c.change);
+    EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
+    for (const char* words : {"(ERROR)-控え組杭の押込み杭「", "」の地震時の許容支持力 Ra=",
+                              "が、試算結果のファイルに書ける値 1000000.0 を超えています."}) {
+      EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
+    }
   }
 }
 

@@ -74,7 +74,7 @@ const std::string kLength = "範囲外です。長さの入力できる範囲は
 const std::string kAnchoragePart = "範囲外です。長さの入力できる範囲は0以上380以下です。";
 const std::string kCapWidth = "範囲外です。上部工幅の入力できる範囲は0以上90以下です。";
 const std::string kSurcharge = "範囲外です。上載荷重の入力できる範囲は0以上500以下です。";
-const std::string kNValue = "範囲外です。Ｎ値の入力できる範囲は0以上120.5以下です。";
+const std::string kNValue = "範囲外です。Ｎ値の入力できる範囲は0以上10000未満です。";
 
 TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
   const struct {
@@ -285,10 +285,10 @@ TEST(ValueDomainFields, TheCoupledPilesBearingBoxesRefuseAValueNoGroundHas) {
     const char* shown;  // nullptr: as before
     std::string box;
   } cases[] = {
-      {kDrivenPiles, 0, "120.6", nullptr, refusal("打ち込み杭 Ｎ1：杭先端位置でのＮ値 押し込み杭", "120.6", kNValue)},
+      {kDrivenPiles, 0, "10000", nullptr, refusal("打ち込み杭 Ｎ1：杭先端位置でのＮ値 押し込み杭", "10000", kNValue)},
       {kDrivenPiles, 1, "-5", nullptr,
        refusal("打ち込み杭 Ｎ2：杭先端から上方へ杭径の４倍までの       平均値", "-5", kNValue)},
-      {kDrivenPiles, 0, "120.5", "120.5", ""},
+      {kDrivenPiles, 0, "9999.9", "9999.9", ""},
       {kEmbeddedPiles, 2, "1.01", nullptr,
        refusal("埋込み杭 η：開端くいの閉塞効力                       (閉端くいでは η=1) 押し込み杭", "1.01",
                "範囲外です。閉塞効力の入力できる範囲は0以上1以下です。")},
@@ -757,14 +757,14 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
                  "入力できる範囲(0以上1000000以下)にありません。"},
       {"a road-bridge α of 1000000", [](app::ProjectData& p) { p.anchorage.road_bridge_alpha = {1e6, 1e6}; },
        std::nullopt},
-      {"a driven coupled pile's tip N of 120.6",
+      {"a driven coupled pile's tip N of 10000",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
          p.anchor_pile_group.driving_method = kDrivenPiles;
-         p.anchor_pile_group.bearing_n_values[0][0] = 120.6;
+         p.anchor_pile_group.bearing_n_values[0][0] = 10000.0;
        },
        refused + "「控え工」ページ「支持力条件」の「打ち込み杭 Ｎ1：杭先端位置でのＮ値 "
-                 "押し込み杭」の値「120.6」は、Ｎ値の入力できる範囲(0以上120.5以下)にありません。"},
+                 "押し込み杭」の値「10000.0」は、Ｎ値の入力できる範囲(0以上10000未満)にありません。"},
       {"an embedded coupled pile's plugging ratio of -1",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
@@ -1021,7 +1021,7 @@ TEST(ValueDomainFields, TheSoilGridTakesEveryNValueOfItsDomain) {
   const struct {
     const char* typed;
     const char* shown;  // nullptr: refused
-  } cases[] = {{"120.5", "120.5"}, {"0", "0.0"}, {"120.6", nullptr}, {"10000", nullptr}, {"-1", nullptr}};
+  } cases[] = {{"9999.9", "9999.9"}, {"300", "300.0"}, {"0", "0.0"}, {"10000", nullptr}, {"-1", nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     app::ProjectData project = testing::sample_project();

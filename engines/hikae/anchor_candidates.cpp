@@ -151,6 +151,21 @@ bool candidate_passes(const hikae_input& in, const case_check_result& checks) {
   return !checks.stress_failed && (in.displacement_switch != 1 || !checks.displacement_failed);
 }
 
+bool has_bending_stiffness(const engine::section_entry& entry) { return entry.i > 0; }
+
+void tell_sections_without_stiffness(const engine::SectionCandidates& candidates) {
+  for (int i = 0; i < candidates.count; ++i) {
+    const engine::section_entry& entry = candidates.rows[static_cast<std::size_t>(i)];
+    if (has_bending_stiffness(entry)) continue;
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "控え矢板「%s」は断面二次モーメント I=%1.0fcm4/m で曲げ剛性がないため、候補とせず次の断面を検討"
+                  "します.",
+                  entry.name.c_str(), entry.i);
+    engine::show_notice("控え矢板の断面", text, platform::boxes::BoxIcon::Warning);
+  }
+}
+
 namespace {
 
 // What both methods' sections and working values take from a prepared
@@ -189,7 +204,10 @@ int try_candidates(std::FILE* trials, const hikae_input& in, const anchor_candid
                    Compute compute) {
   write_anchorage_trial_header(trials, kAnchorPile, in.displacement_switch);
   int corrosion_failed = 0;
+  bool any_tried = false;
   for (int i = 0; i < candidates.count; ++i) {
+    if (!has_bending_stiffness(candidates.rows[i])) continue;
+    any_tried = true;
     prepared_candidate c;
     if (!set_up(i, c)) {
       corrosion_failed = 1;
@@ -204,6 +222,7 @@ int try_candidates(std::FILE* trials, const hikae_input& in, const anchor_candid
       return 0;
     }
   }
+  if (!any_tried) platform::fatal_error("(ERROR)-控え矢板の断面に、断面二次モーメントが 0 を超える断面がありません.");
   if (corrosion_failed == 0) question.ask();
   return corrosion_failed;
 }

@@ -88,6 +88,14 @@ private:
 // displacement is checked, the displacement check too.
 bool candidate_passes(const hikae_input& in, const case_check_result& checks);
 
+// A section of no second moment (a user-added section whose I is 0) has no
+// bending stiffness: it carries no load as a pile, and neither method finds a
+// moment or a displacement for it (its β would be infinite). The candidate
+// loop passes over it to the next section; the run tells the user so once,
+// naming each such section.
+bool has_bending_stiffness(const engine::section_entry& entry);
+void tell_sections_without_stiffness(const engine::SectionCandidates& candidates);
+
 // Chang's method over the candidates, writing their trial lines. Returns 1
 // when the last candidate tried had to be skipped for its corrosion, else 0.
 int chang_anchor_pile(int rounding_flag, std::FILE* trials, const hikae_input& in,

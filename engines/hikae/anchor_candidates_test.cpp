@@ -301,6 +301,51 @@ TEST_F(TinyAddedSheetPileFixture, TheSmallSectionFailsAsACandidateAndTheNextIsAd
   }
 }
 
+// A user-added section of I 0 has no stiffness at all: by both methods it is
+// passed over, named once to the user, writes no trial line, and the next
+// section is adopted, where its β of inf stopped the run. With no other
+// section the run stops saying why.
+TEST_F(TinyAddedSheetPileFixture, ASectionOfNoSecondMomentIsPassedOverAndTheNextIsAdopted) {
+  add(0, "NONE", 0, 500);
+  testing::BoxRecorder boxes;
+  tell_sections_without_stiffness(candidates);
+  ASSERT_EQ(boxes.texts().size(), 1u);
+  EXPECT_NE(boxes.texts()[0].find("控え矢板「NONE」は断面二次モーメント I=0cm4/m で曲げ剛性がない"), std::string::npos)
+      << boxes.texts()[0];
+  {
+    SCOPED_TRACE("Chang's method");
+    chang_values r;
+    r.tie_force[0] = 100;
+    pile_moment_table tables[kCaseCount];
+    ASSERT_EQ(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), 0);
+    EXPECT_EQ(r.candidate_name, "LARGE");
+    EXPECT_TRUE(std::isfinite(r.max_moment[0]) && r.max_moment[0] > 0) << r.max_moment[0];
+  }
+  {
+    SCOPED_TRACE("the PHRI method");
+    phri_values p;
+    p.young_modulus = settings.e_modulus;
+    phri_lateral_constant(in, 2, p);
+    p.tie_force[0] = 100;
+    phri_bracket_record brackets[kCaseCount];
+    phri_curve_results results[kCaseCount];
+    ASSERT_EQ(phri_anchor_pile(0, trials, in, settings, candidates, question, p, brackets, results,
+                               test_support::source_folder().string() + "/data/"),
+              0);
+    EXPECT_EQ(p.candidate_name, "LARGE");
+  }
+  const std::string text = read_back(trials);
+  EXPECT_EQ(text.find("\"NONE\""), std::string::npos) << text;
+  EXPECT_EQ(boxes.texts().size(), 1u);
+
+  candidates.count = 1;
+  chang_values r;
+  pile_moment_table tables[kCaseCount];
+  EXPECT_THROW(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), platform::ProgramExit);
+  EXPECT_NE(boxes.last_text().find("断面二次モーメントが 0 を超える断面がありません"), std::string::npos)
+      << boxes.last_text();
+}
+
 // User-added PC sheet piles picked for the anchor pile: the category the
 // trial lines and HIKAE.SIK carry names the kind the user gave each section,
 // so that the reports judge a JIS pile by its allowable moments and only a

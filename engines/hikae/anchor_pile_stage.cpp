@@ -161,6 +161,7 @@ void prepare_anchor_pile_stage(engine::Rounding rounding, hikae_input& in, int g
   engine::young_modulus(pc, mantissa, exponent, s.e_modulus);
   stage.modulus = {s.e_modulus, mantissa, exponent};
   engine::build_section_candidates(rounding, s.e_modulus, anchor_sections(in), stage.candidates);
+  tell_sections_without_stiffness(stage.candidates);
 
   const std::array<double, kCaseCount> forces = anchor_forces(in, reactions);
   for (int k = 0; k < kCaseCount; ++k) {

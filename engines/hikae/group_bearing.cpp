@@ -53,30 +53,38 @@ void check_pile(const pile_group_design& group, int p, bool supported, bool nega
   if (supported && (tip < top || tip > bottom)) platform::fatal_error("(ERROR)-杭の先端が支持層内に存在しません.");
 }
 
-// The bearing chapter prints an excavated or embedded pile's negative skin
-// friction, and the sums of k·N·l of its sands and clays it comes from, with
-// one decimal (CW_SYM11, CW_SYM12, CW_SYM62), and the result and trial files
-// carry them within kLargestResultQuantity: up to 999999.9 they print whole.
-// Pipes 1.2 m wide through some 60 m of clay take over 10000 kN per pile,
-// which ran into the unit in slots of six columns until they were widened.
+// The bearing chapter prints a pile's negative skin friction, and the sums of
+// the skin friction along its layers it comes from, with one decimal
+// (CW_SYM10, CH_SYM10, CW_SYM11, CW_SYM12, CW_SYM62), and the result and trial
+// files carry them within kLargestResultQuantity: up to 999999.9 they print
+// whole. Pipes 1.2 m wide through some 60 m of clay take over 10000 kN per
+// pile, and a driven pile, whose clays count their cohesion uncapped, far more.
 constexpr double kPrintedFrictionLimit = 999999.95;  // kN per pile, kN/m
 constexpr const char* kPrintedFrictionText = "999999.9";
+
+// A pile's negative skin friction Pnf = U·(sand sum + clay sum) and the words
+// that name the two sums as its way of driving forms them.
+struct negative_friction_parts {
+  double pnf, perimeter, sand_sum, clay_sum;
+  const char* sand_words;
+  const char* clay_words;
+};
 
 // Negative skin friction that the report cannot print stops the run, naming
 // the pile, the case and the friction with its parts.
 void stop_if_negative_friction_beyond_print(const pile_group_design& group, int k, int p,
-                                            const excavation_bearing_record& rec) {
-  if (std::fabs(rec.pnf) < kPrintedFrictionLimit && std::fabs(rec.nf_sand_sum) < kPrintedFrictionLimit &&
-      std::fabs(rec.nf_clay_sum) < kPrintedFrictionLimit) {
+                                            const negative_friction_parts& f) {
+  if (std::fabs(f.pnf) < kPrintedFrictionLimit && std::fabs(f.sand_sum) < kPrintedFrictionLimit &&
+      std::fabs(f.clay_sum) < kPrintedFrictionLimit) {
     return;
   }
   char text[640];
   std::snprintf(text, sizeof text,
-                "(ERROR)-%sの%sの負の周面摩擦力 Pnf=%1.1fkN/本 (周長 U=%1.3fm × (Σks･N･l %1.1f ＋ Σkc･N･l %1.1f)) "
+                "(ERROR)-%sの%sの負の周面摩擦力 Pnf=%1.1fkN/本 (周長 U=%1.3fm × (%s %1.1f ＋ %s %1.1f)) "
                 "が、計算書に書ける値 %s を超えています.負の周面摩擦を考える層と、粘性土のN値(平均N値、または粘着力と"
                 "qu=N/X の分母の値 X)を見直してください.",
-                group_pile_words(group, p).c_str(), case_name(k), rec.pnf, rec.perimeter, rec.nf_sand_sum,
-                rec.nf_clay_sum, kPrintedFrictionText);
+                group_pile_words(group, p).c_str(), case_name(k), f.pnf, f.perimeter, f.sand_words, f.sand_sum,
+                f.clay_words, f.clay_sum, kPrintedFrictionText);
   platform::fatal_error(text);
 }
 
@@ -113,7 +121,7 @@ void stop_if_found_n_beyond_given(const pile_group_design& group, int k, int p, 
   for (int j = 0; j < segments.count; ++j) {
     const double to = from + segments.length[j];
     const double cohesion = segments.cohesion[j];
-    if (cohesion != 0.0 && segments.soil[j] > formats::kNValueDomain.high) {
+    if (cohesion != 0.0 && !formats::holds(formats::kNValueDomain, segments.soil[j])) {
       char text[1024];
       std::snprintf(text, sizeof text,
                     "(ERROR)-%sの%sの周面摩擦で、組杭のタイ材取付け高から杭軸に沿って %1.3f～%1.3f m の"
@@ -147,6 +155,8 @@ bearing_entry bearing_of(engine::Rounding rounding, int k, int p, const pile_gro
     d.t2 = g.h_flange[0] / 1000;
     skin_friction_segments(rounding, s, placement, rows, d.segments);
     driven_pile_bearing(rounding, k, p, s, g.pile_allowable[k], g.axial_force[k], g.spring_length, d, e.negative);
+    stop_if_negative_friction_beyond_print(group, k, p,
+                                           {d.pnf, d.perimeter, d.nf_sand_sum, d.nf_clay_sum, "Σ2･N･l", "Σqu／2･l"});
     stop_if_allowable_bearing_beyond_files(group, k, p, {d.ra, d.ru, d.fs, d.perimeter, d.sand_sum, d.clay_sum});
   } else {
     skin_friction_segments(rounding, s, placement, rows, e.excavated.segments);
@@ -154,7 +164,8 @@ bearing_entry bearing_of(engine::Rounding rounding, int k, int p, const pile_gro
     stnkbrra(rounding, k, p, s, g.pipe_diameter[0] / 1000, g.pipe_thickness[0] / 1000, g.pile_allowable[k],
              g.axial_force[k], g.spring_length, e.excavated, e.negative);
     const excavation_bearing_record& x = e.excavated;
-    stop_if_negative_friction_beyond_print(group, k, p, x);
+    stop_if_negative_friction_beyond_print(group, k, p,
+                                           {x.pnf, x.perimeter, x.nf_sand_sum, x.nf_clay_sum, "Σks･N･l", "Σkc･N･l"});
     stop_if_allowable_bearing_beyond_files(group, k, p, {x.ra, x.ru, x.fs, x.perimeter, x.sand_sum, x.clay_sum});
   }
   return e;

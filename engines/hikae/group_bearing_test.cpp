@@ -143,17 +143,18 @@ TEST_F(GroupBearingFixture, NoSupportingLayerMakesNoRecords) {
 
 // An embedded pile's clay without an N takes N = 2·c·X/1000, from the mean
 // cohesion along its segment or, once the layers are prepared, from the
-// layer's mid-depth: c = 34 either way, the clay lying whole along the pile.
-// An N up to the largest a layer may be given runs; beyond it the run stops
-// naming c, X and the N found.
+// layer's mid-depth: c = 100 either way, the clay lying whole along the pile.
+// An N up to the largest a layer may be given runs; from 10000 on, where the
+// N fields end, the run stops naming c, X and the N found.
 TEST_F(GroupBearingFixture, AnEmbeddedPilesClayNFoundBeyondTheGivenNsStopsTheRun) {
   s.installation_method = kEmbedded;
   s.first[0] = s.first[1] = 1.0;
   s.second[0] = s.second[1] = 40;
   layers[1].n = 0;
+  layers[1].c0 = 96;
   for (const bool prepared : {false, true}) {
     SCOPED_TRACE(prepared);
-    for (const double divisor : {1772.0, 1772.1}) {
+    for (const double divisor : {49999.5, 50000.0}) {
       s.qu_divisor = divisor;
       std::vector<bearing_layer> given = layers;
       int supporting[2] = {};
@@ -169,16 +170,53 @@ TEST_F(GroupBearingFixture, AnEmbeddedPilesClayNFoundBeyondTheGivenNsStopsTheRun
         }
       }();
       const std::string said = ::testing::internal::GetCapturedStderr();
-      if (divisor == 1772.0) {
+      if (divisor == 49999.5) {
         EXPECT_FALSE(stopped) << said;
-        EXPECT_DOUBLE_EQ(r.cases[0][0].excavated.segments.soil[1], 120.496);
+        EXPECT_DOUBLE_EQ(r.cases[0][0].excavated.segments.soil[1], 9999.9);
         continue;
       }
       EXPECT_TRUE(stopped);
-      for (const char* words : {"N=120.503 (2 × 粘着力 c=34.000kN/m2 × qu=N/X の分母の値 X=1772.1 / 1000)",
-                                "Ｎ値の範囲(0以上120.5以下)を超えます."}) {
+      for (const char* words : {"N=10000.000 (2 × 粘着力 c=100.000kN/m2 × qu=N/X の分母の値 X=50000.0 / 1000)",
+                                "Ｎ値の範囲(0以上10000未満)を超えます."}) {
         EXPECT_NE(said.find(platform::cp932_to_utf8(words)), std::string::npos) << said;
       }
+    }
+  }
+}
+
+// A driven pile counts its clays' cohesion uncapped in the negative skin
+// friction: a clay of 100000 kN/m2 over the 4.06 m the pile passes gives
+// Pnf = 1.885 × 406,000 = 765,000 kN, which prints whole; one of 150000
+// gives some 1,150,000 kN, beyond what the bearing chapter and the files
+// carry, and the run stops naming the pile, Pnf and its parts.
+TEST_F(GroupBearingFixture, ADrivenPilesNegativeFrictionBeyondWhatThePagePrintsStopsTheRun) {
+  layers[1].friction_flag[0] = layers[1].friction_flag[1] = 1;
+  for (const double cohesion : {100000.0, 150000.0}) {
+    SCOPED_TRACE(cohesion);
+    layers[1].c0 = cohesion;
+    layers[1].gradient = 0;
+    r = {};
+    ::testing::internal::CaptureStderr();
+    const bool stopped = [&] {
+      try {
+        pile_group_bearing(kHalfAwayFromZero, group, s, layers, r);
+        return false;
+      } catch (const platform::ProgramExit&) {
+        return true;
+      }
+    }();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (cohesion == 100000.0) {
+      EXPECT_FALSE(stopped) << said;
+      EXPECT_GT(r.cases[0][0].driven.pnf, 700000.0);
+      EXPECT_LT(r.cases[0][0].driven.pnf, 999999.95);
+      continue;
+    }
+    EXPECT_TRUE(stopped);
+    for (const char* words :
+         {"(ERROR)-控え組杭の押込み杭", "の常時の負の周面摩擦力 Pnf=", "(周長 U=1.885m × (Σ2･N･l 0.0 ＋ Σqu／2･l ",
+          "が、計算書に書ける値 999999.9 を超えています."}) {
+      EXPECT_NE(said.find(platform::cp932_to_utf8(words)), std::string::npos) << said;
     }
   }
 }

@@ -638,6 +638,25 @@ void replace_row(std::string& text, const std::string& row, const std::string& c
   text.replace(text.find(row), row.size(), changed);
 }
 
+// A negative skin friction far beyond the pile's capacity leaves both
+// limits of the summary's checks some -570000 kN: each prints with a blank
+// before its verdict, where "-567584.4OUT" ran into it.
+TEST(TrialResultsReport, TheNegativeFrictionLimitsOfSixDigitsStandClearOfTheirVerdicts) {
+  ScratchFolder folder;
+  std::string hikae = fixtures::kHikaeCoupledPiles;
+  replace_row(hikae, "HNEGA,1200.000000,1100.000000,1200.000000,1500.000000",
+              "HNEGA,6007.400000,-567584.400000,6007.400000,-568178.100000");
+  run_report(fixtures::kNeireTwoCases, hikae, fixtures::kTaiharaMemberTwoCasesTowing);
+  test_support::copy_viewer_data(std::filesystem::current_path());
+  const Lines lines = laid_out_lines(viewer::lay_out_folder(std::filesystem::current_path()));
+  for (const char* limit : {"-567584.4", "-568178.1"}) {
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [&](const std::string& l) { return l.find(limit) != std::string::npos; });
+    ASSERT_NE(line, lines.end()) << limit;
+    EXPECT_NE(line->find(std::string(limit) + " "), std::string::npos) << *line;
+  }
+}
+
 // The columns of the relation signs of a laid-out line.
 std::vector<std::size_t> relation_columns(const std::string& line) {
   std::vector<std::size_t> columns = columns_of(line, "≦");
