@@ -319,6 +319,41 @@ TEST_F(SampleReports, ARiverPlatesTieFallingToThePlateRunsThroughNoAngleLabel) {
   }
 }
 
+// The sample quay deepened to a sea bed at -16.0 m, clay (c 40 kN/m2 rising
+// 2 a metre) in front down to -18.0 m: in the seismic case the anchor
+// sheet pile's passive angle label makes way for the labels around it and
+// stands a little above a layer's line.
+void deep_wall(app::ProjectData& p) {
+  p.basic_conditions.design_seabed_level = {-16.0, -16.0, 0.0};
+  app::SoilLayers& soil = p.soil_layers;
+  soil.passive_layers = {};
+  soil.passive_layers[0] = {-16.0, {16.0, 16.0, 0.0}, 1, {0.0, 40.0, 2.0, 0.0}};
+  soil.passive_layers[1] = {-18.0, {19.0, 20.0, 0.0}, 0, {35.0, 0.0, 0.0, 0.0}};
+  app::recount_soil_layers(soil);
+}
+
+// The layer's line ran through the feet of "ζp=19.7°", below its base line:
+// no line of any figure of the deep wall's run runs through a text's glyphs
+// as the viewer draws them.
+TEST_F(SampleReports, ADeepWallsFiguresRunNoLineThroughTheGlyphs) {
+  // Yes to go on past the engines' questions (no anchor sheet pile of the
+  // lists holds the deep wall's tie).
+  std::string answers;
+  for (int i = 0; i < 20; ++i) answers += "yes\n";
+  test_support::write_file(folder_ / "ANSWERS.TXT", answers + "0\n");
+  commands::ConsoleSession session;
+  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+  deep_wall(session.project.data);
+  const auto outcome = session.program.run();
+  ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+      << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    if (entry.path().extension() != ".PZK") continue;
+    EXPECT_TRUE(test_support::no_line_runs_through_a_glyph(entry.path())) << entry.path().filename();
+    EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(entry.path())) << entry.path().filename();
+  }
+}
+
 // A run that stops at the earth pressures leaves the check list and the
 // design conditions: every page of their report says where the run stopped.
 TEST_F(SampleReports, EveryPageOfAStoppedRunsReportSaysWhereItStopped) {
