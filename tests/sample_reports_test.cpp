@@ -219,7 +219,7 @@ TEST_F(SampleReports, NoHeadingEndsAPageAndEveryFigureKeepsInsideItsFrame) {
     for (const auto& entry : fs::directory_iterator(folder_)) {
       if (entry.path().extension() != ".PZK") continue;
       expect_drawings_inside_the_frame(entry.path());
-      EXPECT_TRUE(test_support::no_line_runs_through_a_text(entry.path())) << entry.path().filename();
+      EXPECT_TRUE(test_support::no_line_runs_through_a_glyph(entry.path())) << entry.path().filename();
     }
   }
 }
