@@ -82,6 +82,23 @@ std::vector<Segment> split_figure_markup(std::string_view text) {
   return segments;
 }
 
+std::vector<ColumnSpan> descending_columns(const std::vector<Segment>& segments) {
+  std::vector<ColumnSpan> spans;
+  int column = 0;
+  for (const auto& segment : segments) {
+    for (std::size_t at = 0; at < segment.text.size();) {
+      const std::size_t bytes = char_length(segment.text, at);
+      const int from = column + static_cast<int>(at);
+      if (segment.shift == Shift::None && descends(std::string_view(segment.text).substr(at, bytes))) {
+        spans.push_back({from, from + static_cast<int>(bytes)});
+      }
+      at += bytes;
+    }
+    column += static_cast<int>(segment.text.size());
+  }
+  return spans;
+}
+
 int display_columns(const std::vector<Segment>& segments) {
   std::size_t columns = 0;
   for (const auto& segment : segments) columns += segment.text.size();

@@ -39,6 +39,14 @@ struct Segment {
 std::vector<Segment> split_chapter_markup(std::string_view text);
 std::vector<Segment> split_figure_markup(std::string_view text);
 
+// The columns of a figure text's characters that descend below its base
+// line, each from its first column to the one after it: the characters set
+// on the line itself, not the scripts.
+struct ColumnSpan {
+  int from = 0, to = 0;
+};
+std::vector<ColumnSpan> descending_columns(const std::vector<Segment>& segments);
+
 // Columns that a text takes once its markup is set.
 int display_columns(const std::vector<Segment>& segments);
 int display_columns(std::string_view chapter_text);

@@ -215,7 +215,7 @@ TEST_F(SampleReports, NoHeadingEndsAPageAndEveryFigureKeepsInsideItsFrame) {
     for (const auto& entry : fs::directory_iterator(folder_)) {
       if (entry.path().extension() != ".PZK") continue;
       expect_drawings_inside_the_frame(entry.path());
-      EXPECT_TRUE(test_support::no_line_runs_through_a_text(entry.path())) << entry.path().filename();
+      EXPECT_TRUE(test_support::no_line_runs_through_a_glyph(entry.path())) << entry.path().filename();
     }
   }
 }
@@ -312,6 +312,41 @@ TEST_F(SampleReports, ARiverPlatesTieFallingToThePlateRunsThroughNoAngleLabel) {
   for (const char* figure : {"TAI_ZIT0.PZK", "TAI_ZIT1.PZK"}) {
     EXPECT_TRUE(test_support::no_line_runs_through_a_glyph(folder_ / figure)) << figure;
     EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(folder_ / figure)) << figure;
+  }
+}
+
+// The sample quay deepened to a sea bed at -16.0 m, clay (c 40 kN/m2 rising
+// 2 a metre) in front down to -18.0 m: in the seismic case the anchor
+// sheet pile's passive angle label makes way for the labels around it and
+// stands a little above a layer's line.
+void deep_wall(app::ProjectData& p) {
+  p.basic_conditions.design_seabed_level = {-16.0, -16.0, 0.0};
+  app::SoilLayers& soil = p.soil_layers;
+  soil.passive_layers = {};
+  soil.passive_layers[0] = {-16.0, {16.0, 16.0, 0.0}, 1, {0.0, 40.0, 2.0, 0.0}};
+  soil.passive_layers[1] = {-18.0, {19.0, 20.0, 0.0}, 0, {35.0, 0.0, 0.0, 0.0}};
+  app::recount_soil_layers(soil);
+}
+
+// The layer's line ran through the feet of "ζp=19.7°", below its base line:
+// no line of any figure of the deep wall's run runs through a text's glyphs
+// as the viewer draws them.
+TEST_F(SampleReports, ADeepWallsFiguresRunNoLineThroughTheGlyphs) {
+  // Yes to go on past the engines' questions (no anchor sheet pile of the
+  // lists holds the deep wall's tie).
+  std::string answers;
+  for (int i = 0; i < 20; ++i) answers += "yes\n";
+  test_support::write_file(folder_ / "ANSWERS.TXT", answers + "0\n");
+  commands::ConsoleSession session;
+  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
+  deep_wall(session.project.data);
+  const auto outcome = session.program.run();
+  ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
+      << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    if (entry.path().extension() != ".PZK") continue;
+    EXPECT_TRUE(test_support::no_line_runs_through_a_glyph(entry.path())) << entry.path().filename();
+    EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(entry.path())) << entry.path().filename();
   }
 }
 

@@ -240,6 +240,25 @@ TextBox drawn_text_box(FigurePoint at, int height, int width, int angle, std::st
   return box;
 }
 
+namespace {
+
+// The cells of the text's letters that descend below its base line, each
+// from the base line down as far as the viewer draws the glyph; `cell` is
+// the width of a column.
+std::vector<TextBox> descender_cells(const TextBox& box, double cell, std::string_view text) {
+  const double depth = formats::kDescent * box.height;
+  std::vector<TextBox> cells;
+  for (const formats::ColumnSpan& span : formats::descending_columns(formats::split_figure_markup(text))) {
+    // The cell's lower left corner: `from` columns along the base line and
+    // the depth below it.
+    const TextBox to_corner{box.origin, span.from * cell, -depth, box.angle};
+    cells.push_back({box_corners(to_corner)[2], (span.to - span.from) * cell, depth, box.angle});
+  }
+  return cells;
+}
+
+}  // namespace
+
 // A text record moved by `shift`, as the viewer draws it.
 TextBox FigureFile::drawn_box(const Record& text, FigurePoint shift) {
   return drawn_text_box({text.at[0] + shift.x, text.at[1] + shift.y}, text.height, text.width, text.angle, text.text);
@@ -252,12 +271,16 @@ void FigureFile::write_laid_out_records() {
   scene.frames = frames_;
   for (const Record& r : records_) {
     switch (r.kind) {
-      case Record::Kind::Text:
-        scene.labels[static_cast<std::size_t>(r.label)].boxes.push_back({{r.at[0], r.at[1]},
-                                                                         label_width(r.text) * r.width / 2.0,
-                                                                         static_cast<double>(r.height),
-                                                                         static_cast<double>(r.angle)});
+      case Record::Kind::Text: {
+        LayoutLabel& label = scene.labels[static_cast<std::size_t>(r.label)];
+        label.boxes.push_back({{r.at[0], r.at[1]},
+                               label_width(r.text) * r.width / 2.0,
+                               static_cast<double>(r.height),
+                               static_cast<double>(r.angle)});
+        const std::vector<TextBox> cells = descender_cells(label.boxes.back(), r.width / 2.0, r.text);
+        label.descenders.insert(label.descenders.end(), cells.begin(), cells.end());
         break;
+      }
       case Record::Kind::Line:
         scene.lines.push_back(
             {point_at(r.at, 0), point_at(r.at, 1), r.label, r.motion, formats::least_ink_reach(r.pen)});

@@ -356,6 +356,22 @@ bool crosses(FigurePoint from, FigurePoint to, const Bounds& bounds, const TextB
   return bounds.meets(reach) && segment_crosses_box(from, to, box, inset);
 }
 
+// The part of a descending letter's cell that a line's centre keeps out of
+// when its ink reaches `ink` either side: the cell grown by the ink below
+// and cut short of the base line by the ink and the rounding of whole
+// units, where a line stands under the text.
+TextBox descender_kept_clear(const TextBox& cell, double ink) {
+  const Direction d = direction_of(cell.angle);
+  return {page(cell, d, 0, -ink), cell.length, cell.height - kWrittenRounding, cell.angle};
+}
+
+// True when the line runs through the descending letter's cell.
+bool crosses_descender(const LayoutLine& line, const Bounds& line_bounds, const TextBox& cell) {
+  const TextBox kept = descender_kept_clear(cell, line.ink);
+  return kept.height > 0 && line_bounds.meets(bounds_of(kept).grown(2 * kBoundsSlack)) &&
+         segment_crosses_box(line.from, line.to, kept, 0);
+}
+
 // How far apart two rectangles lie: the larger of their gaps across and down
 // the page. A rectangle meets the other grown by as much as this, and none
 // grown by less.
@@ -849,6 +865,15 @@ private:
         if (!on_the_side_of(frame, label.anchor, tried.centre)) return false;
       }
     }
+    // No filled mark covers the tail of a letter that descends.
+    for (const TextBox& descender : label.descenders) {
+      const TextBox kept = descender_kept_clear(shifted(descender, shift), 0);
+      if (!(kept.height > 0)) continue;
+      const auto outline = outline_of(box_corners(kept));
+      for (std::size_t k : near_.marks) {
+        if (outlines_meet(marks_[k].outline, outline, 0)) return false;
+      }
+    }
     return true;
   }
 
@@ -895,6 +920,21 @@ private:
       if (farthest < near_.close) continue;
       for (const auto& [gap, k] : far_lines()) {
         if (!(farthest < gap) && line_crosses(k, box, reach, inset, !moved) && ++count >= limit) return count;
+      }
+    }
+    // The letters that descend, below the texts by their depth: the far
+    // lines as far as the move and that depth reach.
+    for (const TextBox& descender : label.descenders) {
+      const TextBox cell = shifted(descender, shift);
+      const double farthest = move_cost + cell.height + 3 * kBoundsSlack;
+      for (const auto& [gap, k] : near_.lines) {
+        if (crosses_descender(scene_.lines[k], line_bounds_[k], cell) && ++count >= limit) return count;
+      }
+      if (farthest < near_.close) continue;
+      for (const auto& [gap, k] : far_lines()) {
+        if (!(farthest < gap) && crosses_descender(scene_.lines[k], line_bounds_[k], cell) && ++count >= limit) {
+          return count;
+        }
       }
     }
     return count;
@@ -1014,6 +1054,11 @@ private:
       for (const TextBox& own : label.boxes) {
         const double inset = kLineInset * own.height - scene_.leader_ink;
         if (segment_crosses_box(from, to, shifted(own, shift), inset) && ++count >= limit) return count;
+      }
+      // Nor under the base line through the tails of the letters that descend.
+      for (const TextBox& descender : label.descenders) {
+        const TextBox kept = descender_kept_clear(shifted(descender, shift), scene_.leader_ink);
+        if (kept.height > 0 && segment_crosses_box(from, to, kept, 0) && ++count >= limit) return count;
       }
       if (through_placed_texts(from, to, std::nullopt)) return count;
     }
@@ -1212,6 +1257,12 @@ int lines_through_placed_texts(const LayoutScene& scene, const std::vector<Label
       const Bounds reach = bounds_of(box).grown(2 * kBoundsSlack);
       for (const LayoutLine& line : scene.lines) {
         if (crosses(line.from, line.to, bounds_of_line(line), box, reach, kLineInset * box.height - line.ink)) ++count;
+      }
+    }
+    for (const TextBox& descender : scene.labels[i].descenders) {
+      const TextBox cell = shifted(descender, places[i].shift);
+      for (const LayoutLine& line : scene.lines) {
+        if (line.owner != static_cast<int>(i) && crosses_descender(line, bounds_of_line(line), cell)) ++count;
       }
     }
   }

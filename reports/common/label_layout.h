@@ -76,6 +76,11 @@ struct LayoutLabel {
   std::vector<TextBox> boxes;
   FigurePoint anchor;
   Slide slide = Slide::Either;
+  // The cells of the letters that descend below their text's base line (ζ,
+  // p), each from the base line down as far as the glyph reaches: a drawn
+  // line keeps off them as off the texts, save one along the base line, the
+  // line the text stands on.
+  std::vector<TextBox> descenders{};
 };
 
 // A rectangle a text lies wholly inside or wholly outside of: on the side

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace report {
 namespace {
@@ -189,6 +190,77 @@ TEST(LabelLayout, ALabelStaysOnALineOnlyWhereTheLinesInkKeepsInItsOuterTenth) {
     const auto places = lay_out_labels(scene);
     EXPECT_EQ(places[0].shift.x == 0 && places[0].shift.y == 0, c.stays) << c.ink;
   }
+}
+
+// "ζp=" set 60 high from (100, 200): ζ and p reach 12.6 below the base line
+// in their cells, 100..160 and 160..190; "=" stands on it. A line along the
+// base line is the line the text stands on, one a little below it runs
+// through the letters that descend, but not where no letter descends.
+LayoutLabel label_with_descenders(double x, double base) {
+  const double depth = 12.6;
+  return {{level_box(x, base, 120)},
+          {x + 60, base - 30},
+          Slide::Either,
+          {TextBox{{x, base + depth}, 60, depth, 0}, TextBox{{x + 60, base + depth}, 30, depth, 0}}};
+}
+
+TEST(LabelLayout, ALineKeepsOffTheLettersThatDescendBelowTheBaseLine) {
+  struct Case {
+    const char* what;
+    FigurePoint from, to;
+    bool stays;
+  };
+  for (const Case& c : {Case{"along the base line", {0, 200}, {1000, 200}, true},
+                        Case{"through the feet of zeta and p", {0, 208}, {1000, 208}, false},
+                        Case{"under the equals sign alone", {195, 208}, {1000, 208}, true},
+                        Case{"below the deepest foot", {0, 216}, {1000, 216}, true}}) {
+    LayoutScene scene = scene_of({label_with_descenders(100, 200)});
+    scene.lines.push_back({c.from, c.to, -1, LayoutLine::Motion::Stays, 0.5});
+    const auto places = lay_out_labels(scene);
+    EXPECT_EQ(places[0].shift.x == 0 && places[0].shift.y == 0, c.stays) << c.what;
+  }
+}
+
+// A filled mark over the tail of ζ, 8 below the base line, and the label's
+// own leader rising from a point below and to the right under the base line
+// to the text's near end: both run through the letter as drawn, and the
+// label moves; a mark clear below the tails and a leader from the left let
+// it stay.
+TEST(LabelLayout, AFilledMarkAndTheLabelsOwnLeaderKeepOffTheLettersThatDescend) {
+  struct Case {
+    const char* what;
+    std::optional<std::array<FigurePoint, 3>> mark;
+    std::optional<FigurePoint> leader_from;
+    bool stays;
+  };
+  const std::array<FigurePoint, 3> over_the_tail{FigurePoint{120, 206}, FigurePoint{140, 206}, FigurePoint{130, 260}};
+  const std::array<FigurePoint, 3> below_the_tails{FigurePoint{120, 216}, FigurePoint{140, 216}, FigurePoint{130, 260}};
+  for (const Case& c : {Case{"a mark over the tail of zeta", over_the_tail, std::nullopt, false},
+                        Case{"a mark below the tails", below_the_tails, std::nullopt, true},
+                        Case{"its leader through the tail of zeta", std::nullopt, FigurePoint{220, 260}, false},
+                        Case{"its leader from the left", std::nullopt, FigurePoint{40, 230}, true}}) {
+    LayoutScene scene = scene_of({label_with_descenders(100, 200)});
+    if (c.mark) scene.marks.push_back(*c.mark);
+    if (c.leader_from) {
+      scene.labels[0].anchor = *c.leader_from;
+      scene.lines.push_back({*c.leader_from, {100, 200}, 0, LayoutLine::Motion::EndMoves, 0.5});
+    }
+    const auto places = lay_out_labels(scene);
+    EXPECT_EQ(places[0].shift.x == 0 && places[0].shift.y == 0, c.stays) << c.what;
+  }
+}
+
+// As ALabelMovingFarKeepsOffALineFarFromItsPlace, the line 8 below the base
+// line of the first free place (315 up): it runs through the feet of ζ and p
+// there, far from the label's place, and the label goes on to a place clear
+// of them.
+TEST(LabelLayout, ALabelMovingFarKeepsItsDescendingLettersOffAFarLine) {
+  LayoutScene scene = scene_of({{{TextBox{{0, 1300}, 2000, 600, 0}}, {1000, 1000}}, label_with_descenders(800, 1000)});
+  scene.lines.push_back({{-1000, 693}, {3000, 693}, -1, LayoutLine::Motion::Stays, 0.5});
+  const auto places = lay_out_labels(scene);
+  const double base = 1000 + places[1].shift.y;
+  EXPECT_FALSE(693 > base && 693 < base + 12.6 + 0.5) << "base line at " << base;
+  EXPECT_TRUE(places[1].leader);
 }
 
 TEST(LabelLayout, ALabelAmongLinesItCannotClearTakesTheShortestMoveOffOneOfThem) {

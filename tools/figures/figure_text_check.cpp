@@ -7,7 +7,6 @@
 
 #include "formats/figure_pens.h"
 #include "formats/text_markup.h"
-#include "platform/text.h"
 
 namespace figures {
 
@@ -88,20 +87,13 @@ SetText set_text(const viewer::TextRecord& text) {
                     double(text.angle)};
   std::vector<report::TextBox> lowered;
   std::vector<report::TextBox> descenders;
+  for (const formats::ColumnSpan& span : formats::descending_columns(segments)) {
+    // Its cell, from the base line down as far as the glyph reaches.
+    descenders.push_back(part_of(box, span.from * cell, span.to * cell, -formats::kDescent * box.height, 0));
+  }
   double column = 0;
   for (const auto& segment : segments) {
     const double length = static_cast<double>(segment.text.size()) * cell;
-    if (segment.shift == formats::Shift::None) {
-      for (std::size_t at = 0; at < segment.text.size();) {
-        const std::size_t bytes = platform::is_cp932_lead_byte(static_cast<unsigned char>(segment.text[at])) ? 2 : 1;
-        if (formats::descends(std::string_view(segment.text).substr(at, bytes))) {
-          // Its cell, from the base line down as far as the glyph reaches.
-          descenders.push_back(part_of(box, column + double(at) * cell, column + double(at + bytes) * cell,
-                                       -formats::kDescent * box.height, 0));
-        }
-        at += bytes;
-      }
-    }
     if (segment.shift == formats::Shift::Sub) {
       // Its base line starts `column` along the text's and the drop below
       // it: the far corner of a box that long and that high downward.

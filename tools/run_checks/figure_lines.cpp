@@ -39,7 +39,7 @@ std::vector<std::string> check_figure_lines(const fs::path& program_folder) {
       findings.push_back(name + " の図を読めません");
       continue;
     }
-    for (const auto& crossing : figures::lines_through_texts(*figure)) {
+    for (const auto& crossing : figures::lines_through_texts(*figure, figures::Glyphs::AsDrawn)) {
       const auto& line = crossing.line;
       const auto& text = *crossing.text;
       findings.push_back(name + " の" + kind_name(line.kind) + " " + point(line.from.x, line.from.y) + "-" +

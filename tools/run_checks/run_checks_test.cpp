@@ -249,12 +249,17 @@ TEST(RunChecksTest, NoLineOfAFigureRunsThroughAText) {
   test_support::ScratchFolder folder;
   std::ofstream(folder.path() / "FRE_NMZ1.PZK") << text << "L  900  970 1200  970 0 2\r\n";
   std::ofstream(folder.path() / "FRE_NMZ2.PZK") << text << "L 1000 1000 1120 1000 0 2\r\n";
+  // A line 8 below the base line of "gap" runs through the tails of g and
+  // p as the viewer draws them, under the box of the text's cells.
+  std::ofstream(folder.path() / "FRE_NMZ3.PZK") << "FIG.PZK  figure\r\n46 30\r\nK 1000 1000 60 60 0 2\r\ngap\r\n"
+                                                << "L  900 1008 1200 1008 0 2\r\n";
   std::ofstream(folder.path() / "ZM_CMT00.PZK") << "ZM_CMT00.PZK  figure\r\n";
   std::ofstream(folder.path() / "RQDX1003.PDT") << "L  900  970 1200  970 0 2\r\n";
   auto findings = check_figure_lines(folder.path());
   std::sort(findings.begin(), findings.end());
   EXPECT_EQ(findings,
             (std::vector<std::string>{"FRE_NMZ1.PZK の線 (900, 970)-(1200, 970) が文字「12.5」(1000, 1000) を通ります",
+                                      "FRE_NMZ3.PZK の線 (900, 1008)-(1200, 1008) が文字「gap」(1000, 1000) を通ります",
                                       "ZM_CMT00.PZK の図を読めません"}));
 }
 
