@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
 #include "formats/load_cases.h"
 #include "formats/soil_kinds.h"
 #include "formats/value_domains.h"
@@ -38,11 +39,6 @@ inline constexpr int kEveryCatalogRow = -1;
 // The anchor-pile method that is Chang's (then the port-research-institute
 // method on C-type and S-type ground, 1 and 2).
 inline constexpr int kHkeChangMethod = 3;
-
-// Calculation methods of the pile group: the piles' axial bearing alone, or
-// their axial and lateral resistance.
-inline constexpr int kHkeGroupAxialMethod = 0;
-inline constexpr int kHkeGroupLateralMethod = 1;
 
 // The batters of the pile group's piles (degrees, either way) that the
 // lateral method takes: the correction of a batter pile's coefficient of

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
 #include "formats/tie_rod_steels.h"
 
 namespace formats {
@@ -22,10 +23,7 @@ struct SwitchDomain {
   const char* what;
 };
 
-inline constexpr SwitchDomain kCalculationModeDomain{0, 1, "計算モード"};  // port, river
-// The river mode gives each member's corrosion loss; the port mode its rate
-// and service life.
-inline constexpr int kRiverMode = 1;
+inline constexpr SwitchDomain kCalculationModeDomain{kPortMode, kRiverMode, "計算モード"};
 inline constexpr SwitchDomain kRoundingDomain{0, 1, "丸め方法"};
 inline constexpr SwitchDomain kArbitraryPressureDomain{0, 1, "任意土圧入力フラグ"};
 // Given, the general formula, the saturated ratio, Arai-Yokoi.
@@ -53,7 +51,7 @@ inline constexpr SwitchDomain kTieSteelDomain{tie_steel_code(0), tie_steel_code(
 inline constexpr SwitchDomain kTowingTieCountDomain{std::numeric_limits<std::int16_t>::min(),
                                                     std::numeric_limits<std::int16_t>::max(), "分担本数"};
 inline constexpr SwitchDomain kKhSwitchDomain{1, 7, "kh計算SW"};
-inline constexpr SwitchDomain kGroupMethodDomain{0, 1, "控え組杭計算方法"};
+inline constexpr SwitchDomain kGroupMethodDomain{kHkeGroupAxialMethod, kHkeGroupLateralMethod, "控え組杭計算方法"};
 // A bearing pile, a friction pile in clay, a friction pile in sand.
 inline constexpr SwitchDomain kHeadSpringDomain{0, 2, "杭頭軸方向ばね係数フラグ"};
 // Steel pipe piles, H piles.

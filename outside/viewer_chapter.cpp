@@ -7,6 +7,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "formats/report_chapters.h"
 #include "platform/text.h"
 
 namespace viewer {
@@ -160,7 +161,7 @@ std::vector<fs::path> find_chapters(const fs::path& folder) {
     const std::string name = it->path().filename().string();
     if (!ends_with_ci(name, ".PDT") || !it->is_regular_file(error)) continue;
     const auto number = chapter_number(name);
-    const int group = upper(name) == "VERILIST.PDT" ? 0 : number ? 1 : 2;
+    const int group = upper(name) == formats::kCheckListChapter ? 0 : number ? 1 : 2;
     found.push_back({Key{group, number.value_or(0), upper(name)}, it->path()});
   }
   std::sort(found.begin(), found.end());

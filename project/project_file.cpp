@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "formats/design_modes.h"
 #include "formats/item_file.h"
 #include "platform/text.h"
 #include "project/byte_text.h"
@@ -200,8 +201,8 @@ void carry_session_fields(const ProjectData& from, ProjectData& to) {
 // River mode knows only the port standard, a given seismic coefficient and
 // corroded sections from the residual section properties.
 void apply_structure_mode(ProjectData& project) {
-  if (project.cal_mode != 1) return;
-  project.basic_conditions.design_standard = 0;
+  if (project.cal_mode != formats::kRiverMode) return;
+  project.basic_conditions.design_standard = formats::kPortStandard;
   project.seismic_conditions.seismic_kh_method = 0;
   project.corrosion.corroded_section_method = 1;
 }

@@ -22,6 +22,7 @@
 #include "app/run/chain.h"
 #include "formats/anchorage_types.h"
 #include "formats/cal_hke.h"
+#include "formats/design_modes.h"
 #include "formats/hikaeban_dat.h"
 #include "formats/readers.h"
 #include "formats/soil_kinds.h"
@@ -878,8 +879,7 @@ void deepest_widest_piles_in_the_densest_ground(app::ProjectData& p) {
 // cathodic protection of `protection_rate` as long, as a port design or an
 // older file left them.
 void river_design_holding_port_corrosion(app::ProjectData& p, double rate, std::int16_t life, double protection_rate) {
-  constexpr int kRiverMode = 1;
-  p.cal_mode = kRiverMode;
+  p.cal_mode = formats::kRiverMode;
   auto& c = p.corrosion;
   c.front_corrosion_speed = {rate, rate, 0.0};
   c.front_service_life = life;

@@ -11,10 +11,11 @@
 
 #include "app/anchorplate/plate_checks.h"
 #include "formats/cal_file_inf.h"
+#include "formats/report_chapters.h"
 
 namespace anchorplate {
 
-inline constexpr const char* kPlateChapterName = "RQDX3031.PDT";
+inline constexpr const char* kPlateChapterName = formats::kAnchorageCaseChapters[formats::kOrdinaryCase];
 
 // `value` in a number pattern: "0" a digit always shown, "#" a digit shown
 // only when significant, "." the point. The decimals after the point are

@@ -2,7 +2,7 @@
 
 #include "app/anchorplate/plate_chapter.h"
 #include "formats/cal_file_inf.h"
-#include "formats/result_summary_chapter.h"
+#include "formats/report_chapters.h"
 #include "platform/text.h"
 #include "reports/rqdx1trl/trial_chapters.h"
 

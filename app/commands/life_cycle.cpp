@@ -9,6 +9,7 @@
 #include "formats/cal_dat.h"
 #include "formats/cal_hke.h"
 #include "formats/cal_nir.h"
+#include "formats/design_modes.h"
 #include "formats/hikaeban_dat.h"
 #include "formats/item_file.h"
 #include "platform/text.h"
@@ -120,7 +121,7 @@ void MainProgram::unload() {
   if (instance_refused()) return;
   recent_files_.GetRecentFiles();
   ui_.recent_files_changed();
-  settings_.set(kSettingsSection, kCalModeValue, project_.data.cal_mode == 1 ? "1" : "0");
+  settings_.set(kSettingsSection, kCalModeValue, project_.data.cal_mode == formats::kRiverMode ? "1" : "0");
 }
 
 

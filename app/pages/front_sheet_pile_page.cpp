@@ -8,6 +8,7 @@
 #include "app/pages/pipe_pile_grid.h"
 #include "app/ui/format.h"
 #include "formats/cal_nir.h"
+#include "formats/design_modes.h"
 #include "formats/value_domains.h"
 
 namespace pages {
@@ -392,7 +393,7 @@ void FrontSheetPilePage::depth_given_clicked() {
 // Under the other methods the range always ends at the design sea bottom:
 // both items say so.
 void FrontSheetPilePage::show_range_end_items() {
-  const bool river = data_.cal_mode != 0;
+  const bool river = data_.cal_mode != formats::kPortMode;
   const char* design = river ? kDesignRiverBed : kDesignBottom;
   const char* virtual_end = river ? kVirtualGround : kVirtualBottom;
   const bool free_support = data_.basic_conditions.embedment_method == kFreeEarthSupport;

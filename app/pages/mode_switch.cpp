@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "app/pages/binding.h"
+#include "formats/design_modes.h"
 
 namespace pages {
 
 namespace {
+
+using formats::kPortMode;
+using formats::kRiverMode;
 
 constexpr const char* kPortLabel = "港湾・漁港";
 constexpr const char* kRiverLabel = "河川";
@@ -122,7 +126,7 @@ void show_allowances(ui::Form& form, bool shown) {
 // Each field is written before its button is selected, so that the project
 // data and the page agree whether or not the page is shown.
 void force_river_options(ui::Form& form, app::ProjectData& data) {
-  data.basic_conditions.design_standard = 0;
+  data.basic_conditions.design_standard = formats::kPortStandard;
   form("opt_gm1", 0).set_value(1);  // port standard
   data.seismic_conditions.seismic_kh_method = 0;
   form("opt_gm3", 0).set_value(1);  // design seismic coefficient given

@@ -13,9 +13,6 @@
 
 namespace pages {
 
-inline constexpr int kPortMode = 0;
-inline constexpr int kRiverMode = 1;
-
 // What choosing mode_menu(mode) does to the window and the project data: the
 // check marks, the mode label, the captions, the inputs shown, and in river
 // mode the forced options. The mode itself is kept in the project data by the

@@ -3,14 +3,15 @@
 
 #include "app/pages/binding.h"
 #include "app/pages/page_test_window.h"
+#include "formats/design_modes.h"
 
 namespace pages {
 namespace {
 
 using testing::PageWindow;
 
-constexpr int kPort = 0;
-constexpr int kRiver = 1;
+using formats::kPortMode;
+using formats::kRiverMode;
 
 struct CaptionCase {
   const char* name;
@@ -37,29 +38,29 @@ const CaptionCase kCaptions[] = {
 
 void expect_captions(PageWindow& w, int mode) {
   for (const CaptionCase& c : kCaptions) {
-    EXPECT_EQ(w(c.name, c.index).caption(), mode == kRiver ? c.river : c.port) << c.name << "(" << c.index << ")";
+    EXPECT_EQ(w(c.name, c.index).caption(), mode == kRiverMode ? c.river : c.port) << c.name << "(" << c.index << ")";
   }
 }
 
 void expect_mode_shown(PageWindow& w, int mode) {
-  EXPECT_EQ(w("Label1").caption(), mode == kRiver ? "河川" : "港湾・漁港");
-  EXPECT_EQ(w("mode_menu", kPort).checked(), mode == kPort);
-  EXPECT_EQ(w("mode_menu", kRiver).checked(), mode == kRiver);
+  EXPECT_EQ(w("Label1").caption(), mode == kRiverMode ? "河川" : "港湾・漁港");
+  EXPECT_EQ(w("mode_menu", kPortMode).checked(), mode == kPortMode);
+  EXPECT_EQ(w("mode_menu", kRiverMode).checked(), mode == kRiverMode);
 }
 
 TEST(ModeSwitch, RiverModeRenamesThePagesAndPortModeRestoresThem) {
   PageWindow w;
   w.load();
-  expect_captions(w, kPort);
-  w.click("mode_menu", kRiver);
-  expect_mode_shown(w, kRiver);
-  expect_captions(w, kRiver);
-  w.click("mode_menu", kRiver);
-  expect_mode_shown(w, kRiver);
-  expect_captions(w, kRiver);
-  w.click("mode_menu", kPort);
-  expect_mode_shown(w, kPort);
-  expect_captions(w, kPort);
+  expect_captions(w, kPortMode);
+  w.click("mode_menu", kRiverMode);
+  expect_mode_shown(w, kRiverMode);
+  expect_captions(w, kRiverMode);
+  w.click("mode_menu", kRiverMode);
+  expect_mode_shown(w, kRiverMode);
+  expect_captions(w, kRiverMode);
+  w.click("mode_menu", kPortMode);
+  expect_mode_shown(w, kPortMode);
+  expect_captions(w, kPortMode);
 }
 
 TEST(ModeSwitch, RiverModeHidesPortInputsAndShowsAllowancesInTheirPlace) {
@@ -81,7 +82,7 @@ TEST(ModeSwitch, RiverModeHidesPortInputsAndShowsAllowancesInTheirPlace) {
     }
   };
   expect_port_inputs(true);
-  w.click("mode_menu", kRiver);
+  w.click("mode_menu", kRiverMode);
   expect_port_inputs(false);
   for (const auto& pair : allowances) {
     const ui::Rect& allowance = w(pair[0].name, pair[0].index).geometry();
@@ -89,7 +90,7 @@ TEST(ModeSwitch, RiverModeHidesPortInputsAndShowsAllowancesInTheirPlace) {
     EXPECT_EQ(allowance.left, rate.left) << pair[0].name << "(" << pair[0].index << ")";
     EXPECT_EQ(allowance.top, rate.top) << pair[0].name << "(" << pair[0].index << ")";
   }
-  w.click("mode_menu", kPort);
+  w.click("mode_menu", kPortMode);
   expect_port_inputs(true);
 }
 
@@ -123,12 +124,12 @@ TEST(ModeSwitch, RiverModeForcesItsOptionsAndPortModeLeavesThem) {
     ASSERT_EQ(w("opt_gm3", c.seismic_kh_method).value(), 1);
     ASSERT_EQ(w("opt_gm14", 2).value(), 1);
     w("opt_gm3", 13).set_value(1);
-    w.click("mode_menu", kRiver);
+    w.click("mode_menu", kRiverMode);
     expect_forced(w);
     EXPECT_EQ(w("opt_gm3", 13).value(), 1) << "a hidden apparent-coefficient choice stays selected";
     EXPECT_FALSE(w("txt_gm3", 1).enabled()) << "the given coefficient's rules ran";
 
-    w.click("mode_menu", kPort);
+    w.click("mode_menu", kPortMode);
     expect_forced(w);
   }
 }
@@ -136,12 +137,12 @@ TEST(ModeSwitch, RiverModeForcesItsOptionsAndPortModeLeavesThem) {
 TEST(ModeSwitch, ChoosingRiverModeAgainForcesTheOptionsAgain) {
   PageWindow w;
   w.load();
-  w.click("mode_menu", kRiver);
+  w.click("mode_menu", kRiverMode);
   w.data.seismic_conditions.seismic_kh_method = 1;
   w("opt_gm3", 1).set_value(1);
   w.data.corrosion.corroded_section_method = 0;
   w("opt_gm14", 2).set_value(1);
-  w.click("mode_menu", kRiver);
+  w.click("mode_menu", kRiverMode);
   expect_forced(w);
 }
 
@@ -150,7 +151,7 @@ TEST(ModeSwitch, ThePageShownChangesAtOnceWithoutBeingStored) {
   w.load();
   w("txt_gm2", 0).set_text("9.99");
   const double stored_level = w.data.basic_conditions.design_water_level[0];
-  w.click("mode_menu", kRiver);
+  w.click("mode_menu", kRiverMode);
   EXPECT_EQ(w("txt_gm2", 0).text(), "9.99");
   EXPECT_EQ(w.data.basic_conditions.design_water_level[0], stored_level);
   EXPECT_EQ(w("fra_gm2", 0).caption(), "設計水位（m）");

@@ -4,14 +4,14 @@
 
 #include "app/run/engine_values.h"
 #include "app/ui/format.h"
+#include "formats/design_modes.h"
 
 namespace pages {
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr double kSurchargeScale = 0.1;  // m of figure per kN/m2
-constexpr int kRiverMode = 1;
+constexpr double kSurchargeScale = 0.1;          // m of figure per kN/m2
 constexpr const char* kLevelIndent = "       ";  // before a level at the right edge
 
 std::string f1(double v) { return ui::format_number(v, "###0.0"); }
@@ -83,7 +83,7 @@ private:
   }
 
   double submerged_weight(const app::SoilLayerRow& row) const {
-    return p_.cal_mode == kRiverMode ? row.unit_weight[0] - 9.0 : row.unit_weight[1] - 10.0;
+    return p_.cal_mode == formats::kRiverMode ? row.unit_weight[0] - 9.0 : row.unit_weight[1] - 10.0;
   }
 
   static bool wet_weight(const Layers& layers, std::size_t r) { return r < 16 && layers[r].unit_weight[0] > 0; }

@@ -5,6 +5,7 @@
 #include "app/pages/layout.h"
 #include "app/pages/sketches.h"
 #include "app/ui/format.h"
+#include "formats/design_modes.h"
 
 namespace pages {
 
@@ -14,7 +15,6 @@ using app::ProjectData;
 
 constexpr int kPage = ui::kSeismicPage;
 constexpr int kSecondSubTab = 1;
-constexpr int kFishingPortStandard = 1;
 constexpr int kDirectDesignKh = 0;    // opt_gm3(0)
 constexpr int kFactorsDesignKh = 1;   // opt_gm3(1)
 constexpr int kDirectApparentKh = 2;  // opt_gm3(2)
@@ -208,7 +208,7 @@ void SeismicPage::set() {
   if (seismic.kh_digits == kDigitsTwo) digits.set_list_index(0);
   if (seismic.kh_digits == kDigitsThree) digits.set_list_index(1);
   window_.page(kPage).set_tab_enabled(kSecondSubTab, data_.basic_conditions.arbitrary_pressure_flag == 0);
-  const bool fishing_port = data_.basic_conditions.design_standard == kFishingPortStandard;
+  const bool fishing_port = data_.basic_conditions.design_standard == formats::kFishingPortStandard;
   if (fishing_port) seismic.seismic_kh_method = 0;
   form_("opt_gm3", kFactorsDesignKh).set_enabled(!fishing_port);
   show(form_, kDesignKhMethod, data_);

@@ -16,6 +16,7 @@
 #include "app/ui/field_format.h"
 #include "formats/anchorage_types.h"
 #include "formats/cal_hke.h"
+#include "formats/design_modes.h"
 #include "formats/value_domains.h"
 
 namespace pages {
@@ -817,7 +818,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
     PageWindow w(project);
     w.load();
     // Opening a river design switches the pages to the river mode.
-    if (project.cal_mode == 1) w.click("mode_menu", 1);
+    if (project.cal_mode == formats::kRiverMode) w.click("mode_menu", formats::kRiverMode);
     EXPECT_EQ(w.window.value_outside_domain(), c.message);
   }
 }

@@ -15,6 +15,7 @@
 #include "app/run/engine_values.h"
 #include "formats/anchorage_types.h"
 #include "formats/cal_hke.h"
+#include "formats/design_modes.h"
 #include "formats/value_domains.h"
 #include "platform/text.h"
 
@@ -141,7 +142,7 @@ FaceLoss given_loss(double allowance, std::string_view caption) {
 
 std::vector<FaceLoss> front_wall_losses(const app::ProjectData& p) {
   const app::Corrosion& c = p.corrosion;
-  if (p.cal_mode != 0) {
+  if (p.cal_mode != formats::kPortMode) {
     return {given_loss(c.front_corrosion_allowance[0], "前面矢板の腐食しろ(水側)"),
             given_loss(c.front_corrosion_allowance[1], "前面矢板の腐食しろ(陸側)")};
   }
@@ -158,7 +159,7 @@ std::vector<FaceLoss> front_wall_losses(const app::ProjectData& p) {
 FaceLoss anchorage_loss(const app::ProjectData& p) {
   const app::Corrosion& c = p.corrosion;
   constexpr std::size_t kAnchorage = 1;
-  if (p.cal_mode != 0) return given_loss(c.member_corrosion_allowance[kAnchorage], "控え工の腐食しろ");
+  if (p.cal_mode != formats::kPortMode) return given_loss(c.member_corrosion_allowance[kAnchorage], "控え工の腐食しろ");
   const int life = c.member_service_life[kAnchorage];
   return rate_loss(c.member_corrosion_speed[kAnchorage], life, "控え工の腐食速度", life);
 }
@@ -464,7 +465,8 @@ std::optional<std::string> check_tip_resistance(const app::ProjectData& p) {
 // most: the engine allows no longer protection.
 std::optional<std::string> check_protection_years(const app::ProjectData& p) {
   const app::Corrosion& c = p.corrosion;
-  if (p.cal_mode != 0 || c.cathodic_protection == 0 || c.cathodic_protection_years <= c.front_service_life) {
+  if (p.cal_mode != formats::kPortMode || c.cathodic_protection == 0 ||
+      c.cathodic_protection_years <= c.front_service_life) {
     return std::nullopt;
   }
   return "計算を実行できません。\r\n「腐食」ページの電気防食有効年数 " + std::to_string(c.cathodic_protection_years) +

@@ -13,6 +13,7 @@
 
 #include "app/run/test_projects.h"
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
 #include "project/project_file.h"
 #include "project/section_catalogs.h"
 #include "tests/support/test_paths.h"
@@ -160,7 +161,7 @@ TEST_F(Writers, EffectiveUnitWeightByMode) {
     p.soil_layers.active_layers[0] = {1.0, {18.0, 20.0}, 0, {30.0}};
     p.soil_layers.passive_layers[0] = {-5.0, {18.0, 20.0}, 0, {30.0}};
     p.soil_layers.replacement_layers[0] = {1.0, {18.0, 20.0}, 0, {30.0}};
-    const std::string expected = mode == 0 ? "10.000 $土の単重[有効]" : "9.000 $土の単重[有効]";
+    const std::string expected = mode == formats::kPortMode ? "10.000 $土の単重[有効]" : "9.000 $土の単重[有効]";
     EXPECT_EQ(with_label(run::cal_dat_lines(p), "$土の単重[有効]"), Lines(2, expected));
     EXPECT_EQ(with_label(hke(p), "$土の単重[有効]"), Lines(2, expected));
   }

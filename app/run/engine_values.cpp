@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formats/design_modes.h"
 #include "formats/rounding.h"
 
 namespace run {
@@ -39,7 +40,9 @@ SeismicPressureSwitches seismic_pressure_switches(const app::ProjectData& projec
   return s;
 }
 
-int design_standard_code(const app::ProjectData& project) { return project.basic_conditions.design_standard + 1; }
+int design_standard_code(const app::ProjectData& project) {
+  return formats::standard_code(project.basic_conditions.design_standard);
+}
 
 int kh_decimals(const app::ProjectData& project) {
   return project.seismic_conditions.kh_digits == 3 ? 3 : 2;
@@ -58,7 +61,7 @@ double design_seismic_coefficient(const app::ProjectData& project) {
 }
 
 double effective_unit_weight(std::int16_t cal_mode, const app::SoilLayerRow& row) {
-  return cal_mode == 0 ? row.unit_weight[1] - 10.0 : row.unit_weight[0] - 9.0;
+  return cal_mode == formats::kPortMode ? row.unit_weight[1] - 10.0 : row.unit_weight[0] - 9.0;
 }
 
 std::vector<int> used_soil_rows(const std::array<app::SoilLayerRow, 16>& layers) {

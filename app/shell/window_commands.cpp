@@ -1,6 +1,7 @@
 #include "app/shell/window_commands.h"
 
 #include "app/shell/attach.h"
+#include "formats/design_modes.h"
 
 namespace shell {
 
@@ -26,7 +27,8 @@ void WindowCommands::start_up() {
 }
 
 void WindowCommands::change_mode(int mode) {
-  if (mode == 0 || mode == 1) project_.data.cal_mode = static_cast<std::int16_t>(mode);
+  if (mode == formats::kPortMode || mode == formats::kRiverMode)
+    project_.data.cal_mode = static_cast<std::int16_t>(mode);
 }
 
 bool WindowCommands::query_close() { return !started_ || program_.query_unload(); }

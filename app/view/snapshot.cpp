@@ -31,6 +31,7 @@
 #include "app/view/form_view.h"
 #include "app/view/main_window_view.h"
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
 #include "platform/text.h"
 
 namespace {
@@ -39,8 +40,8 @@ constexpr int kResidualWaterFrame = 3;  // fra_gm3(3): its picture is shown on t
 constexpr int kAnchorageItem = 4;
 constexpr int kAnchorPlateOption = ui::anchorage_option(formats::kAnchorPlate);  // the anchorages of pages 9 and 10
 constexpr int kPileGroupOption = ui::anchorage_option(formats::kAnchorPileGroup);
-constexpr int kPortMode = 0;  // mode_menu(0), (1)
-constexpr int kRiverMode = 1;
+using formats::kPortMode;  // mode_menu(kPortMode), (kRiverMode)
+using formats::kRiverMode;
 constexpr int kRiverModeItems[] = {0, 1, 2, 5};  // basic conditions, seismic, front wall, corrosion
 
 bool save(QWidget& view, const std::filesystem::path& file) {

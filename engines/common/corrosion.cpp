@@ -8,6 +8,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
 #include "formats/value_domains.h"
 
 namespace engine {
@@ -169,7 +170,7 @@ int corrosion_allowances(Rounding rounding, corrosion_inputs& in) {
     return 0;
   }
 
-  if (in.mode == 1 || in.mode == 2) {
+  if (formats::corrosion_from_rates(in.mode)) {
     rate_allowances(in);
   } else {
     in.allowances[0] = in.allowances[1] = in.given[0];

@@ -7,6 +7,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "engines/epress/apparent_seismic.h"
+#include "formats/design_modes.h"
 #include "formats/failang_dat.h"
 
 namespace epress {
@@ -339,7 +340,7 @@ double cohesion_at(engine::Rounding rounding, const formats::CalDatLayer& layer,
 
 void check_case_switches(EpressState& state, int case_number) {
   formats::CalDatSettings& s = state.settings;
-  if (s.calculation_mode == 1 && s.apparent_seismic_switch == 3) {
+  if (s.calculation_mode == formats::kRiverMode && s.apparent_seismic_switch == 3) {
     platform::fatal_error("(ERROR)-河川モードの場合、見かけの震度式に荒井・横井の提案式は選択できません.");
   }
   if (uses_arbitrary_pressures(s)) s.seismic_clay_method = 2;

@@ -4,12 +4,12 @@
 
 #include "engines/common/shell.h"
 #include "engines/hikae/anchor_pile_trials.h"
+#include "formats/design_modes.h"
 
 namespace hikae {
 
 namespace {
 
-constexpr int kRiverStandard = 3;  // given allowances instead of rates
 constexpr int kMudZone = kAnchorCorrosionZone;
 
 double pile_diameter(int member_kind, const engine::section_extra& extra) {
@@ -76,7 +76,7 @@ engine::corrosion_inputs anchor_corrosion_inputs(const anchor_candidate_settings
   engine::corrosion_inputs c;
   c.corrosion_switch = engine::is_pc_member(s.member_kind) ? 1 : 0;
   c.user_added = entry.user_added;
-  c.mode = s.calc_mode == 1 ? kRiverStandard : s.design_standard;
+  c.mode = formats::corrosion_mode_code(s.calc_mode, s.design_standard);
   c.mud_only = 1;
   for (double& rate : c.rates) rate = s.corrosion_rate;
   c.life = s.service_life;

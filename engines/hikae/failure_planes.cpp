@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "engines/common/rounding.h"
-#include "engines/hikae/angles.h"
 #include "engines/common/shell.h"
+#include "engines/hikae/angles.h"
+#include "formats/design_modes.h"
 
 namespace hikae {
 
@@ -357,7 +358,7 @@ void failure_planes(engine::Rounding rounding, PlaneMode mode, const plane_setti
     crossing = rise_in_replacement(rounding, mode, s, projection, tables.replacement_active, crossing, r);
   r.active_count = static_cast<int>(r.segments.size());
 
-  if (s.anchorage_type == kAnchorPileGroup && s.group_method == 0) {
+  if (s.anchorage_type == kAnchorPileGroup && s.group_method == formats::kHkeGroupAxialMethod) {
     r.distance = sum_of_extents(rounding, mode, r);
     return;
   }

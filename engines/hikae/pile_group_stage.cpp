@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "engines/common/shell.h"
-#include "engines/hikae/anchor_soil.h"
 #include "engines/hikae/anchor_pile_trials.h"
+#include "engines/hikae/anchor_soil.h"
+#include "formats/design_modes.h"
 
 namespace hikae {
 
@@ -215,7 +216,7 @@ std::vector<bearing_layer> bearing_layers_of(const hikae_tables& tables, const b
 void pile_group_stage(std::FILE* trials, const hikae_input& in, const anchor_candidate_settings& settings,
                       const std::vector<overburden_layer>& overburden, double r0, double r1, pile_group_design& r) {
   const engine::Rounding rounding = in.rounding();
-  write_anchorage_trial_header(trials, kAnchorPileGroup, in.group_method == 1 ? 1 : 0);
+  write_anchorage_trial_header(trials, kAnchorPileGroup, in.group_method == formats::kHkeGroupLateralMethod ? 1 : 0);
   fill_record(in, overburden, r);
   pile_group_vertical_loads(rounding, r);
   pile_group_horizontal_loads(rounding, r, r0, r1);

@@ -12,6 +12,7 @@
 #include "engines/hikae/length_sections.h"
 #include "engines/hikae/plate_sections.h"
 #include "engines/hikae/projection_search.h"
+#include "formats/design_modes.h"
 #include "formats/trial_files.h"
 
 namespace hikae {
@@ -172,7 +173,7 @@ void group_fixed_tie_distance(engine::Rounding rounding, const tie_length_contex
 void first_distance(engine::Rounding rounding, const tie_length_context& ctx, tie_length_case& c, int k) {
   const hikae_input& in = input_of(ctx);
   c.record.group_head_offset = 0.0;
-  if (in.anchorage_type == kAnchorPileGroup && in.group_method == 1) {
+  if (in.anchorage_type == kAnchorPileGroup && in.group_method == formats::kHkeGroupLateralMethod) {
     group_fixed_tie_distance(rounding, ctx, c, k);
   } else {
     required_distance(rounding, PlaneMode::Final, ctx, c, k, in.projection[static_cast<std::size_t>(k)],
@@ -368,7 +369,7 @@ double anchorage_offset(const tie_length_context& ctx, int k) {
       break;
   }
   const double beta = group_beta(ctx, k);
-  return in.group_method == 1 && beta > 0 ? std::cos(group_batter(ctx)) / beta : 0.0;
+  return in.group_method == formats::kHkeGroupLateralMethod && beta > 0 ? std::cos(group_batter(ctx)) / beta : 0.0;
 }
 
 double required_distance(engine::Rounding rounding, PlaneMode mode, const tie_length_context& ctx, tie_length_case& c,

@@ -9,6 +9,7 @@
 #include "engines/common/member_catalogs.h"
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
+#include "formats/design_modes.h"
 #include "formats/readers.h"
 #include "formats/tie_rod_steels.h"
 #include "formats/trial_files.h"
@@ -18,7 +19,7 @@ namespace hikae {
 
 namespace {
 
-constexpr int kRiverMode = 1;
+using formats::kRiverMode;
 constexpr int kExtraordinary = 1;
 
 struct StrandKind {

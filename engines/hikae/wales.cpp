@@ -10,6 +10,7 @@
 #include "engines/common/rounding.h"
 #include "engines/common/shell.h"
 #include "formats/added_section_files.h"
+#include "formats/design_modes.h"
 #include "formats/member_catalogs.h"
 #include "formats/trial_files.h"
 #include "platform/text.h"
@@ -18,7 +19,7 @@ namespace hikae {
 
 namespace {
 
-constexpr int kRiverMode = 1;
+using formats::kRiverMode;
 constexpr double kNoCorrosion = 0.0001;  // cm
 constexpr std::size_t kWaleNameBytes = 64;
 

@@ -7,6 +7,7 @@
 #include "engines/common/shell.h"
 #include "engines/neire/rowe.h"
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
 #include "formats/neire_sik.h"
 #include "formats/trial_files.h"
 
@@ -14,14 +15,13 @@ namespace neire {
 
 namespace {
 
-constexpr int kRiverCorrosionMode = 3;
 constexpr int kProtectedMudZone = 2;
 
 engine::corrosion_inputs corrosion_inputs_of(const TrialContext& ctx, int user_added) {
   const formats::CalNir& s = ctx.settings;
   engine::corrosion_inputs in;
   in.corrosion_switch = ctx.pc ? 1 : 0;
-  in.mode = s.calculation_mode != 0 ? kRiverCorrosionMode : s.design_standard;
+  in.mode = formats::corrosion_mode_code(s.calculation_mode, s.design_standard);
   in.skip = ctx.stage_flag;
   in.mud_only = 1;
   in.rates[0] = in.rates[1] = s.corrosion_rate[0];

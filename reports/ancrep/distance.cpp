@@ -5,6 +5,7 @@
 
 #include "engines/common/rounding.h"
 #include "formats/anchorage_types.h"
+#include "formats/report_chapters.h"
 #include "reports/common/collapse_angle_notes.h"
 #include "reports/common/number_text.h"
 #include "reports/common/pressure_sections.h"
@@ -312,7 +313,7 @@ void print_distance_computation(ChapterFile& file, const formats::HikaeSikHeader
 
 void write_distance_decision_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                                      const formats::DecidedDistances& d) {
-  ChapterFile file("RQDX3070.PDT", "前面矢板-控え工間距離の決定", job);
+  ChapterFile file(formats::kDistanceChapter, "前面矢板-控え工間距離の決定", job);
   int listed = 0;
   for (int c = 0; c < kCaseCount; ++c) listed += decision_lists(header, d, c) ? 1 : 0;
   file.heading(1, "前面矢板-控え工間距離の決定");

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "formats/anchorage_types.h"
+#include "formats/report_chapters.h"
 #include "reports/ancrep/ancrep.h"
 #include "reports/common/chapter_file.h"
 
@@ -16,7 +17,7 @@ using report::ChapterFile;
 using report::TableLayout;
 
 constexpr int kReplacementPresent = 2;
-constexpr std::array<const char*, kCaseCount> kFiles{"RQDX3040.PDT", "RQDX3050.PDT", "RQDX3060.PDT"};
+constexpr const auto& kFiles = formats::kDistanceCaseChapters;
 constexpr std::array<const char*, kCaseCount> kTitles{"[常  時]前面矢板-控え工間距離の検討",
                                                       "[地震時]前面矢板-控え工間距離の検討",
                                                       "[けん引時]前面矢板-控え工間距離の検討"};

@@ -1,6 +1,8 @@
 #include "reports/ancrep/pile_anchorage.h"
 
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
+#include "formats/report_chapters.h"
 #include "reports/ancrep/pile_charts.h"
 #include "reports/ancrep/pile_phri_sections.h"
 #include "reports/ancrep/pile_sections.h"
@@ -18,7 +20,7 @@ using formats::ResultLine;
 using report::ChapterFile;
 using report::Placement;
 
-constexpr int kPortMode = 0;
+using formats::kPortMode;
 
 // kh methods of Chang's method read from a chart or taken without a formula.
 constexpr int kKhGiven = 1;
@@ -26,7 +28,7 @@ constexpr int kKhFromYokoyamaChart = 2;
 constexpr int kKhFromN = 3;
 constexpr int kKhFromFukuokaUtoChart = 7;
 
-constexpr const char* kCaseFiles[kCaseCount] = {"RQDX3031.PDT", "RQDX3032.PDT", "RQDX3033.PDT"};
+constexpr const auto& kCaseFiles = formats::kAnchorageCaseChapters;
 constexpr const char* kChangCaseTitles[kCaseCount] = {"[常  時]控え工(チャンの方式)", "[地震時]控え工(チャンの方式)",
                                                       "[けん引時]控え工(チャンの方式)"};
 constexpr const char* kPhriCaseTitles[kCaseCount] = {"[常  時]控え工(港研方式)", "[地震時]控え工(港研方式)",
@@ -109,7 +111,7 @@ void section_part(ChapterFile& file, const formats::HikaeSikHeader& header, cons
 
 void write_chang_anchorage_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                                    const formats::ChangSection& r, report::figure_setup& setup) {
-  ChapterFile file("RQDX3030.PDT", "控え工(チャンの方式)の検討", job);
+  ChapterFile file(formats::kAnchorageChapter, "控え工(チャンの方式)の検討", job);
   anchorage_chapter_head(file, "控え工（チャンの方式）の検討");
   section_part(file, header, r, setup, PileMethod::Chang);
   const double kh = r.kh[kOrdinaryCase][0];
@@ -154,7 +156,7 @@ void write_chang_case_chapter(const formats::JobHeader& job, const formats::Hika
 
 void write_phri_anchorage_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                                   const formats::PhriSection& r, int ground_kind, report::figure_setup& setup) {
-  ChapterFile file("RQDX3030.PDT", "控え工条件", job);
+  ChapterFile file(formats::kAnchorageChapter, "控え工条件", job);
   anchorage_chapter_head(file, ground_kind == kCTypeGroundKind ? "控え工(港研方式 C型地盤)の検討"
                                                                : "控え工(港研方式 S型地盤)の検討");
   section_part(file, header, r, setup, PileMethod::Phri);
@@ -189,7 +191,7 @@ void write_phri_case_chapter(const formats::JobHeader& job, const formats::Hikae
 // required length differs from the ordinary one.
 void write_embedment_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                              const formats::AnchorPileSection& r) {
-  ChapterFile file("RQDX3034.PDT", "控え工根入れ長の計算", job);
+  ChapterFile file(formats::kAnchorEmbedmentChapter, "控え工根入れ長の計算", job);
   bool listed[kCaseCount] = {};
   int count = 0;
   for (int c = 0; c < kCaseCount; ++c) {

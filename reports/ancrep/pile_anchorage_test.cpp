@@ -13,6 +13,7 @@
 
 #include "engines/hikae/anchor_pile_sections.h"
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
 #include "outside/viewer_chapter.h"
 #include "outside/viewer_template_check.h"
 #include "platform/file.h"
@@ -588,7 +589,8 @@ TEST(ChangAnchorageChapter, CorrodedSteelSheetPileShowsTheStepOfItsSection) {
     const Lines lines = section_lines(
         [&](report::ChapterFile& file) { print_anchor_section_properties(file, header, *r, PileMethod::Chang); });
     check_chapter(check, "mode " + std::to_string(cal_mode));
-    const Lines block = test_support::block_after(lines, cal_mode == 0 ? "$0  HKE_FS.PFM" : "$0  HKE_KS.PFM");
+    const Lines block =
+        test_support::block_after(lines, cal_mode == formats::kPortMode ? "$0  HKE_FS.PFM" : "$0  HKE_KS.PFM");
     const auto value = [&](int field) { return std::stod(test_support::field_of(block, field).value_or("nan")); };
     EXPECT_TRUE(holds_run(block, {"12     874", "13   166.50", "14   1.00", "15     707.5", "16   1.00", "17  1.00",
                                   "20    708", "18  100.0", "19  1.00", "21    7009.2", "22  h：断面性能表の深さ (mm)",
@@ -641,7 +643,8 @@ TEST(ChangAnchorageChapter, ReducedSteelSheetPileShowsWhatTheRatioComesFrom) {
     };
     r->user_added_section = 0;
     r->reduction_ratio = 0.81;
-    Lines block = test_support::block_after(printed(), cal_mode == 0 ? "$0  HKE_FZ.PFM" : "$0  HKE_KZ.PFM");
+    Lines block =
+        test_support::block_after(printed(), cal_mode == formats::kPortMode ? "$0  HKE_FZ.PFM" : "$0  HKE_KZ.PFM");
     EXPECT_TRUE(holds_run(
         block, {"98   81", "97  0.81", "05        8740", "06         874", "12     874", "13   166.50", "14   1.00",
                 "15     707.5", "16   1.00", "17  1.00", "20    708", "21  0.8101", "23  有効桁数 3 桁に切り捨てる"}))
@@ -650,7 +653,7 @@ TEST(ChangAnchorageChapter, ReducedSteelSheetPileShowsWhatTheRatioComesFrom) {
 
     r->user_added_section = 1;
     r->reduction_ratio = 0.6;
-    block = test_support::block_after(printed(), cal_mode == 0 ? "$0  HKE_FT.PFM" : "$0  HKE_KT.PFM");
+    block = test_support::block_after(printed(), cal_mode == formats::kPortMode ? "$0  HKE_FT.PFM" : "$0  HKE_KT.PFM");
     EXPECT_TRUE(
         holds_run(block, {"98   60", "97  0.60", "05        8740", "06         874", "23  有効桁数 3 桁に切り捨てる"}))
         << ::testing::PrintToString(block);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
+#include "formats/report_chapters.h"
 #include "reports/common/chapter_file.h"
 
 namespace ancrep {
@@ -30,7 +32,6 @@ Style style_of(int pile_bearing_method) {
   }
 }
 
-constexpr int kPortStandard = 1;
 constexpr int kThirdPileKind = 3;  // known to the negative-friction check only
 constexpr double kPresence = 0.0001;  // an N value or a strength below this is not shown
 // The two constants the formula templates print, each in its own format.
@@ -50,7 +51,7 @@ struct chapter_context {
   Style style() const { return style_of(h().pile_bearing_method); }
   bool h_pile() const { return h().group_pile_kind == formats::kHeaderGroupHPiles; }
   bool option() const { return h().bearing_option_flag != 0; }
-  bool port_standard() const { return h().standard_code == kPortStandard; }
+  bool port_standard() const { return h().standard_code == formats::standard_code(formats::kPortStandard); }
 };
 
 // --- layer rows -----------------------------------------------------------
@@ -839,7 +840,7 @@ void negative_friction_judgement(const chapter_context& ctx, const formats::Nega
 int write_bearing_capacity_chapter(const formats::JobHeader& job, const bearing_chapter_settings& settings,
                                    const std::vector<std::unique_ptr<formats::BearingSection>>& records,
                                    int item_counter) {
-  ChapterFile file("RQDX3031.PDT", "支持力の検討", job);
+  ChapterFile file(formats::kAnchorageCaseChapters[0], "支持力の検討", job);
   chapter_context ctx{file, settings, item_counter};
   std::size_t next = 0;
   for (int c = 0; c < settings.bearing_case_count; ++c) {
@@ -860,7 +861,7 @@ int write_bearing_capacity_chapter(const formats::JobHeader& job, const bearing_
 
 int write_negative_friction_chapter(const formats::JobHeader& job, const bearing_chapter_settings& settings,
                                     const formats::NegativeFrictionSection& record, int item_counter) {
-  ChapterFile file("RQDX3032.PDT", "負の周面摩擦の検討", job);
+  ChapterFile file(formats::kAnchorageCaseChapters[1], "負の周面摩擦の検討", job);
   chapter_context ctx{file, settings, item_counter + 1};
   switch (ctx.style()) {
     case Style::Driven: negative_friction_driven(ctx, record); break;

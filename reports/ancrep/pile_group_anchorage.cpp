@@ -9,6 +9,8 @@
 
 #include "engines/hikae/batter_band.h"
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
+#include "formats/report_chapters.h"
 #include "reports/ancrep/pile_bearing_chapters.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/zero_fill.h"
@@ -26,7 +28,7 @@ using report::Placement;
 
 constexpr int kDrivenPiles = 1;
 constexpr int kGrade400 = 1;
-constexpr int kPortMode = 0;
+using formats::kPortMode;
 constexpr int kSeismicCases = 2;  // a case count with the seismic case
 constexpr int kSeismicSuper = 2;
 constexpr double kSquareMetresToCm2 = 10000.0;
@@ -506,7 +508,7 @@ void print_unchecked_bearing(ChapterFile& file, const formats::PileGroupSection&
 
 void write_pile_group_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                               const formats::PileGroupSection& r, const kh_chart_writer& kh_chart) {
-  ChapterFile file("RQDX3030.PDT", "控え工(控え組杭)の検討", job);
+  ChapterFile file(formats::kAnchorageChapter, "控え工(控え組杭)の検討", job);
   file.heading(0, "控え工（控え組杭）の検討");
   file.spacer(Placement::Code1);
   file.heading(1, "検討条件");

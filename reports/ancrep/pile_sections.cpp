@@ -7,6 +7,7 @@
 #include "engines/common/corrosion.h"
 #include "engines/common/rounding.h"
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
 
 namespace ancrep {
 
@@ -16,7 +17,7 @@ using report::ChapterFile;
 using report::Placement;
 
 constexpr double kWidthTolerance = 0.0001;
-constexpr int kPortMode = 0;
+using formats::kPortMode;
 
 // kh methods of Chang's method.
 constexpr int kKhFromRoadBridgeRule = 4;

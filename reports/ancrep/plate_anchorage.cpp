@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engines/common/layer_pressures.h"
+#include "formats/report_chapters.h"
 #include "reports/common/zero_fill.h"
 
 namespace ancrep {
@@ -222,7 +223,7 @@ plate_anchorage read_plate_anchorage(formats::ResultFile& file, const formats::H
 void write_plate_anchorage_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                                    const report::pressure_section_settings& pressure, const plate_anchorage& plate,
                                    const plate_seismic_table_printer& seismic_table) {
-  ChapterFile file("RQDX3030.PDT", "控え工(控え版)の検討", job);
+  ChapterFile file(formats::kAnchorageChapter, "控え工(控え版)の検討", job);
   file.heading(0, "控え工（控え版）の検討");
   file.spacer(Placement::Code1);
   file.heading(1, "検討条件");

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
 #include "formats/readers.h"
+#include "formats/report_chapters.h"
 #include "formats/tie_rod_steels.h"
 #include "reports/common/number_text.h"
 
@@ -18,7 +20,7 @@ using report::Limit;
 using report::Placement;
 
 constexpr std::array<const char*, kCaseCount> kCaseRows{"(常  時)", "(地震時)", "(けん引力作用時)"};
-constexpr int kPortMode = 0;
+using formats::kPortMode;
 constexpr int kSteelWale = 0;
 constexpr double kMmPerCm = 10.0;
 // The columns a stress may take in the case rows of the tie rod and the wales
@@ -257,7 +259,7 @@ void print_wale_stress(ChapterFile& file, const formats::HikaeSikHeader& header,
 
 void write_tie_rod_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                            const formats::TieRodSection& record) {
-  ChapterFile file("RQDX3010.PDT", "タイロッドの検討", job);
+  ChapterFile file(formats::kTieChapter, "タイロッドの検討", job);
   print_tie_heading(file, header);
   print_tie_rod_conditions(file, header, record);
   print_tie_tension(file, header, record.loads);
@@ -268,7 +270,7 @@ void write_tie_rod_chapter(const formats::JobHeader& job, const formats::HikaeSi
 
 void write_tie_member_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                               const formats::TieMemberSection& r) {
-  ChapterFile file("RQDX3010.PDT", std::string(member_word(header.tie_kind)) + "の検討", job);
+  ChapterFile file(formats::kTieChapter, std::string(member_word(header.tie_kind)) + "の検討", job);
   print_tie_heading(file, header);
   print_tie_tension(file, header, r.loads);
   print_tie_member_capacity(file, header, r);
@@ -277,7 +279,7 @@ void write_tie_member_chapter(const formats::JobHeader& job, const formats::Hika
 
 void write_wale_chapter(const formats::JobHeader& job, const formats::HikaeSikHeader& header,
                         const formats::WaleSection& front, const formats::WaleSection& anchorage) {
-  ChapterFile file("RQDX3020.PDT", "腹起こしの検討", job);
+  ChapterFile file(formats::kWaleChapter, "腹起こしの検討", job);
   file.heading(0, "腹起こしの検討");
   file.spacer();
   print_wale_max_moment(file, header, front, anchorage);

@@ -3,6 +3,7 @@
 
 #include "engines/common/earth_pressure.h"
 #include "engines/common/rounding.h"
+#include "formats/design_modes.h"
 #include "formats/load_cases.h"
 #include "reports/common/collapse_angle_notes.h"
 #include "reports/common/pressure_sections.h"
@@ -362,7 +363,7 @@ void print_cohesive_active_method(ChapterFile& file, const pressure_section_sett
 }  // namespace
 
 void terrain_word(ChapterFile& file, const pressure_section_settings& s) {
-  file.field(77, s.cal_mode == 0 ? "海底面" : "河床面");
+  file.field(77, s.cal_mode == formats::kPortMode ? "海底面" : "河床面");
 }
 
 int seabed_band_count(const pressure_section_settings& s, int case_index, const formats::EarthPressureBlock& block) {
@@ -490,7 +491,7 @@ void print_active_pressure_coefficients(ChapterFile& file, const pressure_sectio
 
 void print_seabed_pressure_check(ChapterFile& file, const pressure_section_settings& s, int band_count,
                                  const formats::EarthPressureBlock& block, int variant) {
-  const bool river = s.cal_mode != 0;
+  const bool river = s.cal_mode != formats::kPortMode;
   if (s.seismic_clay_method == 1 || s.seismic_clay_method == 3) {
     file.block_size(band_count + 4);
     file.place(Placement::Code0, "JS_TOK1.PFM");
@@ -520,7 +521,7 @@ void print_seabed_pressure_check(ChapterFile& file, const pressure_section_setti
 }
 
 void print_residual_water_pressure(ChapterFile& file, const pressure_section_settings& s) {
-  const char* low_water = s.cal_mode == 0 ? "設計低潮位" : "設計低水位";
+  const char* low_water = s.cal_mode == formats::kPortMode ? "設計低潮位" : "設計低水位";
   file.heading(2, "残留水圧強度");
   if (s.residual_water_pressure > 0) {
     file.place(Placement::Code0, "RWL_KYO1.PFM");

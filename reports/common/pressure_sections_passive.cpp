@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engines/common/rounding.h"
+#include "formats/design_modes.h"
 #include "reports/common/collapse_angle_notes.h"
 #include "reports/common/pressure_sections.h"
 
@@ -218,7 +219,7 @@ bool clay_point_below_seabed_band(int i, const ApparentSeismicTable& t, int poin
 // A figure that names the sea bottom has a river twin that names the river
 // bed instead.
 const char* port_or_river_figure(const pressure_section_settings& s, const char* port, const char* river) {
-  return s.cal_mode == 0 ? port : river;
+  return s.cal_mode == formats::kPortMode ? port : river;
 }
 
 void print_passive_pressure_method(ChapterFile& file, const pressure_section_settings& s, int case_index) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "formats/design_modes.h"
+#include "formats/report_chapters.h"
 #include "reports/common/moment_diagram.h"
 #include "reports/embrep/embrep.h"
 
@@ -32,7 +34,7 @@ std::vector<double> moment_diagram_levels(const formats::OtherLoadsTable& loads,
 }
 
 void terrain_word(report::ChapterFile& file, const formats::NeireSikHeader& header, int field) {
-  file.field(field, header.cal_mode == 0 ? "海底面" : "河床面");
+  file.field(field, header.cal_mode == formats::kPortMode ? "海底面" : "河床面");
 }
 
 void sign_line(report::ChapterFile& file, int field, double value) { file.field(field, value < 0 ? " -" : " +"); }
@@ -46,13 +48,9 @@ std::string subtracted_level_term(std::string_view level_name, std::initializer_
   return (all_below_zero ? "＋ |" : "－ ") + std::string(level_name) + (all_below_zero ? "|" : "");
 }
 
-std::string embedment_chapter_name(int case_index) {
-  return case_index == kSeismicCase ? "RQDX2003.PDT" : "RQDX1003.PDT";
-}
+std::string embedment_chapter_name(int case_index) { return formats::kEmbedmentChapters.at(case_index); }
 
-std::string moment_chapter_name(int case_index) {
-  return case_index == kSeismicCase ? "RQDX2004.PDT" : "RQDX1004.PDT";
-}
+std::string moment_chapter_name(int case_index) { return formats::kMomentChapters.at(case_index); }
 
 std::string case_title(int case_index, std::string_view text) {
   return std::string(case_index == kSeismicCase ? "[地震時]" : "[常  時]") + std::string(text);

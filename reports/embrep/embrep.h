@@ -96,7 +96,7 @@ double deflection_required_safety_factor(const formats::NeireSikHeader& header, 
 // with the tie level put just before the first one below it (or last).
 std::vector<double> moment_diagram_levels(const formats::OtherLoadsTable& loads, double tie_level);
 
-// "RQDX1003.PDT" / "RQDX2003.PDT" and "RQDX1004.PDT" / "RQDX2004.PDT".
+// The embedment and the bending-moment chapters of the case.
 std::string embedment_chapter_name(int case_index);
 std::string moment_chapter_name(int case_index);
 // "[常  時]" or "[地震時]" followed by `text`.

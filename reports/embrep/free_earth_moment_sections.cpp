@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engines/common/shell.h"
+#include "formats/design_modes.h"
 #include "reports/embrep/free_earth_sections.h"
 
 namespace embrep {
@@ -28,11 +29,11 @@ void numbered_caption(ChapterFile& file, int number, std::string_view text) {
 }
 
 void terrain_word_77(ChapterFile& file, const free_earth_settings& s) {
-  file.field(77, s.cal_mode == 0 ? "海底面" : "地盤面");
+  file.field(77, s.cal_mode == formats::kPortMode ? "海底面" : "地盤面");
 }
 
 void terrain_word_78(ChapterFile& file, const free_earth_settings& s) {
-  file.field(78, s.cal_mode == 0 ? "海底面" : "河床面");
+  file.field(78, s.cal_mode == formats::kPortMode ? "海底面" : "河床面");
 }
 
 // "NN   + " for a value of at least 0, "NN   - " below.

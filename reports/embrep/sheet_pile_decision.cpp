@@ -6,6 +6,8 @@
 
 #include "engines/common/corrosion.h"
 #include "engines/common/shell.h"
+#include "formats/design_modes.h"
+#include "formats/report_chapters.h"
 #include "reports/common/corroded_section_figure.h"
 #include "reports/common/number_text.h"
 #include "reports/embrep/embrep.h"
@@ -27,7 +29,7 @@ constexpr const char* kBalanceLevel = "つり合い位置の標高";
 // The second value of each corrosion pair is the one printed.
 constexpr int kPrinted = 1;
 
-bool port_mode(const formats::NeireSikHeader& header) { return header.cal_mode == 0; }
+bool port_mode(const formats::NeireSikHeader& header) { return header.cal_mode == formats::kPortMode; }
 bool corrosion_considered(const formats::SectionCheckRecord& s) { return s.corrosion_result > -1; }
 bool rates_swapped(const formats::SectionCheckRecord& s) { return s.swapped[kPrinted] == 1; }
 double allowance_a(const formats::SectionCheckRecord& s) { return s.allowances[kPrinted]; }
@@ -527,7 +529,7 @@ void write_sheet_pile_decision(EmbrepRun& run, const formats::SectionCheckRecord
   const bool free_earth = header.embedment_method == kFreeEarthSupport;
   const bool rowe_checked = free_earth && header.rowe_switch == 1;
 
-  ChapterFile file("RQDX3000.PDT", "矢板の決定", run.job_header);
+  ChapterFile file(formats::kSheetPileDecisionChapter, "矢板の決定", run.job_header);
   file.heading(1, "矢板の決定");
   file.spacer();
   file.heading(2, "矢板の断面性能");

@@ -1,6 +1,7 @@
 #include "reports/listing/derived_values.h"
 
 #include "engines/common/corrosion.h"
+#include "formats/design_modes.h"
 
 namespace listing {
 
@@ -11,8 +12,8 @@ constexpr int kResidualWhole = 1;
 constexpr int kLevelDecimals = 2;
 constexpr int kAllowanceDecimals = 2;
 constexpr int kRoundToDigits = 0;  // kh_rounding: plain rounding to the last digit
-constexpr int kPort = 0;
-constexpr int kPortStandard = 0;
+using formats::kPortMode;
+using formats::kPortStandard;
 constexpr int kKhGiven = 0;
 constexpr double kNoUnitWeight = 0.001;
 
@@ -43,7 +44,7 @@ SeismicCoefficient design_seismic_coefficient(engine::Rounding rounding, const a
 }
 
 bool kh_from_factors(const app::ProjectData& project) {
-  return project.cal_mode == kPort && project.basic_conditions.design_standard == kPortStandard &&
+  return project.cal_mode == kPortMode && project.basic_conditions.design_standard == kPortStandard &&
          project.seismic_conditions.seismic_kh_method != kKhGiven;
 }
 

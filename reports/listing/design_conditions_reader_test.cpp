@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "formats/design_modes.h"
 #include "platform/text.h"
 #include "project/project_file.h"
 #include "project/project_layout.h"
@@ -672,8 +673,8 @@ TEST_F(ReadDesignConditions, ADamagedSnapshotEndsTheProgramNamingTheLine) {
 // another mode's or another type's), and read back as held; the design's own
 // values beyond any quay wall are refused.
 TEST_F(ReadDesignConditions, ValuesTheDesignLeavesAsHeldAreReadAsHeld) {
-  constexpr std::int16_t kPort = 0;
-  constexpr std::int16_t kRiver = 1;
+  constexpr std::int16_t kPort = formats::kPortMode;
+  constexpr std::int16_t kRiver = formats::kRiverMode;
   constexpr double kFar = 1e13;
   struct Case {
     const char* what;

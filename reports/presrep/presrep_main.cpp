@@ -6,6 +6,7 @@
 #include "engines/common/shell.h"
 #include "formats/doatsu_sik.h"
 #include "formats/load_cases.h"
+#include "formats/report_chapters.h"
 #include "platform/file.h"
 #include "platform/text.h"
 #include "reports/common/zero_fill.h"
@@ -70,7 +71,8 @@ void add_other_loads(ChapterFile& chapter, ResultFile& file, int& counter) {
 // Without the seismic case no seismic chapter or diagram of an earlier run
 // may stay in the folder to be printed with this one.
 void remove_seismic_outputs() {
-  for (const char* name : {"RQDX2001.PDT", "RQDX2002.PDT", "DOATU_Z1.PZK"}) {
+  for (const char* name : {formats::kPressureChapters[formats::kSeismicCase],
+                           formats::kLoadSummaryChapters[formats::kSeismicCase], "DOATU_Z1.PZK"}) {
     std::error_code ignored;
     std::filesystem::remove(platform::find_file_ci(name), ignored);
   }
@@ -99,11 +101,13 @@ void earth_pressure_report_main() {
   }
   if (two_cases) seismic_pressure_chapter(*run, file);
 
-  ChapterFile normal_loads("RQDX1002.PDT", "[常  時]荷重のまとめ", run->job_header);
+  ChapterFile normal_loads(formats::kLoadSummaryChapters[formats::kOrdinaryCase], "[常  時]荷重のまとめ",
+                           run->job_header);
   add_load_summary(*run, normal_loads, file, kOrdinaryCase, run->counters.normal_item_counter);
   std::unique_ptr<ChapterFile> seismic_loads;
   if (two_cases) {
-    seismic_loads = std::make_unique<ChapterFile>("RQDX2002.PDT", "[地震時]荷重のまとめ", run->job_header);
+    seismic_loads = std::make_unique<ChapterFile>(formats::kLoadSummaryChapters[formats::kSeismicCase],
+                                                  "[地震時]荷重のまとめ", run->job_header);
     add_load_summary(*run, *seismic_loads, file, kSeismicCase, run->counters.seismic_item_counter);
   }
   add_other_loads(normal_loads, file, run->counters.normal_item_counter);

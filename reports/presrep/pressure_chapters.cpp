@@ -1,6 +1,7 @@
 // RQDX1001.PDT and RQDX2001.PDT: the earth pressures of both sides and the
 // residual water pressure of a case, each chapter ending with its diagram.
 #include "formats/load_cases.h"
+#include "formats/report_chapters.h"
 #include "reports/presrep/presrep.h"
 
 namespace presrep {
@@ -46,7 +47,7 @@ bool given(const PresrepRun& run) { return run.header.arbitrary_pressure_flag !=
 
 void write_pressure_chapter_normal(PresrepRun& run, const formats::EarthPressureBlock& active,
                                    const formats::EarthPressureBlock& passive) {
-  ChapterFile file("RQDX1001.PDT", "[常  時]土圧及び残留水圧", run.job_header);
+  ChapterFile file(formats::kPressureChapters[formats::kOrdinaryCase], "[常  時]土圧及び残留水圧", run.job_header);
   file.heading(0, "矢板の検討");
   file.spacer();
   int& counter = run.counters.normal_item_counter;
@@ -64,7 +65,7 @@ void write_pressure_chapter_seismic(PresrepRun& run, const formats::ApparentSeis
                                     const formats::EarthPressureBlock& active,
                                     const formats::EarthPressureBlock& passive,
                                     const formats::DynamicWaterTable& dynamic_water) {
-  ChapterFile file("RQDX2001.PDT", "[地震時]土圧及び残留水圧", run.job_header);
+  ChapterFile file(formats::kPressureChapters[formats::kSeismicCase], "[地震時]土圧及び残留水圧", run.job_header);
   int& counter = run.counters.seismic_item_counter;
   if (given(run)) {
     given_pressures(file, run, kSeismicCase, counter, active, passive);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/design_modes.h"
 #include "reports/common/figure_file.h"
 #include "reports/common/figure_primitives.h"
 #include "reports/common/zero_fill.h"
@@ -53,7 +54,7 @@ constexpr double kBandGap = kTextHeight / 4.0;
 constexpr int kNearLevels = 2 * kTextHeight;
 constexpr double kNoSurcharge = 0.001;
 constexpr double kFlatSlope = 0.0001;  // radians
-constexpr int kPort = 0;
+using formats::kPortMode;
 constexpr double kPortBuoyancy = 10.0;
 constexpr double kRiverBuoyancy = 9.0;
 constexpr int kLabelledSeaRows = app::kSoilRowsStored - 1;  // the last sea-side layer gets no constants
@@ -208,7 +209,7 @@ void label_soil_layer(FigureFile& file, const DesignConditions& dc, Side side, i
   const double wet_unit_weight = r.unit_weight[0];
   const double saturated_unit_weight = r.unit_weight[1];
   const double submerged =
-      dc.project.cal_mode == kPort ? saturated_unit_weight - kPortBuoyancy : wet_unit_weight - kRiverBuoyancy;
+      dc.project.cal_mode == kPortMode ? saturated_unit_weight - kPortBuoyancy : wet_unit_weight - kRiverBuoyancy;
   const double friction_angle = r.strength[0];
   const std::string weights_and_friction =
       format("γ =%8.3lf,γ'=%8.3lf,φ =%4.1lfﾟ", wet_unit_weight, submerged, friction_angle);

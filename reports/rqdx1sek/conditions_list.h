@@ -4,9 +4,11 @@
 // with a generated template SEKLST<j>.PFM per section, followed by the
 // cross-section figure of each considered case.
 
+#include "formats/report_chapters.h"
+
 namespace rqdx1sek {
 
-inline constexpr char kChapterName[] = "RQDX1000.PDT";
+inline constexpr const char* kChapterName = formats::kDesignConditionsChapter;
 
 void design_conditions_list_main();
 

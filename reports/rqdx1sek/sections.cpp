@@ -4,6 +4,7 @@
 
 #include "formats/anchorage_types.h"
 #include "formats/cal_nir.h"
+#include "formats/design_modes.h"
 #include "formats/load_cases.h"
 #include "reports/listing/derived_values.h"
 #include "reports/rqdx1sek/sections.h"
@@ -12,7 +13,7 @@ namespace rqdx1sek {
 
 namespace {
 
-constexpr int kPort = 0;
+using formats::kPortMode;
 constexpr int kSandSafetyFactors = 0;  // the front wall's safety factors for sandy ground
 constexpr double kGiven = 0.001;  // a value below this counts as not given
 constexpr int kFreeEarthSupport = 0;
@@ -133,7 +134,7 @@ int list_dimensions(WorkFile& out, const DesignConditions& dc) {
   out.printf("    上部工の天端高                                   %7.2lf m\n", basic.superstructure_top_level);
   out.printf("    矢板の天端高                                     %7.2lf m\n", basic.sheet_pile_top_level);
   out.printf("    タイ材の取り付け高                               %7.2lf m\n", basic.tie_level);
-  if (dc.project.cal_mode == kPort) {
+  if (dc.project.cal_mode == kPortMode) {
     out.printf("    矢板前面の海底面の高さ[常  時]                   %7.2lf m\n", basic.design_seabed_level[0]);
     out.printf("    矢板前面の海底面の高さ[地震時]                   %7.2lf m\n", basic.design_seabed_level[1]);
     out.printf("    矢板前面の海底面の傾き                           %6.1lf  度\n", basic.seabed_slope_angle);
@@ -148,7 +149,7 @@ int list_dimensions(WorkFile& out, const DesignConditions& dc) {
 
 int list_design_water_levels(WorkFile& out, const DesignConditions& dc) {
   const app::BasicConditions& basic = dc.project.basic_conditions;
-  out.text(dc.project.cal_mode == kPort ? "@-3 設計潮位\n" : "@-3 設計水位\n");
+  out.text(dc.project.cal_mode == kPortMode ? "@-3 設計潮位\n" : "@-3 設計水位\n");
   out.printf("    H.W.L.                                           %+7.2lf m\n", basic.design_water_level[0]);
   out.printf("    L.W.L.                                           %+7.2lf m\n", basic.design_water_level[1]);
   out.text("\n");
@@ -233,7 +234,7 @@ int list_allowable_head_displacement(WorkFile& out, const DesignConditions& dc, 
 
 int list_corrosion_allowances(WorkFile& out, const DesignConditions& dc) {
   const app::Corrosion& corrosion = dc.project.corrosion;
-  const bool port = dc.project.cal_mode == kPort;
+  const bool port = dc.project.cal_mode == kPortMode;
   const bool any =
       port ? any_positive({corrosion.front_corrosion_speed[0], corrosion.front_corrosion_speed[1],
                            corrosion.member_corrosion_speed[0], corrosion.member_corrosion_speed[1],

@@ -11,7 +11,7 @@
 
 #include "formats/anchorage_types.h"
 #include "formats/cal_file_inf.h"
-#include "formats/result_summary_chapter.h"
+#include "formats/report_chapters.h"
 #include "formats/trial_files.h"
 #include "reports/rqdx1trl/plate_section_summary.h"
 

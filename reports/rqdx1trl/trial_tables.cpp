@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "formats/report_chapters.h"
 #include "formats/tie_rod_steels.h"
 #include "reports/common/chapter_file.h"
 #include "reports/common/number_text.h"
@@ -263,7 +264,7 @@ void anchorage(ChapterFile& chapter, const TrialResults& r, double anchorage_wid
 }  // namespace
 
 void write_trial_tables(const TrialResults& results, const formats::JobHeader& header, double anchorage_width) {
-  ChapterFile chapter("RQDX0001.PDT", kTitle, header);
+  ChapterFile chapter(formats::kTrialTablesChapter, kTitle, header);
   chapter.summary_heading(kTitle);
   front_wall(chapter, results);
   tie_member(chapter, results);

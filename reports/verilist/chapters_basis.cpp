@@ -1,4 +1,5 @@
 // Chapters of the design basis, the levels and the seismic conditions.
+#include "formats/design_modes.h"
 #include "reports/listing/derived_values.h"
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
@@ -31,7 +32,7 @@ namespace {
 
 using listing::word_for;
 
-constexpr int kPort = 0;
+using formats::kPortMode;
 
 const char* considered(int flag) { return flag == 0 ? "検討しない" : "検討する"; }
 
@@ -87,8 +88,9 @@ int list_design_basis(WorkFile& out, const DesignConditions& dc) {
   const app::BasicConditions& basic = dc.project.basic_conditions;
   out.text("@-1\n【設計条件】\n\n");
   out.printf(" ◎ 業務名称 [%-64s]\n", dc.project.job_title.c_str());
-  if (dc.project.cal_mode == kPort) {
-    out.printf(" ◎ 検討基準                  %s\n", basic.design_standard == 0 ? "港湾基準" : "漁港基準");
+  if (dc.project.cal_mode == kPortMode) {
+    out.printf(" ◎ 検討基準                  %s\n",
+               basic.design_standard == formats::kPortStandard ? "港湾基準" : "漁港基準");
   }
   out.text(" ◎ 検討条件\n");
   out.printf("  ◇ 常  時                   %s\n", considered(basic.case_normal));
@@ -128,7 +130,7 @@ int list_design_basis(WorkFile& out, const DesignConditions& dc) {
 
 int list_levels(WorkFile& out, const DesignConditions& dc) {
   const app::BasicConditions& basic = dc.project.basic_conditions;
-  const bool port = dc.project.cal_mode == kPort;
+  const bool port = dc.project.cal_mode == kPortMode;
   out.text("@-2\n【高さ条件1】\n\n");
   out.text(port ? " ◎ 設計潮位(m)\n" : " ◎ 設計水位(m)\n");
   out.printf("  ◇ H.W.L.                   %16.2lf\n", basic.design_water_level[0]);
@@ -192,7 +194,7 @@ int list_levels_pile_group(WorkFile& out, const DesignConditions& dc) {
 int list_seismic_conditions(WorkFile& out, const DesignConditions& dc) {
   const app::SeismicConditions& seismic = dc.project.seismic_conditions;
   if (dc.project.basic_conditions.case_seismic != 1) return 0;
-  const bool port = dc.project.cal_mode == kPort;
+  const bool port = dc.project.cal_mode == kPortMode;
   out.text("@-3\n【地震時条件】\n\n");
   out.printf(" ◎ 震度の桁数                %s\n", seismic.kh_digits == 2 ? "小数点以下2桁" : "小数点以下3桁");
   out.text(" ◎ 設計震度\n");

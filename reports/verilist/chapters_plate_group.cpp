@@ -1,5 +1,6 @@
 // Chapters of an anchor plate and of an anchor pile group.
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
 #include "reports/listing/derived_values.h"
 #include "reports/listing/line_layout.h"
 #include "reports/verilist/chapters.h"
@@ -178,7 +179,8 @@ int list_pile_group_conditions(WorkFile& out, const DesignConditions& dc) {
   out.text("@-9\n【控え工条件】\n\n");
   out.printf(" ◎ 組杭の種類                %s\n",
              group.group_pile_kind == formats::kGroupPipePiles ? "鋼管杭" : "Ｈ形鋼杭");
-  out.printf(" ◎ 組杭の計算方法            %s\n", group.group_method == 0 ? "軸方向支持力" : "軸方向・軸直角方向抵抗");
+  out.printf(" ◎ 組杭の計算方法            %s\n",
+             group.group_method == formats::kHkeGroupAxialMethod ? "軸方向支持力" : "軸方向・軸直角方向抵抗");
   out.printf(" ◎ 主働崩壊面の立ち上げ位置  %s\n",
              rising_point_word(dc.project.cal_mode, group.group_rise_position, group.group_rise_deeper));
   out.printf(" ◎ ｺﾝｸﾘｰﾄ単位体積重量(kN/m$U3$Z) %16.1lf\n", group.concrete_unit_weight);

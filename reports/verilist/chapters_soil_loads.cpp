@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
 #include "reports/listing/derived_values.h"
 #include "reports/verilist/chapters.h"
 
@@ -10,7 +11,7 @@ namespace verilist {
 
 namespace {
 
-constexpr int kPort = 0;
+using formats::kPortMode;
 constexpr int kPickedSteel = 2;
 constexpr double kNoForce = 0.01;
 
@@ -216,7 +217,7 @@ void pressures_side_by_side(WorkFile& out, const SideBySide& table) {
 
 int list_corrosion_conditions(WorkFile& out, const DesignConditions& dc) {
   const app::Corrosion& corrosion = dc.project.corrosion;
-  const bool port = dc.project.cal_mode == kPort;
+  const bool port = dc.project.cal_mode == kPortMode;
   out.text("@-14\n【腐食条件】\n\n");
   if (port) {
     port_corrosion(out, dc);
@@ -245,7 +246,7 @@ int list_soil_land(WorkFile& out, const DesignConditions& dc) {
 
 int list_soil_sea(WorkFile& out, const DesignConditions& dc) {
   const app::SoilLayers& soil = dc.project.soil_layers;
-  soil_table(out, dc.project.cal_mode == kPort ? "@-16\n【土質定数(海側)】\n\n" : "@-16\n【土質定数(水側)】\n\n",
+  soil_table(out, dc.project.cal_mode == kPortMode ? "@-16\n【土質定数(海側)】\n\n" : "@-16\n【土質定数(水側)】\n\n",
              soil.passive_layers);
   out.printf(" ◎ 地盤反力係数(kN/m$U3$Z)       %16.1lf\n\n", soil.slip_circle_kh);
   return 0;

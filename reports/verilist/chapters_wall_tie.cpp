@@ -3,6 +3,7 @@
 #include "engines/hikae/wales.h"
 #include "formats/anchorage_types.h"
 #include "formats/cal_nir.h"
+#include "formats/design_modes.h"
 #include "formats/load_cases.h"
 #include "formats/tie_rod_steels.h"
 #include "reports/listing/derived_values.h"
@@ -17,7 +18,7 @@ namespace {
 
 using listing::word_for;
 
-constexpr int kPort = 0;
+using formats::kPortMode;
 constexpr int kDeflectionCurve = 1;
 constexpr int kRowe = 2;
 constexpr int kPickedSteel = 2;
@@ -34,7 +35,7 @@ const char* wall_grade_word(const DesignConditions& dc) {
 }
 
 const char* moment_range_end_word(const DesignConditions& dc) {
-  const bool port = dc.project.cal_mode == kPort;
+  const bool port = dc.project.cal_mode == kPortMode;
   if (dc.project.basic_conditions.embedment_method == kDeflectionCurve ||
       dc.project.front_sheet_pile.moment_range_end != 0) {
     return port ? "設計海底面" : "設計河床面";
@@ -45,7 +46,7 @@ const char* moment_range_end_word(const DesignConditions& dc) {
 void virtual_bottom(WorkFile& out, const DesignConditions& dc) {
   const app::BasicConditions& basic = dc.project.basic_conditions;
   const app::FrontSheetPile& wall = dc.project.front_sheet_pile;
-  const bool port = dc.project.cal_mode == kPort;
+  const bool port = dc.project.cal_mode == kPortMode;
   out.printf("%s%s\n", port ? " ◎ 仮想海底面                " : " ◎ 仮想地盤面                ",
              wall.virtual_seabed_method == 0 ? "主働側･受働側強度のつりあい位置" : "任意指定");
   if (wall.virtual_seabed_method != 1) return;

@@ -4,10 +4,11 @@
 // chapter VERILIST.PDT with a generated template VERLST<j>.PFM per section.
 
 #include "formats/cal_file_inf.h"
+#include "formats/report_chapters.h"
 
 namespace verilist {
 
-inline constexpr char kChapterName[] = "VERILIST.PDT";
+inline constexpr const char* kChapterName = formats::kCheckListChapter;
 
 // The main routine, with the date and time to stamp.
 void check_list_main(const formats::LocalTime& now);

@@ -11,6 +11,7 @@
 #include "app/pages/coded_fields.h"
 #include "app/pages/failure_plane_rise.h"
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
 #include "project/added_section_tables.h"
 #include "project/byte_text.h"
 #include "project/section_catalogs.h"
@@ -25,9 +26,9 @@ namespace fs = std::filesystem;
 constexpr std::int16_t kSand = 0;
 constexpr std::int16_t kClay = 1;
 constexpr std::int16_t kCPhiSoil = 2;
-constexpr std::int16_t kPortMode = 0;
-constexpr std::int16_t kRiverMode = 1;
-constexpr std::int16_t kFishingPortStandard = 1;
+using formats::kFishingPortStandard;
+using formats::kPortMode;
+using formats::kRiverMode;
 constexpr std::int16_t kCTypeGround = 0;
 constexpr std::int16_t kChangsMethod = 2;
 constexpr std::int16_t kFromResidualSection = 1;
@@ -364,7 +365,7 @@ std::string pile_group(Picker& pick, Design& design, bool low_tie) {
 
 void set_river(app::ProjectData& project) {
   project.cal_mode = kRiverMode;
-  project.basic_conditions.design_standard = 0;
+  project.basic_conditions.design_standard = formats::kPortStandard;
   project.basic_conditions.water_unit_weight = 9.8;
   project.seismic_conditions.seismic_kh_method = 0;
   app::Corrosion& corrosion = project.corrosion;

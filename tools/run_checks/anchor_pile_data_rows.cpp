@@ -82,7 +82,7 @@ std::optional<PileDimensions> pile_dimensions(const std::string& name) {
   return d;
 }
 
-class PileData : public DataRows {
+class PileDataRows : public DataRows {
 public:
   using DataRows::DataRows;
 
@@ -721,7 +721,7 @@ private:
 }  // namespace
 
 void check_anchor_pile_data_rows(const fs::path& program_folder, const std::vector<Item>& items, MemberFindings out) {
-  PileData(program_folder, items, out).check();
+  PileDataRows(program_folder, items, out).check();
   check_coupled_pile_rows(program_folder, items, out);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "formats/report_chapters.h"
 #include "platform/text.h"
 #include "tools/run_checks/chapter_items.h"
 #include "tools/run_checks/printed_check.h"
@@ -18,10 +19,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kCases = 3;  // ordinary, seismic, towing
-const std::array<const char*, kCases> kCaseChapters = {"RQDX3031.PDT", "RQDX3032.PDT", "RQDX3033.PDT"};
+const auto& kCaseChapters = formats::kAnchorageCaseChapters;
 const std::array<const char*, kCases> kCaseWords = {"常  時", "地震時", "けん引"};
-constexpr char kPileDataChapter[] = "RQDX3030.PDT";
-constexpr char kLengthChapter[] = "RQDX3034.PDT";
+constexpr const char* kPileDataChapter = formats::kAnchorageChapter;
+constexpr const char* kLengthChapter = formats::kAnchorEmbedmentChapter;
 
 std::vector<Item> chapter_items(const fs::path& program_folder, const char* name) {
   const fs::path file = platform::find_file_ci(program_folder, name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formats/report_chapters.h"
 #include "tools/run_checks/anchor_pile_data_rows.h"
 #include "tools/run_checks/chapter_items.h"
 #include "tools/run_checks/member_rows.h"
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The chapter that prints the anchor pile's data.
-constexpr char kPhriPileChapter[] = "RQDX3030.PDT";
+constexpr const char* kPhriPileChapter = formats::kAnchorageChapter;
 
 }  // namespace
 
@@ -43,10 +44,13 @@ std::vector<std::string> check_anchorage_members(const fs::path& program_folder,
     check_tie_rows(items, out);
     check_wale_rows(items, out);
     check_wale_section_rows(items, out);
-    if (upper(name) == "RQDX3010.PDT") check_tie_choice(program_folder, items, out);
-    if (upper(name) == "RQDX3010.PDT" || upper(name) == "RQDX3020.PDT") check_anchorage_inputs(program_folder, items, out);
-    if (upper(name) == "RQDX3040.PDT") check_given_angle_rows(program_folder, items, 0, out);
-    if (upper(name) == "RQDX3050.PDT") check_given_angle_rows(program_folder, items, 1, out);
+    if (upper(name) == formats::kTieChapter) check_tie_choice(program_folder, items, out);
+    if (upper(name) == formats::kTieChapter || upper(name) == formats::kWaleChapter)
+      check_anchorage_inputs(program_folder, items, out);
+    if (upper(name) == formats::kDistanceCaseChapters[formats::kOrdinaryCase])
+      check_given_angle_rows(program_folder, items, 0, out);
+    if (upper(name) == formats::kDistanceCaseChapters[formats::kSeismicCase])
+      check_given_angle_rows(program_folder, items, 1, out);
     check_distance_rows(items, out);
     check_tie_length_rows(items, distances, out);
     check_chang_rows(items, out);

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/run_checks/chapter_context.h"
 #include "tools/run_checks/chapter_items.h"
-#include "tools/run_checks/pressure_rows.h"
 #include "tools/run_checks/printed_check.h"
 
 namespace sweep {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <utility>
 
 #include "formats/gairyok_dat.h"
 #include "formats/rounding.h"
+#include "platform/file.h"
 #include "platform/program_exit.h"
 #include "platform/text.h"
 
@@ -55,10 +55,6 @@ void make_boundary(std::vector<NetLoadStrip>& strips, double depth) {
   lower.top_intensity = at;
   strips.insert(strips.begin() + static_cast<std::ptrdiff_t>(j) + 1, lower);
 }
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // The loads cut at the trial depth `z`: the strips above it, the one that
 // holds it ending there with its force.
@@ -403,7 +399,7 @@ std::optional<std::vector<NetLoadStrip>> deflection_loads(const std::filesystem:
                                                           int case_index, double tie_level) {
   const std::filesystem::path path = platform::find_file_ci(program_folder, formats::kGairyokDatFileName);
   if (path.empty()) return std::nullopt;
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.string().c_str(), "rb"));
+  const platform::File file = platform::open_file(path, "rb");
   if (!file) return std::nullopt;
   formats::GairyokCaseLoads loads;
   formats::GairyokNetLoads net;

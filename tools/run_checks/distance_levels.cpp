@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "formats/cal_hke.h"
+#include "formats/report_chapters.h"
 #include "tools/run_checks/chapter_fields.h"
 #include "tools/run_checks/run_files.h"
 
@@ -20,10 +21,10 @@ constexpr char kLayers[] = "土層の表のつながり";
 constexpr struct {
   const char* distance;
   const char* pile;
-} kCaseChapters[] = {{"RQDX3040.PDT", "RQDX3031.PDT"},
-                     {"RQDX3050.PDT", "RQDX3032.PDT"},
-                     {"RQDX3060.PDT", "RQDX3033.PDT"},
-                     {"RQDX3070.PDT", "RQDX3034.PDT"}};
+} kCaseChapters[] = {{formats::kDistanceCaseChapters[0], formats::kAnchorageCaseChapters[0]},
+                     {formats::kDistanceCaseChapters[1], formats::kAnchorageCaseChapters[1]},
+                     {formats::kDistanceCaseChapters[2], formats::kAnchorageCaseChapters[2]},
+                     {formats::kDistanceChapter, formats::kAnchorEmbedmentChapter}};
 
 using Values = std::vector<double>;
 
@@ -268,8 +269,8 @@ std::vector<std::string> check_distance_levels(const fs::path& program_folder,
     if (input) check_conditions(chapter, chapter_templates(program_folder, chapters.pile), input->values, check);
     check_layer_tables(chapter, input, check);
   }
-  const auto anchorage = chapter_templates(program_folder, "RQDX3030.PDT");
-  Recomputation check("RQDX3030.PDT", findings, rows_checked);
+  const auto anchorage = chapter_templates(program_folder, formats::kAnchorageChapter);
+  Recomputation check(formats::kAnchorageChapter, findings, rows_checked);
   check_layer_tables(anchorage, input, check);
   return findings;
 }

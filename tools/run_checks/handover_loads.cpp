@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "formats/gairyok_dat.h"
+#include "platform/file.h"
 #include "platform/program_exit.h"
 #include "platform/text.h"
 #include "tools/run_checks/chapter_fields.h"
@@ -45,7 +46,7 @@ std::optional<std::vector<HandedCase>> handed_cases(const std::filesystem::path&
                                                     int cases) {
   const std::filesystem::path path = platform::find_file_ci(program_folder, formats::kGairyokDatFileName);
   if (path.empty()) return std::nullopt;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "rb"), &std::fclose);
+  const platform::File file = platform::open_file(path, "rb");
   if (!file) return std::nullopt;
   std::vector<HandedCase> handed(cases);
   try {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "formats/report_chapters.h"
 #include "platform/text.h"
 #include "tools/run_checks/acting_force_rows.h"
 #include "tools/run_checks/chapter_fields.h"
@@ -23,9 +24,9 @@ namespace {
 
 // The embedment and bending-moment chapters of each case, and the decision
 // of the sheet pile.
-constexpr const char* kEmbedmentChapter[2] = {"RQDX1003.PDT", "RQDX2003.PDT"};
-constexpr const char* kMomentChapter[2] = {"RQDX1004.PDT", "RQDX2004.PDT"};
-constexpr char kDecisionChapter[] = "RQDX3000.PDT";
+constexpr const auto& kEmbedmentChapter = formats::kEmbedmentChapters;
+constexpr const auto& kMomentChapter = formats::kMomentChapters;
+constexpr const char* kDecisionChapter = formats::kSheetPileDecisionChapter;
 
 std::optional<double> input_factor(const std::optional<EmbedmentInputs>& inputs, int c) {
   return inputs ? std::optional<double>(inputs->required_safety_factor[c]) : std::nullopt;

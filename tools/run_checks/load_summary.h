@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "formats/report_chapters.h"
+
 namespace sweep {
 
 // The load summary chapter of each case.
-inline constexpr const char* kLoadSummary[2] = {"RQDX1002.PDT", "RQDX2002.PDT"};
+inline constexpr const auto& kLoadSummary = formats::kLoadSummaryChapters;
 
 // One strip of a case's load summary: levels (m) and intensities (kN/m2).
 struct SummaryStrip {

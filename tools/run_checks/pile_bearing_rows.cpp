@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "formats/report_chapters.h"
 #include "platform/text.h"
 #include "tools/run_checks/chapter_items.h"
 #include "tools/run_checks/printed_check.h"
@@ -17,8 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kChapter[] = "RQDX3031.PDT";
-constexpr char kPileDataChapter[] = "RQDX3030.PDT";
+constexpr const char* kChapter = formats::kAnchorageCaseChapters[0];
+constexpr const char* kPileDataChapter = formats::kAnchorageChapter;
 constexpr char kPushPile[] = "押込み杭";
 constexpr double kPi = 3.14159265358979;
 constexpr double kSteelUnitWeight = 77.0;  // kN/m3

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "formats/report_chapters.h"
 #include "platform/text.h"
 #include "tools/run_checks/chapter_items.h"
 #include "tools/run_checks/printed_check.h"
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kChapter[] = "RQDX3031.PDT";
+constexpr const char* kChapter = formats::kAnchorageCaseChapters[0];
 constexpr double kPi = 3.14159265358979;
 constexpr double kStripWidth = 1000.0;       // b (mm)
 constexpr double kAllowableModularRatio = 15.0;

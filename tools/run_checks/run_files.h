@@ -8,13 +8,13 @@
 
 #include "formats/cal_dat.h"
 #include "formats/cal_hke.h"
-#include "formats/result_summary_chapter.h"
+#include "formats/report_chapters.h"
 
 namespace sweep {
 
 // The result summary chapter and the anchorage's first chapter.
 inline const std::string kSummaryChapter = formats::kResultSummaryChapter;
-inline const std::string kAnchorageChapter = "RQDX3030.PDT";
+inline const std::string kAnchorageChapter = formats::kAnchorageChapter;
 
 // "行目" in code page 932: a line of a file, as the findings name it.
 extern const std::string kLineOfFile;

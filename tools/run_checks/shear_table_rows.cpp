@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "formats/report_chapters.h"
 #include "tools/run_checks/chapter_items.h"
 #include "tools/run_checks/printed_check.h"
 #include "tools/run_checks/run_files.h"
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kMomentChapters[] = {"RQDX1004.PDT", "RQDX2004.PDT"};
+constexpr const auto& kMomentChapters = formats::kMomentChapters;
 
 void check_chapter(const std::string& chapter, const std::vector<Item>& items, std::vector<std::string>& findings,
                    std::map<std::string, int>& rows_checked) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "formats/cal_hke.h"
+#include "formats/report_chapters.h"
 #include "tools/run_checks/chapter_fields.h"
 #include "tools/run_checks/run_files.h"
 
@@ -25,10 +26,10 @@ std::vector<PrintedNumber> required_lengths(const fs::path& program_folder) {
       if (const auto value = printed_number(*row, field)) lengths.push_back(*value);
     }
   };
-  for (const char* name : {"RQDX3031.PDT", "RQDX3032.PDT", "RQDX3033.PDT"}) {
+  for (const char* name : formats::kAnchorageCaseChapters) {
     add(chapter_templates(program_folder, name), "KOKENLN", 1);
   }
-  const auto embedment = chapter_templates(program_folder, "RQDX3034.PDT");
+  const auto embedment = chapter_templates(program_folder, formats::kAnchorEmbedmentChapter);
   add(embedment, "HKETLN1", 0);
   add(embedment, "HKETLN2", 3);
   return lengths;
@@ -70,7 +71,7 @@ std::vector<std::string> check_summary_anchorage_rows(const fs::path& program_fo
   const std::vector<PrintedNumber> lengths = required_lengths(program_folder);
   bool front_wall = false;
   std::optional<PrintedNumber> chosen_rod;
-  const auto tie_chapter = chapter_templates(program_folder, "RQDX3010.PDT");
+  const auto tie_chapter = chapter_templates(program_folder, formats::kTieChapter);
   for (const PlacedTemplate* row : placements(tie_chapter, "TAIROD4A")) {
     chosen_rod = printed_number(*row, 7);
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "formats/report_chapters.h"
 #include "platform/text.h"
 #include "tools/run_checks/chapter_items.h"
 #include "tools/run_checks/run_files.h"
@@ -19,13 +20,18 @@ namespace {
 constexpr char kCheck[] = "計算結果の値と各章の値";
 
 // The chapters of each member the summary sums up.
-const std::vector<std::string> kFrontWallChapters = {"RQDX3000.PDT", "RQDX1003.PDT", "RQDX2003.PDT", "RQDX1004.PDT",
-                                                     "RQDX2004.PDT"};
-const std::vector<std::string> kAnchorChapters = {"RQDX3030.PDT", "RQDX3031.PDT", "RQDX3032.PDT", "RQDX3033.PDT",
-                                                  "RQDX3034.PDT"};
-const std::vector<std::string> kTieChapters = {"RQDX3010.PDT", "RQDX3040.PDT", "RQDX3050.PDT", "RQDX3060.PDT",
-                                               "RQDX3070.PDT"};
-const std::vector<std::string> kWaleChapters = {"RQDX3020.PDT"};
+using formats::kAnchorageCaseChapters;
+using formats::kDistanceCaseChapters;
+using formats::kEmbedmentChapters;
+using formats::kMomentChapters;
+const std::vector<std::string> kFrontWallChapters = {formats::kSheetPileDecisionChapter, kEmbedmentChapters[0],
+                                                     kEmbedmentChapters[1], kMomentChapters[0], kMomentChapters[1]};
+const std::vector<std::string> kAnchorChapters = {formats::kAnchorageChapter, kAnchorageCaseChapters[0],
+                                                  kAnchorageCaseChapters[1], kAnchorageCaseChapters[2],
+                                                  formats::kAnchorEmbedmentChapter};
+const std::vector<std::string> kTieChapters = {formats::kTieChapter, kDistanceCaseChapters[0], kDistanceCaseChapters[1],
+                                               kDistanceCaseChapters[2], formats::kDistanceChapter};
+const std::vector<std::string> kWaleChapters = {formats::kWaleChapter};
 
 // The member tables of the summary chapter, by the start of their template's
 // name.

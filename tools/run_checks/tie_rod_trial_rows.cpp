@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "formats/report_chapters.h"
 #include "platform/text.h"
 #include "tools/run_checks/chapter_items.h"
 #include "tools/run_checks/printed_check.h"
@@ -14,8 +15,8 @@ namespace sweep {
 
 namespace {
 
-constexpr char kTrialChapter[] = "RQDX0001.PDT";
-constexpr char kTieChapter[] = "RQDX3010.PDT";
+constexpr const char* kTrialChapter = formats::kTrialTablesChapter;
+constexpr const char* kTieChapter = formats::kTieChapter;
 constexpr char kCheck[] = "タイロッドのトライアル";
 
 // The case a trial row or a tie table names: 0 ordinary, 1 seismic, 2 towing.

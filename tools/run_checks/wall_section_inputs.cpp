@@ -8,6 +8,7 @@
 #include "formats/added_section_files.h"
 #include "formats/anchorage_types.h"
 #include "formats/cal_nir.h"
+#include "formats/report_chapters.h"
 #include "formats/sheet_pile_catalog.h"
 #include "platform/text.h"
 #include "tools/run_checks/chapter_fields.h"
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kDecisionChapter[] = "RQDX3000.PDT";
+constexpr const char* kDecisionChapter = formats::kSheetPileDecisionChapter;
 constexpr char kSectionCheck[] = "矢板の断面性能 (入力と断面性能表から)";
 constexpr char kRoweCheck[] = "ロウの方法 (入力から)";
 constexpr double kPi = std::numbers::pi;

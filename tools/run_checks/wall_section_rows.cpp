@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "formats/report_chapters.h"
 #include "tools/run_checks/chapter_items.h"
 #include "tools/run_checks/embedment_inputs.h"
 #include "tools/run_checks/printed_check.h"
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kDecisionChapter[] = "RQDX3000.PDT";
+constexpr const char* kDecisionChapter = formats::kSheetPileDecisionChapter;
 
 // The corrosion tables of a sheet pile in port mode, and whether the first
 // face is under cathodic protection (the swapped tables protect the other).

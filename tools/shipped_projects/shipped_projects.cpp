@@ -1,6 +1,7 @@
 #include "tools/shipped_projects/shipped_projects.h"
 
 #include "formats/anchorage_types.h"
+#include "formats/design_modes.h"
 #include "project/byte_text.h"
 #include "project/section_catalogs.h"
 
@@ -9,7 +10,6 @@ namespace app {
 namespace {
 
 // Codes of the pages (see project_data.h).
-constexpr std::int16_t kPortStandard = 0;
 constexpr std::int16_t kFreeEarthSupport = 0;
 constexpr std::int16_t kRuleA = 0;
 constexpr std::int16_t kResidualTwoThirds = 0;
@@ -51,7 +51,7 @@ void set_standard_choices(ProjectData& project) {
   project.job_title = std::string(kJobTitleChars, ' ');
 
   BasicConditions& basic = project.basic_conditions;
-  basic.design_standard = kPortStandard;
+  basic.design_standard = formats::kPortStandard;
   basic.anchorage_type = formats::anchorage_code(formats::kAnchorPile);
   basic.embedment_method = kFreeEarthSupport;
   basic.case_normal = 1;
