@@ -140,7 +140,9 @@ inline constexpr ValueDomain kProjectionDomain{-kLargestLength, Bound::Closed, k
 // rounded up to: more than 0, as there is no default, and as much as its
 // fields hold (one decimal, four digits before the point, "###0.0"). The
 // rounded length reaches the unit: a wall or an anchor pile rounded beyond
-// what the report prints stops its engine naming the length and the unit.
+// what the report prints stops its engine naming the length and the unit,
+// where the anchor plate's distance rounded to 9999.9 m runs to the end with
+// its report whole.
 inline constexpr ValueDomain kRoundingUnitDomain{0, Bound::Open, 9999.9, Bound::Closed, "丸め単位"};
 
 // The length in m from the anchorage's top down to the tie, as a design
@@ -158,8 +160,11 @@ inline constexpr ValueDomain kCapWidthDomain{0, Bound::Closed, 90, Bound::Closed
 // A surcharge on the ground behind or in front of the wall in kN/m2: a load
 // presses, so it is none or more, as much as its fields hold (two decimals,
 // four digits before the point, "###0.00"); an ore yard's 500 lies well
-// within. 9999.99 on either side of every sample runs to the end with its
-// report whole.
+// within. 9999.99 on both sides of every sample runs to the end with its
+// report whole; behind the sample quay alone it leaves no layer in front a
+// passive strength above the active one, which the earth-pressure engine
+// says. Where such loads give one tie a force beyond what the report
+// prints, the anchorage engine stops naming it.
 inline constexpr ValueDomain kSurchargeDomain{0, Bound::Closed, 9999.99, Bound::Closed, "上載荷重"};
 
 // A horizontal force in kN/m that acts on the wall at a level of its own (an
@@ -403,10 +408,9 @@ inline constexpr ValueDomain kReductionPercentDomain{0, Bound::Closed, 100, Boun
 inline constexpr ValueDomain kJointEfficiencyDomain{0, Bound::Open, 1, Bound::Closed, "矢板の継ぎ手効率"};
 
 // An allowable displacement in cm: none or more. The anchorage engine hands
-// it on in its result file (HIKAE.SIK line 7) and its trial file, which the
-// report reads within kLargestResultQuantity: an anchor pile allowed 1e6 runs
-// to the end with its report whole, and 1000000.01 would make ANCREP refuse
-// HIKAE.SIK.
+// it on in its result file (HIKAE.SIK line 7), which the report reads within
+// kLargestResultQuantity: an anchor pile allowed 1e6 runs to the end with its
+// report whole, and 1000000.01 would make ANCREP refuse HIKAE.SIK.
 inline constexpr ValueDomain kDisplacementDomain{0, Bound::Closed, 1e6, Bound::Closed, "許容変位量"};
 
 // Angles in degrees. A soil's friction angle and a collapse angle lie below
