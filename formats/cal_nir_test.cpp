@@ -151,7 +151,7 @@ TEST(CalNir, InputsTheEngineCannotServeEndTheRun) {
   };
   const Case cases[] = {
       {" 0.5 $根入れ長丸め単位", " 0 $根入れ長丸め単位",
-       "(ERROR)-入力データファイル(CAL_NIR.DAT)の45行目の丸め単位(0)が範囲(0を超え100以下)を超えています."},
+       "(ERROR)-入力データファイル(CAL_NIR.DAT)の45行目の丸め単位(0)が範囲(0を超え9999.9以下)を超えています."},
       {"2 $検討SW", "3 $検討SW", "(ERROR)-入力データファイル(CAL_NIR.DAT)の7行目の検討SW(3)"},
       // Switches beyond the values they can take, and an integer that is not
       // whole: refused with the line named, never taken as another choice.

@@ -137,12 +137,13 @@ inline constexpr ValueDomain kGivenDepthDomain{0, Bound::Closed, 1000, Bound::Op
 inline constexpr ValueDomain kProjectionDomain{-kLargestLength, Bound::Closed, kLargestLength, Bound::Closed, "突出長"};
 
 // The unit in m that an embedment length or a distance between the walls is
-// rounded up to: more than 0, as there is no default. The rounded length
-// reaches the unit, and the report prints the tip level it gives in a slot of
-// eight columns: a front wall rounded to 200 m printed its tip "-198.000" up
-// against the text after it (YIT_NEI4, Y_FRE_F2), where every rounding of
-// 100 m runs to the end with its report whole.
-inline constexpr ValueDomain kRoundingUnitDomain{0, Bound::Open, 100, Bound::Closed, "丸め単位"};
+// rounded up to: more than 0, as there is no default, and as much as its
+// fields hold (one decimal, four digits before the point, "###0.0"). The
+// rounded length reaches the unit: a wall or an anchor pile rounded beyond
+// what the report prints stops its engine naming the length and the unit,
+// where the anchor plate's distance rounded to 9999.9 m runs to the end with
+// its report whole.
+inline constexpr ValueDomain kRoundingUnitDomain{0, Bound::Open, 9999.9, Bound::Closed, "丸め単位"};
 
 // The length in m from the anchorage's top down to the tie, as a design
 // gives it, none or more. The anchorage figure of the tie (TAI_ZIT0) draws it
@@ -157,12 +158,14 @@ inline constexpr ValueDomain kAnchoragePartDomain{0, Bound::Closed, 380, Bound::
 inline constexpr ValueDomain kCapWidthDomain{0, Bound::Closed, 90, Bound::Closed, "上部工幅"};
 
 // A surcharge on the ground behind or in front of the wall in kN/m2: a load
-// presses, so it is none or more. The report prints the moments and forces
-// it gives in slots of eight or nine columns: on both sides of the coupled
-// piles' sample 700 kN/m2 put a force of "11283.490" kN into a slot of eight
-// (CW_SIJ24), where 600 there and 500 on either side of every sample run to
-// the end with their reports whole.
-inline constexpr ValueDomain kSurchargeDomain{0, Bound::Closed, 500, Bound::Closed, "上載荷重"};
+// presses, so it is none or more, as much as its fields hold (two decimals,
+// four digits before the point, "###0.00"); an ore yard's 500 lies well
+// within. 9999.99 on both sides of every sample runs to the end with its
+// report whole; behind the sample quay alone it leaves no layer in front a
+// passive strength above the active one, which the earth-pressure engine
+// says. Where such loads give one tie a force beyond what the report
+// prints, the anchorage engine stops naming it.
+inline constexpr ValueDomain kSurchargeDomain{0, Bound::Closed, 9999.99, Bound::Closed, "上載荷重"};
 
 // A horizontal force in kN/m that acts on the wall at a level of its own (an
 // other force), none or more: the page refuses a negative one as it is typed,
@@ -386,14 +389,14 @@ inline constexpr ValueDomain kQuDivisorDomain{0, Bound::Open, 1e6, Bound::Closed
 // it.)
 inline constexpr ValueDomain kRoadBridgeAlphaDomain{0, Bound::Closed, 1e6, Bound::Closed, "係数α"};
 // The factor of an anchor pile's embedment length l = factor / β: about 3
-// (0 for the default), as many digits as its field holds ("###0.00": below
-// 10000). The length grows with the factor over β alone, and a pile longer
+// (0 for the default), as many digits as its field holds ("###0.00": up to
+// 9999.99). The length grows with the factor over β alone, and a pile longer
 // than the report prints its lengths (999.999 m) stops the anchorage engine
 // naming its length, its parts and the factor to review: Chang's anchor
 // sheet pile in the stiffest ground typed, over the widest width of ground
 // against 1 m of anchorage (β 10.9 1/m), runs to the end at 9999.99 with its
 // report whole.
-inline constexpr ValueDomain kEmbedmentFactorDomain{0, Bound::Closed, 1e4, Bound::Open, "根入れ長係数"};
+inline constexpr ValueDomain kEmbedmentFactorDomain{0, Bound::Closed, 9999.99, Bound::Closed, "根入れ長係数"};
 // The divisor X of the wale's moment M = TL/X. The page and the wale's
 // chapter show it with one decimal (HROKS1, HROKS2): a divisor of 0.09 printed
 // 0.1 beside its moment of T·L/0.09 (one below 0.05 printed 0.0), where 0.1
@@ -411,10 +414,11 @@ inline constexpr ValueDomain kDivisorDomain{0.1, Bound::Closed, 1e5, Bound::Open
 inline constexpr ValueDomain kReductionPercentDomain{0, Bound::Closed, 100, Bound::Closed, "低減率"};
 inline constexpr ValueDomain kJointEfficiencyDomain{0, Bound::Open, 1, Bound::Closed, "矢板の継ぎ手効率"};
 
-// An allowable displacement in cm: none or more. The result summary prints
-// it in a slot of ten columns (YKEKKA31): an anchor pile's 1e6 took eleven,
-// "1000000.000", where 999999.99 runs to the end with its report whole.
-inline constexpr ValueDomain kDisplacementDomain{0, Bound::Closed, 1e6, Bound::Open, "許容変位量"};
+// An allowable displacement in cm: none or more. The anchorage engine hands
+// it on in its result file (HIKAE.SIK line 7), which the report reads within
+// kLargestResultQuantity: an anchor pile allowed 1e6 runs to the end with its
+// report whole, and 1000000.01 would make ANCREP refuse HIKAE.SIK.
+inline constexpr ValueDomain kDisplacementDomain{0, Bound::Closed, 1e6, Bound::Closed, "許容変位量"};
 
 // Angles in degrees. A soil's friction angle and a collapse angle lie below
 // a right angle (0 is a clay, or on the pages the default); a wall friction
@@ -482,11 +486,11 @@ inline constexpr ValueDomain kEffectiveUnitWeightDomain{-kUnitWeightDomain.high,
                                                         Bound::Closed, "有効単位体積重量"};
 
 // Allowable stresses and strengths of steel and concrete in N/mm2, none or
-// more (0 stands for the default). The anchorage chapter prints an anchor
-// pile's allowable stress in a slot of six columns: 10000 ran "10000.0" into
-// the text after it by Chang's method (CYANMO51) and by the PHRI method
-// (HKKKNMO4), where 9999.9 runs to the end with its report whole for the
-// front wall, the anchor piles, the ties and the wales.
+// more (0 stands for the default), as many as their fields hold: the pages
+// give them with one decimal and four digits before the point ("###0.0"),
+// some five times the strength of the strongest prestressing wire. 9999.9
+// runs to the end with its report whole for the front wall, the anchor piles
+// by either method, the ties and the wales.
 inline constexpr ValueDomain kStressDomain{0, Bound::Closed, 9999.9, Bound::Closed, "応力度"};
 
 // The exponent of a Young's modulus given as mantissa × 10^exponent (0 for the

@@ -96,6 +96,9 @@ constexpr int kAnchorageMember = 1;  // the corrosion page's members: tie, ancho
 constexpr double kGivenActiveAngle = 55.0;
 constexpr double kGivenPassiveAngle = 30.0;
 
+// The surcharge of an ore yard in kN/m2, the heaviest a quay's yard carries.
+constexpr double kOreYardSurcharge = 500.0;
+
 void surcharge_behind_the_wall(app::ProjectData& p, double q) { p.basic_conditions.surcharge_active = {q, q, 0.0}; }
 
 void surcharge_everywhere(app::ProjectData& p, double q) {
@@ -548,11 +551,18 @@ struct BoundCase {
 
 const BoundCase kCases[] = {
     // The wall's maximum moment, 16920.934 kN·m/m, once ran into the text
-    // after its slot.
-    {"the surcharges behind the wall", "SAMPLE.zd2", formats::kSurchargeDomain, surcharge_behind_the_wall, 500.0,
-     500.01},
+    // after its slot, and the cap's load under its surcharge ran into the
+    // signs before it (HKMV5, HKMH3).
+    {"the four surcharges of the sample quay", "SAMPLE.zd2", formats::kSurchargeDomain, surcharge_everywhere, 9999.99,
+     10000.0},
+    {"the four surcharges of Chang's anchor pile", "SAMPLE_CHANG.zd2", formats::kSurchargeDomain, surcharge_everywhere,
+     9999.99, 10000.0},
+    {"the four surcharges of the PHRI anchor pile", "SAMPLE_PHRI.zd2", formats::kSurchargeDomain, surcharge_everywhere,
+     9999.99, 10000.0},
+    {"the four surcharges of the anchor plate", "SAMPLE_PLATE.zd2", formats::kSurchargeDomain, surcharge_everywhere,
+     9999.99, 10000.0},
     {"the four surcharges of the coupled piles", "SAMPLE_GROUP.zd2", formats::kSurchargeDomain, surcharge_everywhere,
-     500.0, 500.01},
+     9999.99, 10000.0},
     {"d, an anchor pile's top to its tie", "SAMPLE_CHANG.zd2", formats::kAnchoragePartDomain,
      [](app::ProjectData& p, double v) { p.basic_conditions.anchorage_top_offset = v; }, 380.0, 380.01},
     {"h, the cap's top to the tie", "SAMPLE_GROUP.zd2", formats::kAnchoragePartDomain,
@@ -570,12 +580,9 @@ const BoundCase kCases[] = {
      999.9, 999.91},
     {"the bottom of a backfill zone at the lowest level", "SAMPLE.zd2", formats::kDesignLevelDomain,
      backfill_zone_down_to, -9990.0, -9990.01},
-    {"the front wall's embedment rounding", "SAMPLE.zd2", formats::kRoundingUnitDomain,
-     [](app::ProjectData& p, double v) { p.front_sheet_pile.front_embedment_rounding = v; }, 100.0, 100.1},
-    {"the anchor pile's embedment rounding", "SAMPLE_CHANG.zd2", formats::kRoundingUnitDomain,
-     [](app::ProjectData& p, double v) { p.anchorage.anchorage_embedment_rounding = v; }, 100.0, 100.1},
+    // The tie's length ran into the sign before it (TAI_LEN4).
     {"the rounding of the distance between the walls", "SAMPLE_PLATE.zd2", formats::kRoundingUnitDomain,
-     [](app::ProjectData& p, double v) { p.tie_and_wale.pile_distance_rounding = v; }, 100.0, 100.1},
+     [](app::ProjectData& p, double v) { p.tie_and_wale.pile_distance_rounding = v; }, 9999.9, 10000.0},
     {"the wale's divisor of M = TL/X", "SAMPLE.zd2", formats::kDivisorDomain,
      [](app::ProjectData& p, double v) { p.tie_and_wale.wale_moment_divisor = v; }, 99999.9, 100000.0},
     // A factor of 70 once ran the pile's tip into the text after its slot
@@ -904,7 +911,7 @@ const BoundCase kCases[] = {
        p.anchorage.displacement_check = 1;
        p.anchorage.allowable_displacement = {v, v, v, 0.0};
      },
-     999999.99, 1e6},
+     1e6, 1000000.01},
     {"BH of an anchor sheet pile's kh by the road-bridge method", "SAMPLE_CHANG.zd2", formats::kLengthDomain,
      [](app::ProjectData& p, double v) {
        p.anchorage.anchorage_kh_method = kKhFromNByTheRoadBridgeMethod;
@@ -994,8 +1001,8 @@ void front_tip_at_the_bottom(app::ProjectData& p) {
 }
 
 // Every layer behind and in front of the wall a sand of the heaviest unit
-// weight, wet and saturated, and of friction angle `phi`, under the largest
-// surcharges on both sides.
+// weight, wet and saturated, and of friction angle `phi`, under an ore
+// yard's surcharge on both sides.
 void heaviest_sand(app::ProjectData& p, double phi) {
   constexpr double weight = formats::kUnitWeightDomain.high;
   auto& soil = p.soil_layers;
@@ -1008,7 +1015,7 @@ void heaviest_sand(app::ProjectData& p, double phi) {
       row.strength = {phi, 0.0, 0.0, 0.0};
     }
   }
-  surcharge_everywhere(p, formats::kSurchargeDomain.high);
+  surcharge_everywhere(p, kOreYardSurcharge);
 }
 
 // The strongest sand, in whole degrees, whose passive pressure the result
@@ -1264,16 +1271,14 @@ void widest_tie_under_largest_surcharges(app::ProjectData& p, double divisor) {
 
 // The wale's moment M = T·l/X grows with the square of the tie's width and
 // with the tie's force: at the width's bound, with the smallest divisor
-// (0.1) and the largest surcharges, it passed 1e6, where ANCREP and RQDX1TRL
-// read the results no further (HIKAE.SIK, TAIHARA.TRL), and its slot
-// (HROKS4); the report now holds it whole.
+// (0.1) and an ore yard's surcharges, it passed 1e6, where ANCREP and
+// RQDX1TRL read the results no further (HIKAE.SIK, TAIHARA.TRL), and its
+// slot (HROKS4); the report now holds it whole.
 TEST_F(ValueBoundEdges, TheWalesMomentAtTheTiesWidestRunsWithItsReportWhole) {
   const auto smallest_divisor = [](app::ProjectData& p) {
     p.tie_and_wale.wale_moment_divisor = formats::kDivisorDomain.low;
   };
-  const auto largest_surcharges = [](app::ProjectData& p) {
-    surcharge_everywhere(p, formats::kSurchargeDomain.high);
-  };
+  const auto largest_surcharges = [](app::ProjectData& p) { surcharge_everywhere(p, kOreYardSurcharge); };
   const struct {
     const char* what;
     std::function<void(app::ProjectData&)> change;
@@ -2341,6 +2346,94 @@ TEST_F(ValueBoundEdges, ATowingForceBeyondWhatTheReportPrintsStopsTheAnchorageEn
       run_in_window("SAMPLE_GROUP.zd2", [&](app::ProjectData& p) { towing_force(p, largest + 0.01); });
   EXPECT_EQ(exit_code, 1) << said;
   EXPECT_NE(said.find(platform::cp932_to_utf8(range_words(formats::kTowingForceDomain))), std::string::npos) << said;
+}
+
+// Under the largest surcharges the sample quay's tie carries 17803.696 kN
+// for each metre of wall: at the widest tie the force of one tie, 3151254.192
+// kN, made ANCREP refuse HIKAE.SIK. The anchorage engine stops naming the
+// case, the force and its parts where it passes what the report prints; a
+// tie 39.9 m wide, 999650.251 kN in the seismic case, runs to the end with
+// its report whole.
+TEST_F(ValueBoundEdges, ATiesForceBeyondWhatTheReportPrintsStopsTheAnchorageEngineNamingIt) {
+  ASSERT_EQ(failure_of_run("SAMPLE.zd2",
+                           [](app::ProjectData& p) {
+                             surcharge_everywhere(p, formats::kSurchargeDomain.high);
+                             tie_width(p, 39.9);
+                           }),
+            "");
+  for (const auto& fault : cut_values("a tie 39.9 m wide under the largest surcharges")) ADD_FAILURE() << fault;
+
+  const std::string failure = failure_of_run(
+      "SAMPLE.zd2", [](app::ProjectData& p) { widest_tie_under_largest_surcharges(p, formats::kDivisorDomain.low); });
+  EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
+  for (const char* words : {"(ERROR)-常時のタイ材1本あたりの張力 T=3151254.192kN (タイ材負担幅 177.000m × "
+                            "タイ材取付点の反力 17803.696kN/m) が、計算書に書ける値 999999.999kN を超えています.",
+                            "タイ材負担幅、荷重条件を見直してください."}) {
+    EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
+  }
+}
+
+// A rounding unit or an embedment factor as large as its field holds makes
+// the front wall or the anchor pile longer than the report prints, and its
+// engine stops naming the length and what made it long; the longest length
+// the report prints runs to the end with its report whole, and a value
+// beyond the field is refused by Run.
+TEST_F(ValueBoundEdges, AWallOrAPileLengthenedBeyondWhatTheReportPrintsStopsItsEngineNamingTheLength) {
+  const struct {
+    const char* what;
+    const char* sample;
+    const formats::ValueDomain& domain;
+    std::function<void(app::ProjectData&, double)> set;
+    double whole;                    // a value that leaves the length within what the report prints
+    std::vector<const char*> words;  // of the stop at the domain's bound
+  } cases[] = {
+      {"the front wall's embedment rounding",
+       "SAMPLE.zd2",
+       formats::kRoundingUnitDomain,
+       [](app::ProjectData& p, double v) { p.front_sheet_pile.front_embedment_rounding = v; },
+       999.9,
+       {"NEIRE", "(ERROR)-ﾌﾘｰｱｰｽｻﾎﾟｰﾄ法による常時の矢板長 L=9999.900m", "丸め単位 9999.9m に切り上げ",
+        "計算書に書ける長さ 999.999m を超えています"}},
+      {"the anchor pile's embedment rounding",
+       "SAMPLE_CHANG.zd2",
+       formats::kRoundingUnitDomain,
+       [](app::ProjectData& p, double v) { p.anchorage.anchorage_embedment_rounding = v; },
+       999.9,
+       {"HIKAE", "(ERROR)-控え工の長さ L=9999.900m", "丸め単位 9999.9m に切り上げ",
+        "計算書に書ける長さ 999.999m を超えています"}},
+      // Chang's sample pile is some 1.47 m long for each unit of the factor.
+      {"the anchor pile's embedment factor",
+       "SAMPLE_CHANG.zd2",
+       formats::kEmbedmentFactorDomain,
+       [](app::ProjectData& p, double v) { p.anchorage.anchorage_embedment_factor = v; },
+       600.0,
+       {"HIKAE", "(ERROR)-控え工の長さ L=14685.000m", "計算書に書ける長さ 999.999m を超えています",
+        "根入れ長は根入れ長係数／βです"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(failure_of_run(c.sample, [&](app::ProjectData& p) { c.set(p, c.whole); }), "");
+    for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
+
+    const std::string failure = failure_of_run(c.sample, [&](app::ProjectData& p) { c.set(p, c.domain.high); });
+    for (const char* words : c.words) {
+      EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
+    }
+
+    const auto [exit_code, said] = run_in_window(c.sample, [&](app::ProjectData& p) { c.set(p, 10000.0); });
+    EXPECT_EQ(exit_code, 1) << said;
+    EXPECT_NE(said.find(platform::cp932_to_utf8(range_words(c.domain))), std::string::npos) << said;
+  }
+}
+
+// A surcharge behind the sample quay alone as large as its field holds
+// leaves no layer in front a passive strength above the active strength
+// behind, and the earth-pressure engine stops saying so.
+TEST_F(ValueBoundEdges, TheLargestSurchargeBehindTheSampleQuayAloneLeavesItNoVirtualSeaBottom) {
+  const std::string failure = failure_of_run(
+      "SAMPLE.zd2", [](app::ProjectData& p) { surcharge_behind_the_wall(p, formats::kSurchargeDomain.high); });
+  EXPECT_NE(failure.find("EPRESS"), std::string::npos) << failure;
+  EXPECT_NE(failure.find(platform::cp932_to_utf8("仮想海底面が検出できません")), std::string::npos) << failure;
 }
 
 }  // namespace

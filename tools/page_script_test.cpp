@@ -161,14 +161,14 @@ TEST_F(PageScriptTest, RunRefusesAProjectHoldingAValueOutsideItsDomainBeforeAnyP
 // the field is left, not taken for a typed one.
 TEST_F(PageScriptTest, ARefusedEntryBringsBackTheValueOfTheProjectOpenNow) {
   app::ProjectData project = app::sample_quay();
-  project.basic_conditions.surcharge_active[0] = 600.0;
+  project.basic_conditions.surcharge_active[0] = 10000.0;
   app::TaiZaiTable ties;
   app::HroksTable wales;
   app::choose_every_tie_and_wale(ties, wales);
   ASSERT_TRUE(app::savefile(root_ / "HEAVY.zd2", project, ties, wales));
 
   EXPECT_EQ(run({"open program/SAMPLE.zd2", "type txt_gm1(2) 123", "focus txt_gm1(2)", "answer no",
-                 "open program/SAMPLE_PLATE.zd2", "show txt_gm1(2)", "type txt_gm1(2) 600", "show txt_gm1(2)",
+                 "open program/SAMPLE_PLATE.zd2", "show txt_gm1(2)", "type txt_gm1(2) 10000", "show txt_gm1(2)",
                  "save PLATE.zd2", "open PLATE.zd2", "show txt_gm1(2)", "commit",
                  "field basic_conditions.surcharge_active[0]", "focus txt_gm1(2)", "open HEAVY.zd2", "focus txt_gm1(3)",
                  "show txt_gm1(2)"}),
@@ -178,10 +178,10 @@ TEST_F(PageScriptTest, ARefusedEntryBringsBackTheValueOfTheProjectOpenNow) {
   const std::string plain = "\" value=0 enabled=1 visible=1 caption=\"\"\n";
   EXPECT_EQ(out(), "box 保存確認: 現在開いているデータが保存されていません。保存しますか？\n" + surcharge + "10.00" +
                        plain +
-                       "box 入力エラー: 「上載荷重（kN/m2） 常  時 主働側」に入力された「600」は範囲外です。"
-                       "上載荷重の入力できる範囲は0以上500以下です。入力前の値に戻します。\n" +
+                       "box 入力エラー: 「上載荷重（kN/m2） 常  時 主働側」に入力された「10000」は範囲外です。"
+                       "上載荷重の入力できる範囲は0以上9999.99以下です。入力前の値に戻します。\n" +
                        surcharge + "10.00" + plain + surcharge + "10.00" + plain +
-                       "basic_conditions.surcharge_active[0]=10\n" + surcharge + "600.00" + plain);
+                       "basic_conditions.surcharge_active[0]=10\n" + surcharge + "10000.00" + plain);
 }
 
 // Run pressed (F5) while a field or a grid cell still holds a refused entry:
@@ -195,9 +195,9 @@ TEST_F(PageScriptTest, RunRightAfterARefusedEntryStopsAtItsRefusalInAFieldAsInAC
     std::function<std::string(ui::Form&)> shown;
     const char* refusal;
   } cases[] = {
-      {"a field", "page 0", [](ui::Form& form) { ASSERT_TRUE(form.user_type(form("txt_gm1", 2), "600")); },
+      {"a field", "page 0", [](ui::Form& form) { ASSERT_TRUE(form.user_type(form("txt_gm1", 2), "10000")); },
        [](ui::Form& form) { return form("txt_gm1", 2).text(); },
-       "「上載荷重（kN/m2） 常  時 主働側」に入力された「600」"},
+       "「上載荷重（kN/m2） 常  時 主働側」に入力された「10000」"},
       {"a grid cell", "page 6",
        [](ui::Form& form) {
          ui::Control& grid = form("qveflg_gm15");

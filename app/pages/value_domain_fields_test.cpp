@@ -65,7 +65,7 @@ void expect_typed(PageWindow& w, const char* name, int index, const char* typed,
 
 const std::string kUnitWeight = "範囲外です。単位体積重量の入力できる範囲は0以上222以下です。";
 const std::string kStress = "範囲外です。応力度の入力できる範囲は0以上9999.9以下です。";
-const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え100以下です。";
+const std::string kRoundingUnit = "範囲外です。丸め単位の入力できる範囲は0を超え9999.9以下です。";
 const std::string kSeismicCoefficient = "範囲外です。震度の入力できる範囲は0以上1以下です。";
 const std::string kPlateSafetyFactor = "範囲外です。控え版安全率の入力できる範囲は0以上100000未満です。";
 const std::string kQuDivisor = "範囲外です。分母の値の入力できる範囲は0を超え1000000以下です。";
@@ -74,7 +74,7 @@ const std::string kLevel = "範囲外です。標高の入力できる範囲は-
 const std::string kLength = "範囲外です。長さの入力できる範囲は0以上1000000以下です。";
 const std::string kAnchoragePart = "範囲外です。長さの入力できる範囲は0以上380以下です。";
 const std::string kCapWidth = "範囲外です。上部工幅の入力できる範囲は0以上90以下です。";
-const std::string kSurcharge = "範囲外です。上載荷重の入力できる範囲は0以上500以下です。";
+const std::string kSurcharge = "範囲外です。上載荷重の入力できる範囲は0以上9999.99以下です。";
 const std::string kNValue = "範囲外です。Ｎ値の入力できる範囲は0以上10000未満です。";
 
 TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
@@ -191,6 +191,14 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       {"txt_gm1", 2, kBasicPage, "-5", nullptr, refusal("上載荷重（kN/m2） 常  時 主働側", "-5", kSurcharge)},
       {"txt_gm1", 17, kBasicPage, "99999", nullptr, refusal("上載荷重（kN/m2） 常  時 受働側", "99999", kSurcharge)},
       {"txt_gm1", 2, kBasicPage, "500", "500.00", ""},
+      // As much as the fields hold: four digits before the point.
+      {"txt_gm1", 18, kBasicPage, "9999.99", "9999.99", ""},
+      {"txt_gm1", 3, kBasicPage, "10000", nullptr, refusal("上載荷重（kN/m2） 地震時", "10000", kSurcharge)},
+      {"txt_gm4", 6, kFrontWallPage, "9999.9", "9999.9", ""},
+      {"txt_gm4", 6, kFrontWallPage, "10000", nullptr, refusal("根入れ長丸め単位（m）", "10000", kRoundingUnit)},
+      {"txt_gm8", 2, kTiePage, "9999.9", "9999.9", ""},
+      {"txt_gm9", 19, kAnchoragePage, "9999.9", "9999.9", "", 1},
+      {"txt_gm9", 18, kAnchoragePage, "9999.99", "9999.99", "", 1},
       {"txt_gm4", 6, kFrontWallPage, "99999", nullptr, refusal("根入れ長丸め単位（m）", "99999", kRoundingUnit)},
       {"txt_gm4", 6, kFrontWallPage, "10", "10.0", ""},
       {"txt_gm8", 2, kTiePage, "99999", nullptr, refusal("前面矢板-控え工間距離丸め単位(ｍ)", "99999", kRoundingUnit)},
@@ -226,7 +234,8 @@ TEST(ValueDomainFields, AFieldRefusesAValueNoDesignHoldsAndKeepsItsText) {
       // The factor as many digits as its field holds.
       {"txt_gm9", 18, kAnchoragePage, "9999.99", "9999.99", "", 1},
       {"txt_gm9", 18, kAnchoragePage, "10000", nullptr,
-       refusal("根入れ長 根入れ長係数", "10000", "範囲外です。根入れ長係数の入力できる範囲は0以上10000未満です。"), 1},
+       refusal("根入れ長 根入れ長係数", "10000", "範囲外です。根入れ長係数の入力できる範囲は0以上9999.99以下です。"),
+       1},
       {"txt_gm2", 8, kBasicPage, "88.1", nullptr,
        refusal("各種高さ条件（m） 海底面傾斜角（度）", "88.1",
                "範囲外です。傾斜角の入力できる範囲は-88以上88以下です。"),
@@ -310,6 +319,29 @@ TEST(ValueDomainFields, TheCoupledPilesBearingBoxesRefuseAValueNoGroundHas) {
     w.page(kAnchoragePage);
     w.sub_tab(kPileGroupPage, kBearingTab);
     expect_typed(w, "txt_gm22", c.index, c.typed, c.shown, c.box);
+  }
+}
+
+// The boxes of the anchorage's allowable displacements take as much as the
+// anchorage engine's result file carries.
+TEST(ValueDomainFields, TheAllowableDisplacementBoxesTakeWhatTheResultFileCarries) {
+  const std::string displacements = "範囲外です。許容変位量の入力できる範囲は0以上1000000以下です。";
+  const struct {
+    const char* typed;
+    const char* shown;  // nullptr: as before
+    std::string box;
+  } cases[] = {
+      {"1000000", "1000000.00", ""},
+      {"1000000.01", nullptr, refusal("控え工の許容変位量（cm） 常時", "1000000.01", displacements)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    app::ProjectData project = testing::sample_project();
+    project.anchorage.displacement_check = 1;
+    PageWindow w(project);
+    w.load();
+    w.page(kAnchoragePage);
+    expect_typed(w, "txt_gm9", 20, c.typed, c.shown, c.box);
   }
 }
 
@@ -577,7 +609,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        [](app::ProjectData& p) { p.front_sheet_pile.front_embedment_rounding = 0.0; },
        refused +
            "「前面矢板」ページ「前面矢板」の「根入れ長丸め単位（m）」の値「0.0」は、丸め単位の入力できる範囲(0を超え"
-           "100以下)にありません。"},
+           "9999.9以下)にありません。"},
       // The engine divides by it whether a wale is fitted or not.
       {"a wale divisor of 0 without a wale",
        [](app::ProjectData& p) {
@@ -680,7 +712,7 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
        [](app::ProjectData& p) { p.anchor_pile_group.qu_divisor = -1.0; }, std::nullopt},
       {"a negative surcharge", [](app::ProjectData& p) { p.basic_conditions.surcharge_active[0] = -5.0; },
        refused + "「基本条件」ページ「設計条件」の「上載荷重（kN/m2） 常  時 "
-                 "主働側」の値「-5.00」は、上載荷重の入力できる範囲(0以上500以下)にありません。"},
+                 "主働側」の値「-5.00」は、上載荷重の入力できる範囲(0以上9999.99以下)にありません。"},
       {"significant digits of 1000", [](app::ProjectData& p) { p.corrosion.significant_digits = 1000; },
        refused + "「腐食」ページの「鋼矢板の腐食後の断面性能 "
                  "断面性能有効桁数」の値「1000」は、有効桁数の入力できる範囲(0以上15以下)にありません。"},

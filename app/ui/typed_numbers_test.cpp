@@ -89,7 +89,8 @@ TEST_F(RefusalBoxTest, TheBoxNamesTheFieldAndTheTextTypedAndTheValueStays) {
       // field could not show it.
       {17, "1e9", "5.00",
        "「上載荷重（kN/m2） 常  時 "
-       "受働側」に入力された「1e9」は範囲外です。上載荷重の入力できる範囲は0以上500以下です。入力前の値に戻します。"},
+       "受働側」に入力された「1e9」は範囲外です。上載荷重の入力できる範囲は0以上9999.99以下です。"
+       "入力前の値に戻します。"},
   };
   for (const auto& c : cases) {
     desktop.boxes_shown.clear();
@@ -106,7 +107,7 @@ TEST_F(RefusalBoxTest, TheBoxNamesTheFieldAndTheTextTypedAndTheValueStays) {
   form.user_focus(form("elsewhere"));
   EXPECT_EQ(form("txt_gm1", 2).text(), "123456789.00");
   EXPECT_EQ(type_and_leave(2, "１２．５"), "12.50") << "full-width digits are a number";
-  EXPECT_EQ(type_and_leave(17, "４９９．９９"), "499.99") << "the widest surcharge the field takes";
+  EXPECT_EQ(type_and_leave(17, "９９９９．９９"), "9999.99") << "the widest surcharge the field takes";
   EXPECT_TRUE(desktop.boxes_shown.empty());
 }
 
@@ -118,7 +119,7 @@ TEST_F(RefusalBoxTest, ARefusalBringsBackTheValueTheProgramWroteLast) {
   field.set_text("123.00");
   form.user_focus(field);
   field.set_text("10.00");
-  form.user_type(field, "600");
+  form.user_type(field, "10000");
   form.user_focus(form("elsewhere"));
   EXPECT_EQ(field.text(), "10.00");
   EXPECT_EQ(type_and_leave(2, "20"), "20.00");

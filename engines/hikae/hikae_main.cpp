@@ -216,7 +216,7 @@ void hikae_main() {
   formats::OutputFile sik(formats::kHikaeSikFileName, formats::MessageName::AsGiven);
   formats::write_header(sik.get(), hikae_sik_header(in, ground_below_tie));
   read_reactions_and_rising_depths(reader, in, *neire);
-  stop_if_towing_tie_force_beyond_print(in, neire->tie_reaction(kOrdinaryCase));
+  stop_if_tie_force_beyond_print(in, neire->tie_reaction(kOrdinaryCase), neire->tie_reaction(kSeismicCase));
   if (in.program_mode != kTieMembersOnly) anchorage_and_tie_length(*tables, *neire, ground_below_tie, sik);
   tie_members_and_wales(in, *neire, sik);
   sik.close();

@@ -260,10 +260,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {{79, " 0 $腹おこし材の曲げモーメント算出式分母値"}},
                     "79行目の分母の値(0)が範囲(0.1以上100000未満)"},
         RefusedCase{
-            "ZeroDistanceUnit", {{64, " 0 $矢板間距離丸め単位"}}, "64行目の丸め単位(0)が範囲(0を超え100以下)"},
+            "ZeroDistanceUnit", {{64, " 0 $矢板間距離丸め単位"}}, "64行目の丸め単位(0)が範囲(0を超え9999.9以下)"},
         RefusedCase{"NegativePileLengthUnit", {{120, "-0.5 $根入れ長丸め単位"}}, "120行目の長さ(-0.5)"},
         RefusedCase{
-            "ZeroPileLengthUnit", {{120, " 0 $根入れ長丸め単位"}}, "120行目の丸め単位(0)が範囲(0を超え100以下)"}),
+            "ZeroPileLengthUnit", {{120, " 0 $根入れ長丸め単位"}}, "120行目の丸め単位(0)が範囲(0を超え9999.9以下)"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Values that only matter to stages that do not run are not refused.

@@ -185,27 +185,54 @@ void use_allowables(tie_rod_design& r, std::array<double, kCaseCount>& set, cons
   }
 }
 
-// The report prints the tie's force in the towing case with three decimals
-// in slots of nine columns before its unit or the text after it.
-constexpr double kPrintedTowingTieForceLimit = 99999.9995;  // kN: "%8.3lf" writes 99999.999 in nine columns
-constexpr const char* kPrintedTowingTieForceText = "99999.999";
+// The largest force of one tie the report prints with three decimals, by
+// case: in the towing case in slots of nine columns before its unit or the
+// text after it, in the others in slots of ten, which hold what the result
+// files carry.
+struct PrintedTieForce {
+  double limit;  // kN
+  const char* text;
+};
+constexpr PrintedTieForce kPrintedTieForce[kCaseCount] = {
+    {999999.9995, "999999.999"}, {999999.9995, "999999.999"}, {99999.9995, "99999.999"}};
+
+// What the force of one tie in case `c` is made of, as the stop names it.
+std::string tie_force_parts(const TieLoads& loads, int c) {
+  char text[320];
+  if (c == kTowingCase) {
+    std::snprintf(text, sizeof text,
+                  "けん引力 %1.3fkN／分担本数 %d ＋ タイ材負担幅 %1.3fm × タイ材取付点の反力 %1.3fkN/m",
+                  loads.towing_force, loads.sharing_count, loads.load_width, loads.reaction[c]);
+  } else {
+    std::snprintf(text, sizeof text, "タイ材負担幅 %1.3fm × タイ材取付点の反力 %1.3fkN/m", loads.load_width,
+                  loads.reaction[c]);
+  }
+  std::string parts = text;
+  if (loads.angle_cross != 0.0 || loads.angle_plan != 0.0) {
+    std::snprintf(text, sizeof text, "、タイ材の傾斜角 断面 %g度 平面 %g度 の余弦で除して", loads.angle_cross,
+                  loads.angle_plan);
+    parts += text;
+  }
+  return parts;
+}
 
 }  // namespace
 
-void stop_if_towing_tie_force_beyond_print(const hikae_input& input, double ordinary_reaction) {
-  if (input.towing_flag != 1) return;
-  TieLoads loads = tie_loads_of(input, ordinary_reaction, 0.0);
+void stop_if_tie_force_beyond_print(const hikae_input& input, double ordinary_reaction, double seismic_reaction) {
+  TieLoads loads = tie_loads_of(input, ordinary_reaction, seismic_reaction);
   set_tie_forces(loads, input);
-  const double force = loads.tie_force[kTowingCase];
-  if (force < kPrintedTowingTieForceLimit) return;
-  char text[640];
-  std::snprintf(text, sizeof text,
-                "(ERROR)-けん引力作用時のタイ材1本あたりの張力 T=%1.3fkN (けん引力 %1.3fkN／分担本数 %d ＋ "
-                "タイ材負担幅 %1.3fm × タイ材取付点の反力 %1.3fkN/m) が、計算書に書ける値 %skN を超えています."
-                "けん引力、分担本数、タイ材負担幅を見直してください.",
-                force, loads.towing_force, loads.sharing_count, loads.load_width, ordinary_reaction,
-                kPrintedTowingTieForceText);
-  platform::fatal_error(text);
+  static const char* const kCaseNames[kCaseCount] = {"常時", "地震時", "けん引力作用時"};
+  for (int c = 0; c < kCaseCount; ++c) {
+    const double force = loads.tie_force[c];
+    if (!case_computed(input, c) || std::fabs(force) < kPrintedTieForce[c].limit) continue;
+    const char* remedy = c == kTowingCase ? "けん引力、分担本数、タイ材負担幅を見直してください."
+                                          : "タイ材負担幅、荷重条件を見直してください.";
+    char text[800];
+    std::snprintf(text, sizeof text,
+                  "(ERROR)-%sのタイ材1本あたりの張力 T=%1.3fkN (%s) が、計算書に書ける値 %skN を超えています.%s",
+                  kCaseNames[c], force, tie_force_parts(loads, c).c_str(), kPrintedTieForce[c].text, remedy);
+    platform::fatal_error(text);
+  }
 }
 
 TieLoads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction) {

@@ -25,12 +25,13 @@ using formats::TieLoads;
 // The loads of a run from its input and the tie reactions of NEIRE.DAT.
 TieLoads tie_loads_of(const hikae_input& input, double ordinary_reaction, double seismic_reaction);
 
-// Ends the program where the force along one tie in the towing case, the
-// towing force's share and the tie's width of the wall's reaction, passes
-// what the report prints, naming the force and what it is made of. The
-// anchorage's horizontal force in that case (an anchor pile's, the coupled
-// piles' H, an anchor plate's per metre) is that force or less.
-void stop_if_towing_tie_force_beyond_print(const hikae_input& input, double ordinary_reaction);
+// Ends the program where the force along one tie in a case the run computes
+// (the tie's width of the wall's reaction, with the towing force's share in
+// the towing case) passes what the report prints, naming the case, the force
+// and what it is made of. The anchorage's horizontal force in that case (an
+// anchor pile's, the coupled piles' H, an anchor plate's per metre) is that
+// force or less.
+void stop_if_tie_force_beyond_print(const hikae_input& input, double ordinary_reaction, double seismic_reaction);
 
 // A tie rod's design: its section of HIKAE.SIK, which the design fills, and
 // the two allowable sets of its steel, which the trial lines list.
