@@ -122,6 +122,15 @@ void ApparentSeismicRows::row(const Item& item) {
   const int angle[2] = {n == "HYOJN2" ? 6 : n == "NIKEN2" ? 12 : 10, n == "HYOJN2" ? 7 : n == "NIKEN2" ? 13 : 11};
   RowChecker check(findings_, row_name("見かけの震度", item));
   rows_checked_["見かけの震度"] += 1;
+  const auto top = number(item, 0), bottom = number(item, 1), h = number(item, 2);
+  if (top && bottom && h) {
+    check.expect("層厚 h = 上端 - 下端", *h, top->value - bottom->value, top->half_unit + bottom->half_unit, 2);
+  }
+  // The saturated weight the general formula takes is the input layer's.
+  const auto saturated = number(item, 3);
+  if (n == "HYOJN2" && saturated && context_.apparent_seismic) {
+    if (const auto input = saturated_weight(item)) check.expect("γsat (入力から)", *saturated, *input, 0.0, 3);
+  }
   for (int end : {0, 1}) {
     const std::string at = end == 0 ? "上端" : "下端";
     const auto coefficient = number(item, apparent_coefficient_field(n, end));

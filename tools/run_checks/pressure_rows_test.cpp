@@ -300,6 +300,39 @@ TEST(PressureRowsTest, TheWaterLevelRowKeepsTheDesignCoefficientWhereTheInputSay
   }
 }
 
+// A soil-constant row from 3.00 to 0.80 m of 17 kN/m3: its thickness is
+// 2.20 m and its weight 37.4 kN/m2; any of the three changed by 2 % is a
+// finding.
+TEST(PressureRowsTest, ALayerRowsThicknessAndWeightFollowFromItsLevels) {
+  struct Case {
+    const char* name;
+    const char* h;
+    const char* gamma;
+    const char* gamma_h;
+    bool found;
+  } cases[] = {
+      {"as printed", "2.20", "17.000", "37.400", false},
+      {"the thickness", "2.24", "17.000", "37.400", true},
+      {"the unit weight", "2.20", "17.340", "37.400", true},
+      {"the weight", "2.20", "17.000", "38.148", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Lines chapter = {"$0  JO_DTT1.PFM",
+                           "99    0.0",
+                           "98   15.0",
+                           "$0  JO_DTT2.PFM",
+                           "00    3.00",
+                           "01    0.80",
+                           std::string("02    ") + c.h,
+                           "03    30.0",
+                           std::string("06    ") + c.gamma,
+                           std::string("07    ") + c.gamma_h};
+    const std::string text = joined(check_pressure_rows(chapter, plate_context()));
+    EXPECT_EQ(!text.empty(), c.found) << platform::cp932_to_utf8(text);
+  }
+}
+
 // The passive side's first layer below the sea bottom at -5.00 m, the
 // overburden form: at its top there is no soil above, so the coefficient is
 // the saturated weight's ratio of the input layer holding the row (passive
