@@ -72,13 +72,16 @@ std::vector<std::string> check_chapter_pressures(const fs::path& program_folder,
         return handling == kDesignKhAtWaterLevel ? std::optional<double>(level) : std::nullopt;
       };
       const auto land = kept_at(input->rwl_seismic_handling, input->rwl);
-      context.apparent_seismic = ApparentSeismicInputs{
-          input->apparent_seismic_switch, input->apparent_kh,
-          input->apparent_kh_rounding,    input->design_kh,
-          input->seismic_clay_method,     {land, anchorage ? land : kept_at(input->lwl_seismic_handling, input->lwl)},
-          input->rounding_switch};
-      context.apparent_seismic->saturated_weights[0] = anchorage ? anchorage_weights : saturated_weights(file->land);
-      context.apparent_seismic->saturated_weights[1] = anchorage ? anchorage_weights : saturated_weights(file->sea);
+      context.apparent_seismic =
+          ApparentSeismicInputs{input->apparent_seismic_switch,
+                                input->apparent_kh,
+                                input->apparent_kh_rounding,
+                                input->design_kh,
+                                input->seismic_clay_method,
+                                {land, anchorage ? land : kept_at(input->lwl_seismic_handling, input->lwl)},
+                                input->rounding_switch,
+                                {anchorage ? anchorage_weights : saturated_weights(file->land),
+                                 anchorage ? anchorage_weights : saturated_weights(file->sea)}};
     }
     for (std::string& finding : check_pressure_rows(lines_of(chapter), context, rows_checked)) {
       findings.push_back(chapter.filename().string() + " " + finding);
