@@ -8,6 +8,9 @@ namespace sweep {
 
 namespace {
 
+// An overburden below this counts as none.
+constexpr double kNoOverburden = 0.00001;
+
 // What v rounds to at `digits` decimals; on the half of the last digit the
 // run's rule settles it (`rule` 0: the even neighbour, else away from zero).
 double rounded_to(double v, int digits, int rule) {
@@ -119,6 +122,15 @@ void ApparentSeismicRows::row(const Item& item) {
   const int angle[2] = {n == "HYOJN2" ? 6 : n == "NIKEN2" ? 12 : 10, n == "HYOJN2" ? 7 : n == "NIKEN2" ? 13 : 11};
   RowChecker check(findings_, row_name("見かけの震度", item));
   rows_checked_["見かけの震度"] += 1;
+  const auto top = number(item, 0), bottom = number(item, 1), h = number(item, 2);
+  if (top && bottom && h) {
+    check.expect("層厚 h = 上端 - 下端", *h, top->value - bottom->value, top->half_unit + bottom->half_unit, 2);
+  }
+  // The saturated weight the general formula takes is the input layer's.
+  const auto saturated = number(item, 3);
+  if (n == "HYOJN2" && saturated && context_.apparent_seismic) {
+    if (const auto input = saturated_weight(item)) check.expect("γsat (入力から)", *saturated, *input, 0.0, 3);
+  }
   for (int end : {0, 1}) {
     const std::string at = end == 0 ? "上端" : "下端";
     const auto coefficient = number(item, apparent_coefficient_field(n, end));
@@ -140,6 +152,21 @@ void ApparentSeismicRows::row(const Item& item) {
   }
 }
 
+// The saturated unit weight of the input layer that holds the row; nothing
+// where the layers are not at hand or none holds it.
+std::optional<double> ApparentSeismicRows::saturated_weight(const Item& item) const {
+  const auto top = number(item, 0), bottom = number(item, 1);
+  const auto& layers = context_.apparent_seismic->saturated_weights[apparent_active_side_ ? 0 : 1];
+  if (!top || !bottom) return std::nullopt;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const bool below_top = layers[i].first > top->value - top->half_unit - 1e-9;
+    const bool above_next = i + 1 == layers.size() || layers[i + 1].first < bottom->value + bottom->half_unit + 1e-9;
+    const bool holds_top = i + 1 == layers.size() || layers[i + 1].first < top->value - top->half_unit - 1e-9;
+    if (below_top && holds_top) return above_next ? std::optional(layers[i].second) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::optional<Range> ApparentSeismicRows::expected_coefficient(const Item& item, int end, double k, int digits) const {
   const auto value = [&item](int field) { return number(item, field); };
   const int rounding = context_.apparent_seismic->rounding;
@@ -155,8 +182,14 @@ std::optional<Range> ApparentSeismicRows::expected_coefficient(const Item& item,
     case 2: {
       const auto overburden = value(4 + end), surcharge = value(6 + end), water = value(8 + end);
       if (item.name != "NIKEN2" || !overburden || !surcharge || !water) return std::nullopt;
+      // Without soil above (a surcharge alone counts as none) the ratio of
+      // the overburdens is void: the saturated weight's ratio stands in.
+      if (overburden->value < kNoOverburden) {
+        const auto saturated = saturated_weight(item);
+        if (!saturated || *saturated <= 10.0) return std::nullopt;
+        return rounded_seismic_k(k_saturated_ratio(k, *saturated), digits, rounding, rule);
+      }
       const double effective = overburden->value + surcharge->value;
-      if (effective < 1e-5) return std::nullopt;
       return rounded_seismic_k(k_overburden_ratio(k, effective, water->value), digits, rounding, rule);
     }
     case 3: {

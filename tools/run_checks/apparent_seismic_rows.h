@@ -62,6 +62,7 @@ private:
   std::optional<Range> clay_band_coefficient(const Item& item, int end, Range own, Range top_value, int digits) const;
   bool keeps_design_k_at_top(const Item& item) const;
   void row(const Item& item);
+  std::optional<double> saturated_weight(const Item& item) const;
   std::optional<Range> expected_coefficient(const Item& item, int end, double k, int digits) const;
 };
 

@@ -5,6 +5,8 @@
 // gives.
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace sweep {
 
@@ -43,6 +45,11 @@ struct ApparentSeismicInputs {
   // the layer below the level takes the apparent one.
   std::optional<double> design_k_at_water_top[2];
   int rounding_rule = 1;  // the engines' rule for a half: 0 to the even neighbour, else away from zero
+  // Per side (active, passive): the input's soil layers, each its top level
+  // and saturated unit weight, from the top down; a top without overburden
+  // takes its coefficient from that weight. Empty where the layers are not
+  // known for certain.
+  std::vector<std::pair<double, double>> saturated_weights[2];
 };
 
 struct ChapterContext {

@@ -17,6 +17,27 @@ namespace {
 // top.
 constexpr int kDesignKhAtWaterLevel = 2;
 
+// The anchorage input's switch of a replacement zone that exists.
+constexpr int kReplacementZone = 2;
+
+using SaturatedWeights = std::vector<std::pair<double, double>>;
+
+SaturatedWeights saturated_weights(const formats::CalDatLayerTable& table) {
+  SaturatedWeights weights;
+  for (int i = 0; i < table.count; ++i)
+    weights.emplace_back(table.rows[i].top_level, table.rows[i].saturated_unit_weight);
+  return weights;
+}
+
+// The anchorage's layers on land; none where a replacement zone, whose own
+// weights its tables take, lies among them.
+SaturatedWeights saturated_weights(const std::optional<formats::CalHke>& anchorage) {
+  SaturatedWeights weights;
+  if (!anchorage || anchorage->values.replacement_switch == kReplacementZone) return weights;
+  for (const auto& layer : anchorage->land.layers) weights.emplace_back(layer.top, layer.saturated_unit_weight);
+  return weights;
+}
+
 }  // namespace
 
 std::vector<std::string> check_chapter_pressures(const fs::path& program_folder,
@@ -30,7 +51,9 @@ std::vector<std::string> check_chapter_pressures(const fs::path& program_folder,
   PrintedMethods methods;
   for (const fs::path& chapter : chapters) read_printed_methods(lines_of(chapter), methods);
   std::vector<std::string> findings;
-  const auto input = front_wall_input(program_folder);
+  const auto file = front_wall_file(program_folder);
+  const auto input = file ? std::optional(file->settings) : std::nullopt;
+  const SaturatedWeights anchorage_weights = saturated_weights(anchorage_input(program_folder));
   for (const fs::path& chapter : chapters) {
     ChapterContext context;
     context.methods = methods;
@@ -49,11 +72,16 @@ std::vector<std::string> check_chapter_pressures(const fs::path& program_folder,
         return handling == kDesignKhAtWaterLevel ? std::optional<double>(level) : std::nullopt;
       };
       const auto land = kept_at(input->rwl_seismic_handling, input->rwl);
-      context.apparent_seismic = ApparentSeismicInputs{
-          input->apparent_seismic_switch, input->apparent_kh,
-          input->apparent_kh_rounding,    input->design_kh,
-          input->seismic_clay_method,     {land, anchorage ? land : kept_at(input->lwl_seismic_handling, input->lwl)},
-          input->rounding_switch};
+      context.apparent_seismic =
+          ApparentSeismicInputs{input->apparent_seismic_switch,
+                                input->apparent_kh,
+                                input->apparent_kh_rounding,
+                                input->design_kh,
+                                input->seismic_clay_method,
+                                {land, anchorage ? land : kept_at(input->lwl_seismic_handling, input->lwl)},
+                                input->rounding_switch,
+                                {anchorage ? anchorage_weights : saturated_weights(file->land),
+                                 anchorage ? anchorage_weights : saturated_weights(file->sea)}};
     }
     for (std::string& finding : check_pressure_rows(lines_of(chapter), context, rows_checked)) {
       findings.push_back(chapter.filename().string() + " " + finding);

@@ -1,14 +1,10 @@
 #include "tools/run_checks/deflection_curve_rows.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "formats/gairyok_dat.h"
 #include "formats/rounding.h"
-#include "platform/file.h"
-#include "platform/program_exit.h"
-#include "platform/text.h"
 
 namespace sweep {
 
@@ -395,31 +391,13 @@ void check_diagram(const std::vector<NetLoadStrip>& beam, const TrialTable& tabl
 
 }  // namespace
 
-std::optional<std::vector<NetLoadStrip>> deflection_loads(const std::filesystem::path& program_folder,
-                                                          int case_index, double tie_level) {
-  const std::filesystem::path path = platform::find_file_ci(program_folder, formats::kGairyokDatFileName);
-  if (path.empty()) return std::nullopt;
-  const platform::File file = platform::open_file(path, "rb");
-  if (!file) return std::nullopt;
-  formats::GairyokCaseLoads loads;
-  formats::GairyokNetLoads net;
-  try {
-    formats::GairyokReader in(file.get());
-    formats::read_gairyok_stage_flag(in);
-    for (int c = 0; c <= case_index; ++c) {
-      formats::read_gairyok_loads(in, loads);
-      formats::read_gairyok_net_loads(in, net);
-    }
-  } catch (const platform::ProgramExit&) {
-    return std::nullopt;
-  }
-  if (net.count == 0) return std::nullopt;
+std::vector<NetLoadStrip> deflection_loads(const HandedCase& handed, double tie_level) {
   std::vector<NetLoadStrip> strips;
-  for (int r = 0; r < net.count; ++r) {
-    const formats::GairyokStripRow& row = net.rows[r];
+  for (const formats::GairyokStripRow& row : handed.net) {
     strips.push_back({tie_level - row.top, tie_level - row.bottom, row.intensity[0], row.intensity[1], 0.0});
   }
-  const formats::OtherLoadsTable& others = loads.other_loads;
+  if (strips.empty()) return strips;
+  const formats::OtherLoadsTable& others = handed.loads.other_loads;
   for (int k = 0; k < others.load_count; ++k) make_boundary(strips, tie_level - others.load_level[k]);
   for (int k = 0; k < others.load_count; ++k) {
     const double depth = tie_level - others.load_level[k];

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/run_checks/chapter_fields.h"
+#include "tools/run_checks/handover_loads.h"
 
 namespace sweep {
 
@@ -24,9 +25,8 @@ struct NetLoadStrip {
 
 // The net loads of the case as the embedment engine takes them: the other
 // loads made strip boundaries and their forces set on the strip above each;
-// nothing where the run keeps no such loads.
-std::optional<std::vector<NetLoadStrip>> deflection_loads(const std::filesystem::path& program_folder,
-                                                          int case_index, double tie_level);
+// none where the case hands over no net loads.
+std::vector<NetLoadStrip> deflection_loads(const HandedCase& handed, double tie_level);
 
 // What the case takes from the embedment input: the levels of the tie and
 // of the design sea bottom, and the rule the engine rounds by.

@@ -8,6 +8,7 @@
 #include "tools/run_checks/figure_lines.h"
 #include "tools/run_checks/handover_loads.h"
 #include "tools/run_checks/headline_values.h"
+#include "tools/run_checks/member_trial_rows.h"
 #include "tools/run_checks/pile_bearing_rows.h"
 #include "tools/run_checks/plate_section_rows.h"
 #include "tools/run_checks/result_values.h"
@@ -36,7 +37,7 @@ RunFindings check_finished_run(const std::filesystem::path& program_folder, int 
   findings.members = check_anchorage_members(program_folder, findings.rows_checked);
   for (const auto& check :
        {check_summary_rows, check_distance_levels, check_summary_anchorage_rows, check_pile_bearing_rows,
-        check_plate_section_rows, check_anchor_pile_rows, check_tie_rod_trials}) {
+        check_plate_section_rows, check_anchor_pile_rows, check_tie_rod_trials, check_member_trials}) {
     for (std::string& finding : check(program_folder, findings.rows_checked)) findings.members.push_back(std::move(finding));
   }
   findings.verdicts = check_verdicts(program_folder, output);

@@ -26,48 +26,12 @@ constexpr char kCheck[] = "受け渡し荷重と荷重のまとめ";
 constexpr double kLevelDigit = 0.005;
 constexpr double kIntensityDigit = 0.0005;
 
-// A case's block of the loads file as the engine reads it.
-struct HandedCase {
-  formats::GairyokCaseLoads loads;
-  std::vector<formats::GairyokStripRow> net;  // the net load rows of the method
-};
-
 std::vector<formats::GairyokStripRow> rows_of(const formats::GairyokPressureTable& table) {
   std::vector<formats::GairyokStripRow> rows;
   for (int r = 0; r < table.count; ++r) {
     rows.push_back({table.rows[r].top, table.rows[r].bottom, {table.rows[r].intensity[0], table.rows[r].intensity[1]}});
   }
   return rows;
-}
-
-// The cases of the loads file; nothing where the folder holds none or the
-// engine's reader refuses it.
-std::optional<std::vector<HandedCase>> handed_cases(const std::filesystem::path& program_folder, bool free_earth,
-                                                    int cases) {
-  const std::filesystem::path path = platform::find_file_ci(program_folder, formats::kGairyokDatFileName);
-  if (path.empty()) return std::nullopt;
-  const platform::File file = platform::open_file(path, "rb");
-  if (!file) return std::nullopt;
-  std::vector<HandedCase> handed(cases);
-  try {
-    formats::GairyokReader in(file.get());
-    formats::read_gairyok_stage_flag(in);
-    for (HandedCase& block : handed) {
-      formats::read_gairyok_loads(in, block.loads);
-      if (free_earth) {
-        const auto reaction = std::make_unique<formats::GairyokReaction>();
-        formats::read_gairyok_reaction(in, *reaction);
-        for (int r = 0; r < reaction->strip_count; ++r) block.net.push_back(reaction->strips[r].strip);
-      } else {
-        const auto net = std::make_unique<formats::GairyokNetLoads>();
-        formats::read_gairyok_net_loads(in, *net);
-        for (int r = 0; r < net->count; ++r) block.net.push_back(net->rows[r]);
-      }
-    }
-  } catch (const platform::ProgramExit&) {
-    return std::nullopt;
-  }
-  return handed;
 }
 
 // The intensities of a summary strip a table of the file takes, at its top
@@ -179,6 +143,34 @@ void check_other_loads(const formats::OtherLoadsTable& handed_loads, const forma
 }
 
 }  // namespace
+
+std::optional<std::vector<HandedCase>> handed_cases(const std::filesystem::path& program_folder, bool free_earth,
+                                                    int cases) {
+  const std::filesystem::path path = platform::find_file_ci(program_folder, formats::kGairyokDatFileName);
+  if (path.empty()) return std::nullopt;
+  const platform::File file = platform::open_file(path, "rb");
+  if (!file) return std::nullopt;
+  std::vector<HandedCase> handed(cases);
+  try {
+    formats::GairyokReader in(file.get());
+    formats::read_gairyok_stage_flag(in);
+    for (HandedCase& block : handed) {
+      formats::read_gairyok_loads(in, block.loads);
+      if (free_earth) {
+        const auto reaction = std::make_unique<formats::GairyokReaction>();
+        formats::read_gairyok_reaction(in, *reaction);
+        for (int r = 0; r < reaction->strip_count; ++r) block.net.push_back(reaction->strips[r].strip);
+      } else {
+        const auto net = std::make_unique<formats::GairyokNetLoads>();
+        formats::read_gairyok_net_loads(in, *net);
+        for (int r = 0; r < net->count; ++r) block.net.push_back(net->rows[r]);
+      }
+    }
+  } catch (const platform::ProgramExit&) {
+    return std::nullopt;
+  }
+  return handed;
+}
 
 std::vector<std::string> check_handover_loads(const std::filesystem::path& program_folder,
                                               std::map<std::string, int>& rows_checked) {

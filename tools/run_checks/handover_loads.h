@@ -12,10 +12,27 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "formats/gairyok_dat.h"
+
 namespace sweep {
+
+// A case's block of the loads file as the embedment engine reads it: the
+// load diagrams and other loads, and the net load rows of the run's method
+// (the free-earth-support method's strips above the virtual sea bottom, or
+// the deflection curve's rows from its open top).
+struct HandedCase {
+  formats::GairyokCaseLoads loads;
+  std::vector<formats::GairyokStripRow> net;
+};
+
+// The cases of the loads file; nothing where the folder holds none or the
+// engine's reader refuses it.
+std::optional<std::vector<HandedCase>> handed_cases(const std::filesystem::path& program_folder, bool free_earth,
+                                                    int cases);
 
 // Each finding names the file, the table, the strip and the value (code page
 // 932).

@@ -103,6 +103,8 @@ std::vector<std::string> check_headline_values(const std::filesystem::path& prog
   std::map<std::string, int> counted;
   std::map<std::string, int>& count = counts != nullptr ? *counts : counted;
   const std::optional<EmbedmentInputs> inputs = embedment_inputs(program_folder);
+  // The deflection curve's net loads as the loads file hands them over.
+  const auto handed = inputs && !inputs->free_earth ? handed_cases(program_folder, false, inputs->cases) : std::nullopt;
 
   std::array<CaseEmbedment, 2> cases;
   std::array<CaseMoments, 2> moments;
@@ -134,9 +136,10 @@ std::vector<std::string> check_headline_values(const std::filesystem::path& prog
       moments[c] = check_deflection_moments(moment, deflection_forces(program_folder, embedment, inputs, c),
                                             moment_check);
       if (inputs && !inputs->free_earth && !embedment.empty()) {
-        if (const auto loads = deflection_loads(program_folder, c, inputs->tie_level)) {
-          check_deflection_rows(*loads, {inputs->tie_level, inputs->sea_bottom[c], inputs->rounding_switch}, embedment,
-                                moment, embedment_check, moment_check);
+        if (handed && c < static_cast<int>(handed->size())) {
+          check_deflection_rows(deflection_loads((*handed)[c], inputs->tie_level),
+                                {inputs->tie_level, inputs->sea_bottom[c], inputs->rounding_switch}, embedment, moment,
+                                embedment_check, moment_check);
         }
       }
     }

@@ -100,6 +100,7 @@ public:
       table_.delta = number(item, 98) ? number(item, 98)->value : 0.0;
     } else if (n == "JO_DTT2" || n == "JS_DTT2") {
       table_.rows.push_back(constant_row(item));
+      layer_weight(item);
     } else if (n == "JO_DTK1" || n == "JS_DTK1" || n == "JU_DTP1") {
       angle_sources_.clear();
       table_paired_ = true;
@@ -209,6 +210,22 @@ private:
       if (item.name == "JS_TOK4") band_method_ = 4;
       if (item.name == "JS_TOK2") band_rows_.push_back({number(item, 6), std::nullopt});
       if (item.name == "JS_TOK5") band_rows_.push_back({number(item, 6), number(item, 13)});
+    }
+  }
+
+  // A soil-constant row's thickness is its top less its bottom, its weight
+  // γ·h.
+  void layer_weight(const Item& item) {
+    RowChecker check(findings_, row_name(table_.seismic ? "土質定数(地震時)" : "土質定数(常時)", item));
+    const auto top = number(item, 0), bottom = number(item, 1), h = number(item, 2);
+    const auto gamma = number(item, 6), gamma_h = number(item, 7);
+    rows_checked_["土層の厚さと重量"] += 1;
+    if (top && bottom && h) {
+      check.expect("層厚 h = 上端 - 下端", *h, top->value - bottom->value, top->half_unit + bottom->half_unit, 2);
+    }
+    if (h && gamma && gamma_h) {
+      check.expect("γh = γ × h", *gamma_h, gamma->value * h->value,
+                   gamma->half_unit * h->value + gamma->value * h->half_unit, 3);
     }
   }
 

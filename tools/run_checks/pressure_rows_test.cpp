@@ -300,6 +300,94 @@ TEST(PressureRowsTest, TheWaterLevelRowKeepsTheDesignCoefficientWhereTheInputSay
   }
 }
 
+// A soil-constant row from 3.00 to 0.80 m of 17 kN/m3: its thickness is
+// 2.20 m and its weight 37.4 kN/m2; any of the three changed by 2 % is a
+// finding.
+TEST(PressureRowsTest, ALayerRowsThicknessAndWeightFollowFromItsLevels) {
+  struct Case {
+    const char* name;
+    const char* h;
+    const char* gamma;
+    const char* gamma_h;
+    bool found;
+  } cases[] = {
+      {"as printed", "2.20", "17.000", "37.400", false},
+      {"the thickness", "2.24", "17.000", "37.400", true},
+      {"the unit weight", "2.20", "17.340", "37.400", true},
+      {"the weight", "2.20", "17.000", "38.148", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Lines chapter = {"$0  JO_DTT1.PFM",
+                           "99    0.0",
+                           "98   15.0",
+                           "$0  JO_DTT2.PFM",
+                           "00    3.00",
+                           "01    0.80",
+                           std::string("02    ") + c.h,
+                           "03    30.0",
+                           std::string("06    ") + c.gamma,
+                           std::string("07    ") + c.gamma_h};
+    const std::string text = joined(check_pressure_rows(chapter, plate_context()));
+    EXPECT_EQ(!text.empty(), c.found) << platform::cp932_to_utf8(text);
+  }
+}
+
+// The passive side's first layer below the sea bottom at -5.00 m, the
+// overburden form: at its top there is no soil above, so the coefficient is
+// the saturated weight's ratio of the input layer holding the row (passive
+// side 20 kN/m3: 0.216 x 20 / 10 = 0.432, 0.430 in halves; the active
+// side's 16 would give 0.576, 0.575), a surcharge alone changing nothing.
+// The bottom takes the overburden form: 0.216 x (170 + 171.7) / 170 = 0.4342,
+// 0.435.
+TEST(PressureRowsTest, ATopWithoutOverburdenTakesTheSaturatedWeightsRatio) {
+  struct Case {
+    const char* name;
+    const char* surcharge;
+    const char* printed_top;
+    const char* angle_top;
+    bool found;
+  } cases[] = {
+      {"the passive layer's ratio", "0.000", "0.430", "23.3", false},
+      {"the passive layer's ratio under a surcharge", "5.000", "0.430", "23.3", false},
+      {"the coefficient x1.03", "0.000", "0.445", "24.0", true},
+      {"the active side's layer", "0.000", "0.575", "29.9", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Lines chapter = {"$0  ETCMDS.PFM",
+                           "99    2) 受働側",
+                           "$0  NIKEN1.PFM",
+                           "98   0.216",
+                           "$0  NIKEN2.PFM",
+                           "00   -5.00",
+                           "01  -22.00",
+                           "02   17.00",
+                           "03    10.000",
+                           "04     0.000",
+                           "05   170.000",
+                           std::string("06     ") + c.surcharge,
+                           "07     0.000",
+                           "08     0.000",
+                           std::string("10   ") + c.printed_top,
+                           std::string("12    ") + c.angle_top,
+                           "09   171.700",
+                           "11   0.435",
+                           "13    23.5"};
+    ChapterContext context = plate_context();
+    context.reference_from_passive_table = true;
+    context.apparent_seismic = ApparentSeismicInputs{};
+    context.apparent_seismic->method = 2;
+    context.apparent_seismic->rounding = 1;
+    context.apparent_seismic->design_k = 0.216;
+    context.apparent_seismic->saturated_weights[0] = {{3.0, 18.0}, {-5.0, 16.0}};
+    context.apparent_seismic->saturated_weights[1] = {{-5.0, 20.0}, {-22.0, 19.0}};
+    const std::string text = joined(check_pressure_rows(chapter, context));
+    EXPECT_EQ(text.find("上端 見かけの震度: 印字") != std::string::npos, c.found) << platform::cp932_to_utf8(text);
+    EXPECT_EQ(text.find("下端"), std::string::npos) << platform::cp932_to_utf8(text);
+  }
+}
+
 // A clay layer of the active side under the sea bottom at -9.00 m, whose
 // seismic pressure changes over to the ordinary one 10 m down (-19.00 m),
 // its coefficient by the general formula 0.20 x 18 / 8 = 0.45. The first

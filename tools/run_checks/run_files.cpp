@@ -21,11 +21,16 @@ std::vector<std::string> lines_of(const fs::path& file) {
   return lines ? *lines : std::vector<std::string>{};
 }
 
-std::optional<formats::CalDatSettings> front_wall_input(const fs::path& program_folder) {
+std::optional<formats::CalDat> front_wall_file(const fs::path& program_folder) {
   const fs::path input = platform::find_file_ci(program_folder, formats::kCalDatFileName);
   formats::CalDat values;
   if (input.empty() || formats::read_cal_dat(input, values) != 0) return std::nullopt;
-  return values.settings;
+  return values;
+}
+
+std::optional<formats::CalDatSettings> front_wall_input(const fs::path& program_folder) {
+  const auto file = front_wall_file(program_folder);
+  return file ? std::optional(file->settings) : std::nullopt;
 }
 
 std::optional<formats::CalHke> anchorage_input(const fs::path& program_folder) {

@@ -25,8 +25,9 @@ std::string upper(std::string text);
 // The lines of the file; none when it cannot be read.
 std::vector<std::string> lines_of(const std::filesystem::path& file);
 
-// The front wall's input of the run (CAL_DAT.DAT); nothing where the folder
-// holds none.
+// The front wall's input of the run (CAL_DAT.DAT), whole or its settings;
+// nothing where the folder holds none.
+std::optional<formats::CalDat> front_wall_file(const std::filesystem::path& program_folder);
 std::optional<formats::CalDatSettings> front_wall_input(const std::filesystem::path& program_folder);
 
 // The anchorage's input of the run (CAL_HKE.DAT); nothing where the folder

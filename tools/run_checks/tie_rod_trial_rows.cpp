@@ -19,23 +19,6 @@ constexpr const char* kTrialChapter = formats::kTrialTablesChapter;
 constexpr const char* kTieChapter = formats::kTieChapter;
 constexpr char kCheck[] = "タイロッドのトライアル";
 
-// The case a trial row or a tie table names: 0 ordinary, 1 seismic, 2 towing.
-int trial_case(const std::string& caption) {
-  if (caption.find("震") != std::string::npos) return 1;
-  return caption.find("けん引") != std::string::npos ? 2 : 0;
-}
-
-// The tension of each case as the tie chapter's tension table prints it.
-std::array<std::optional<Printed>, 3> case_tensions(const std::filesystem::path& program_folder) {
-  std::array<std::optional<Printed>, 3> tension;
-  for (const Item& item : read_items(lines_of(platform::find_file_ci(program_folder, kTieChapter)))) {
-    if (!item.header && (item.name == "TAIZAI2" || item.name == "TAIZAI2A")) {
-      tension[static_cast<std::size_t>(trial_case(field_text(item, 99)))] = number(item, 4);
-    }
-  }
-  return tension;
-}
-
 // The diameter a trial's head names ("径:25 mm").
 std::optional<double> trial_diameter(const Item& head) {
   const std::string text = field_text(head, 99);
@@ -47,6 +30,21 @@ std::optional<double> trial_diameter(const Item& head) {
 }
 
 }  // namespace
+
+int trial_case(const std::string& caption) {
+  if (caption.find("震") != std::string::npos) return 1;
+  return caption.find("けん引") != std::string::npos ? 2 : 0;
+}
+
+std::array<std::optional<Printed>, 3> case_tensions(const std::filesystem::path& program_folder) {
+  std::array<std::optional<Printed>, 3> tension;
+  for (const Item& item : read_items(lines_of(platform::find_file_ci(program_folder, kTieChapter)))) {
+    if (!item.header && (item.name == "TAIZAI2" || item.name == "TAIZAI2A")) {
+      tension[static_cast<std::size_t>(trial_case(field_text(item, 99)))] = number(item, 4);
+    }
+  }
+  return tension;
+}
 
 std::vector<std::string> check_tie_rod_trials(const std::filesystem::path& program_folder,
                                               std::map<std::string, int>& rows_checked) {
