@@ -273,16 +273,18 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
            "応力度(1000000000)が範囲(0以上9999.9以下)を超えています"},
           value_line("$腹おこし材の許容応力[地震時]", "-1", "応力度(-1)が範囲(0以上9999.9以下)を超えています"),
           value_line("$許容応力[常時]", "10000", "応力度(10000)が範囲(0以上9999.9以下)を超えています"),
-          value_line("$土の内部摩擦角", "95.0", "内部摩擦角(95)が範囲(0以上90未満)を超えています"),
+          // The sample has no replacement zone, checks no displacement and
+          // takes no towing case: their values are held as they stand (the
+          // engine's reader refuses each where the design uses it).
+          value_line("$土の内部摩擦角", "95.0", ""),
           value_line("$ヤング係数[指数部]", "-31", "ヤング係数の指数部(-31)が範囲(-30以上30以下)を超えています"),
           value_line(kAnchorPileGroup, "$コンクリートの単重", "-24.5",
                      "単位体積重量(-24.5)が範囲(0以上222以下)を超えています"),
-          value_line("$許容変位量(常時)", "-2147483649",
-                     "許容変位量(-2147483649)が範囲(0以上1000000以下)を超えています"),
+          value_line("$許容変位量(常時)", "-2147483649", ""),
           value_line("$低減率", "999999999999", "低減率(999999999999)が範囲(0以上100以下)を超えています"),
           value_line("$矢板の低減率[矢板断面(Z)]", "0.00", "矢板の継ぎ手効率(0)が範囲(0を超え1以下)を超えています"),
           value_line("$(道路橋)地震時のα", "-2147483648", "係数α(-2147483648)が範囲(0以上1000000以下)を超えています"),
-          value_line("$けん引力", "1e9", "外力(1000000000)が範囲(-1000000以上1000000以下)を超えています"),
+          value_line("$けん引力", "1e9", ""),
           value_line("$設計震度", "1.5", "震度(1.5)が範囲(0以上1以下)を超えています"),
           // A projection of 0 or less is none.
           value_line("$突出長(地震時)", "-1.500", ""),

@@ -33,10 +33,16 @@ namespace {
 
 using FolderContents = std::map<std::string, std::string>;
 
+// The folder's files but the chain's programs, which are links to the
+// build's own: written back through a link, a program would be cut short
+// while the other tests start it.
 FolderContents contents_of(const fs::path& folder) {
+  const std::vector<std::string> programs = test_support::chain_programs();
   FolderContents contents;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.is_regular_file()) contents[entry.path().filename().string()] = test_support::read_file(entry.path());
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || std::find(programs.begin(), programs.end(), name) != programs.end()) continue;
+    contents[name] = test_support::read_file(entry.path());
   }
   return contents;
 }
@@ -130,8 +136,11 @@ protected:
 
   // The folder as the run left it.
   static void put_back() {
+    const std::vector<std::string> programs = test_support::chain_programs();
     for (const auto& entry : fs::directory_iterator(*folder_)) {
-      if (intact_->count(entry.path().filename().string()) == 0) fs::remove_all(entry.path());
+      const std::string name = entry.path().filename().string();
+      const bool program = std::find(programs.begin(), programs.end(), name) != programs.end();
+      if (!program && intact_->count(name) == 0) fs::remove_all(entry.path());
     }
     for (const auto& [name, bytes] : *intact_) std::ofstream(*folder_ / name, std::ios::binary) << bytes;
   }

@@ -35,9 +35,15 @@ void lay_out_program(const std::filesystem::path& from, const std::filesystem::p
   if (other_file_system) fs::copy_file(from / program, into / program);
 }
 
+std::vector<std::string> chain_programs() {
+  std::vector<std::string> programs;
+  for (const auto& step : run::kChain) programs.emplace_back(step.program);
+  for (const char* program : {"CANDPICK", "FAILANG"}) programs.emplace_back(program);
+  return programs;
+}
+
 void copy_chain_programs(const std::filesystem::path& from, const std::filesystem::path& into) {
-  for (const auto& step : run::kChain) lay_out_program(from, into, std::string(step.program));
-  for (const char* program : {"CANDPICK", "FAILANG"}) lay_out_program(from, into, program);
+  for (const std::string& program : chain_programs()) lay_out_program(from, into, program);
 }
 
 }  // namespace test_support

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -22,8 +23,12 @@ void copy_viewer_data(const std::filesystem::path& into);
 void lay_out_program(const std::filesystem::path& from, const std::filesystem::path& into, const std::string& program);
 
 // The programs Run starts (the nine of the chain) and the stand-ins CANDPICK
-// and FAILANG, which the engines start, laid out from the program folder
-// `from` in `into` (lay_out_program).
+// and FAILANG, which the engines start.
+std::vector<std::string> chain_programs();
+
+// The chain's programs laid out from the program folder `from` in `into`
+// (lay_out_program). They are the build's own files: a test that writes the
+// folder's files back writes every file but these.
 void copy_chain_programs(const std::filesystem::path& from, const std::filesystem::path& into);
 
 }  // namespace test_support
