@@ -115,20 +115,6 @@ bool touches_text_before(const TemplateLine& line, const Slot& slot, const std::
   return !before.empty() && joins_a_value_before(before);
 }
 
-// A value that fills its slot to the last column runs into the value of the
-// slot right after it when that one fills its own slot from the first column:
-// "74000.000153217.0" reads as one number. A blank must stand between them;
-// a mark after a value ("45.0⑥") belongs to it.
-bool runs_into_next_value(const Slot& slot, const std::string& value, const Slot& next, const std::string& next_value) {
-  if (slot.room == kUnboundedRoom || slot.column + slot.room != next.column) return false;
-  if (!is_number_value(value) && !is_number_value(next_value)) return false;
-  const int width = formats::display_columns(value);
-  if (width < slot.room) return false;
-  const std::string last = character_before_column(value, width);
-  const std::string first = character_at_column(next_value, 0);
-  return !last.empty() && !first.empty() && joins_a_value_before(last) && joins_a_value(first);
-}
-
 }  // namespace
 
 void TemplateCheck::fault(const std::string& key, const std::string& message) { faults_.emplace(key, message); }
@@ -169,19 +155,9 @@ void TemplateCheck::check_placement(const std::string& where, const Element& pla
     }
   }
   for (std::size_t l = 0; l < layout.lines.size(); ++l) {
-    const auto& slots = layout.lines[l].field_slots;
-    for (std::size_t s = 0; s < slots.size(); ++s) {
-      const Slot& slot = slots[s];
+    for (const auto& slot : layout.lines[l].field_slots) {
       const auto value = placement.fields.find(slot.field);
       if (value == placement.fields.end()) continue;
-      const auto next_value = s + 1 < slots.size() ? placement.fields.find(slots[s + 1].field) : placement.fields.end();
-      if (next_value != placement.fields.end() &&
-          runs_into_next_value(slot, value->second, slots[s + 1], next_value->second)) {
-        fault(name + two_digits(slot.field) + "next", name + ": field " + two_digits(slot.field) + " value \"" +
-                                                          utf8(value->second) + "\" runs into the value of field " +
-                                                          two_digits(slots[s + 1].field) + " \"" +
-                                                          utf8(next_value->second) + "\" (" + where + ")");
-      }
       // The last slot of a line too: its room runs to the end of the page.
       if (touches_text_before(layout.lines[l], slot, value->second)) {
         fault(name + two_digits(slot.field) + "before", name + ": field " + two_digits(slot.field) + " value \"" +

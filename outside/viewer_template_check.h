@@ -5,10 +5,9 @@
 // For every placement of an authored template (and every table header that
 // names one): each field the chapter writes has a slot; each value fits the
 // room of its slot, and a number that fills it does not run into a unit or an
-// equals sign after it nor into the value of the slot right after it; no
-// filled line is wider than the page's kColumns. After all runs: each field a
-// template names is written by at least one placement, or the template says
-// when it is ("#WHEN NN ...").
+// equals sign after it; no filled line is wider than the page's kColumns. After
+// all runs: each field a template names is written by at least one placement,
+// or the template says when it is ("#WHEN NN ...").
 // Beside the faults it keeps what is not authored yet: the placements laid
 // out generically (templates we do not ship) and the figures that cannot be
 // shown, so that the chapters still to be done can be listed.

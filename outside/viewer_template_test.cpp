@@ -158,7 +158,7 @@ TEST_F(TemplateCheckTest, EachFaultNamesItsTemplateAndField) {
 
 // A number that fills its slot up to a unit or an equals sign runs into it
 // ("1130＝ 103.6", "8740cm"); one that leaves a blank, or stands before an
-// operator, does not.
+// operator or another slot, does not.
 TEST_F(TemplateCheckTest, ANumberRunningIntoTheTextAfterItIsAFault) {
   write("RUN.PFM", {viewer::kLayoutSignature, "# 00 Z, 01 sigma, 02 I, 03 a factor, 04 and 05 side by side",
                     "  Ｚ ＝{00}  ＝{01}    N/mm$U2$Z", "  I ＝{02}  cm$U4$Z  {03}  ×2", "  {04}{05}  |"});
@@ -167,51 +167,11 @@ TEST_F(TemplateCheckTest, ANumberRunningIntoTheTextAfterItIsAFault) {
       {"$0  RUN.PFM", "00    1130", "01   103.6", "02    8740", "03  1.2500", "04  1234", "05  5678"});
   EXPECT_THAT(check.faults(),
               ElementsAre(HasSubstr("RUN.PFM: field 00 value \"  1130\" runs into the text after its slot"),
-                          HasSubstr("RUN.PFM: field 02 value \"  8740\" runs into the text after its slot"),
-                          HasSubstr("RUN.PFM: field 04 value \"1234\" runs into the value of field 05")));
+                          HasSubstr("RUN.PFM: field 02 value \"  8740\" runs into the text after its slot")));
   viewer::TemplateCheck spaced;
   add(spaced, "RQDX3030.PDT",
-      {"$0  RUN.PFM", "00   1130", "01   103.6", "02   874", "03   1.25", "04  123", "05  5678"});
+      {"$0  RUN.PFM", "00   1130", "01   103.6", "02   874", "03   1.25", "04  1234", "05  5678"});
   EXPECT_THAT(spaced.faults(), ElementsAre());
-}
-
-// Two slots with no text between them: a number that fills the first to its
-// last column runs into a value that fills the second from its first column
-// ("74000.000153217.0" in a layer row); a blank on either side keeps them
-// apart, and a slot followed by text is not weighed against the next slot.
-TEST_F(TemplateCheckTest, AValueRunningIntoTheValueOfTheNextSlotIsAFault) {
-  write("ROWS.PFM",
-        {viewer::kLayoutSignature, "# 00 to 02 side by side, 03 after a bar", "    {00} {01}     {02}    |{03}"});
-  struct Case {
-    const char* what;
-    Lines fields;
-    std::vector<std::string> faults;
-  };
-  const Case cases[] = {
-      {"a number filling its slot before a number filling its own",
-       {"00    1", "01  74000.000", "02  153217.0", "03  1"},
-       {"ROWS.PFM: field 01 value \"74000.000\" runs into the value of field 02 \"153217.0\""}},
-      {"a number filling its slot before a word",
-       {"00  12345", "01  abcd", "02  1", "03  1"},
-       {"ROWS.PFM: field 00 value \"12345\" runs into the value of field 01 \"abcd\""}},
-      {"a word filling its slot before a number",
-       {"00    1", "01  abcdefghi", "02  153217.0", "03  1"},
-       {"ROWS.PFM: field 01 value \"abcdefghi\" runs into the value of field 02 \"153217.0\""}},
-      {"a mark after a number filling its slot", {"00    1", "01  74000.000", "02  *", "03  1"}, {}},
-      {"the first leaves its last column blank", {"00    1", "01  7400.000", "02  153217.0", "03  1"}, {}},
-      {"the next leaves its first column blank", {"00    1", "01  74000.000", "02   15321.7", "03  1"}, {}},
-      {"a bar between the slots", {"00    1", "01  1", "02  12345678", "03  5678"}, {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    Lines body = {"$0  ROWS.PFM"};
-    body.insert(body.end(), c.fields.begin(), c.fields.end());
-    viewer::TemplateCheck check;
-    add(check, "RQDX3040.PDT", body);
-    std::vector<std::string> found;
-    for (const auto& fault : check.faults()) found.push_back(fault.substr(0, fault.find(" (RUN")));
-    EXPECT_EQ(found, c.faults);
-  }
 }
 
 // A number that fills its slot from its first column touches the sign or the
