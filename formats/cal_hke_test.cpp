@@ -468,19 +468,19 @@ TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
          f.values.group_pile_kind = kGroupPipePiles;
          f.values.group_pipes[0].diameter = 999999;
        },
-       "$鋼管杭外形", 2, "鋼管の外径(999999)が範囲(0を超え3035.4以下)を超えています."},
-      {"a group pipe of 3035.5 mm",
+       "$鋼管杭外形", 2, "鋼管の外径(999999)が範囲(0を超え6718以下)を超えています."},
+      {"a group pipe of 6718.1 mm",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
          f.values.group_pile_kind = kGroupPipePiles;
-         f.values.group_pipes[0].diameter = 3035.5;
+         f.values.group_pipes[0].diameter = 6718.1;
        },
-       "$鋼管杭外形", 2, "鋼管の外径(3035.5)が範囲(0を超え3035.4以下)を超えています."},
-      {"a group pipe of 3035.4 mm",
+       "$鋼管杭外形", 2, "鋼管の外径(6718.1)が範囲(0を超え6718以下)を超えています."},
+      {"a group pipe of 6718 mm",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
          f.values.group_pile_kind = kGroupPipePiles;
-         f.values.group_pipes[0].diameter = 3035.4;
+         f.values.group_pipes[0].diameter = 6718;
        },
        "", 0, ""},
       {"a mean N of 1e6 under coupled piles",

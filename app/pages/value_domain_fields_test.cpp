@@ -730,13 +730,13 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_pile_group.group_pipe_batter[0] = 35.0;
        },
        std::nullopt},
-      {"a coupled pile's batter of 69.1 degrees under the axial bearing alone",
+      {"a coupled pile's batter of 90 degrees under the axial bearing alone",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
          p.anchor_pile_group.group_method = formats::kHkeGroupAxialMethod;
-         p.anchor_pile_group.group_pipe_batter[1] = 69.1;
+         p.anchor_pile_group.group_pipe_batter[1] = 90.0;
        },
-       refused + "「控え工」ページ「杭条件」の「傾斜角 (度) 引き抜き杭」の値「69.1」は、傾斜角の入力できる範囲(-69以上69以下)"
+       refused + "「控え工」ページ「杭条件」の「傾斜角 (度) 引き抜き杭」の値「90.0」は、傾斜角の入力できる範囲(-90を超え90未満)"
                  "にありません。"},
       // The anchorage engine reads α whichever kh is chosen.
       {"a road-bridge α of 1000001 with kh from 1500N",
@@ -1138,8 +1138,7 @@ TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
        "6718", "6718.1", "0を超え6718以下"},
       {"qveflg_kokan_kui", ui::kNoIndex, testing::sample_project(), kKokanKuiDiameterCol, kKokanKuiThicknessCol, "6718",
        "6718.1", "0を超え6718以下"},
-      {"qveflg_gm21", 0, group, kGroupPipeDiameterCol, kGroupPipeThicknessCol, "3035.4", "3035.5",
-       "0を超え3035.4以下"},
+      {"qveflg_gm21", 0, group, kGroupPipeDiameterCol, kGroupPipeThicknessCol, "6718", "6718.1", "0を超え6718以下"},
   };
   const std::string no_bore = "鋼管の内側が残らない寸法です。鋼管の厚さは外径の半分より小さい値を入力してください。";
   for (const auto& g : grids) {
@@ -1190,7 +1189,7 @@ TEST(ValueDomainFields, AnHPileGridRefusesSizesBeyondTheirDomains) {
       {"qveflg_H_kui", testing::sample_project(), kHKuiHeightCol, formats::kHPileSizeDomain,
        formats::kHPilePlateDomain, "5885.6", "5885.7", "2942.8", "2942.9"},
       {"qveflg_km_hkui", group, kGroupHHeightCol, formats::kGroupHPileSizeDomain, formats::kGroupHPilePlateDomain,
-       "2499.3", "2499.4", "1249.6", "1249.7"},
+       "5885.6", "5885.7", "2942.8", "2942.9"},
   };
   for (const auto& g : grids) {
     SCOPED_TRACE(g.grid);

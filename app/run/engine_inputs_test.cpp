@@ -753,10 +753,10 @@ const Refusal kRefusals[] = {
      [](auto& p, auto&, auto&) {
        p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
        p.anchor_pile_group.group_pile_kind = formats::kGroupPipePiles;
-       p.anchor_pile_group.group_pipe_diameter = {600.0, 3035.5, 0.0};
+       p.anchor_pile_group.group_pipe_diameter = {600.0, 6718.1, 0.0};
        p.anchor_pile_group.group_pipe_thickness = {12.0, 12.0, 0.0};
      },
-     "控え組杭の引き抜き杭の外径の値「3035.5」は、鋼管の外径の入力できる範囲(0を超え3035.4以下)"},
+     "控え組杭の引き抜き杭の外径の値「6718.1」は、鋼管の外径の入力できる範囲(0を超え6718以下)"},
     {"an anchor H pile higher than the H piles' bound, in its second row",
      [](auto& p, auto&, auto&) {
        p.anchorage.anchorage_designation = formats::kHPiles - 1;
@@ -770,9 +770,9 @@ const Refusal kRefusals[] = {
        g.group_pile_kind = formats::kGroupHPiles;
        g.group_h_height = g.group_h_width = {300.0, 300.0, 0.0};
        g.group_h_web = {10.0, 10.0, 0.0};
-       g.group_h_flange = {15.0, 1249.7, 0.0};
+       g.group_h_flange = {15.0, 2942.9, 0.0};
      },
-     "控え組杭の引き抜き杭のﾌﾗﾝｼﾞ長 t2の値「1249.7」は、Ｈ形鋼の板厚の入力できる範囲(0を超え1249.6以下)"},
+     "控え組杭の引き抜き杭のﾌﾗﾝｼﾞ長 t2の値「2942.9」は、Ｈ形鋼の板厚の入力できる範囲(0を超え2942.8以下)"},
     // Impossible shapes ran with a web of negative height.
     {"an anchor H pile whose flanges pass its height",
      [](auto& p, auto&, auto&) {
