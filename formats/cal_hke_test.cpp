@@ -451,8 +451,8 @@ TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
   } cases[] = {
       {"an anchorage width of 10001 m", [](CalHke& f) { f.values.anchor_effective_width = 10001; }, "$控え工の有効幅",
        0, "有効幅(10001)が範囲(0以上1000未満)を超えています."},
-      {"a ground width of 1000 m", [](CalHke& f) { f.values.ground_effective_width = 1000; }, "$地盤の有効幅",
-       0, "有効幅(1000)が範囲(0以上1000未満)を超えています."},
+      {"a ground width of 1000 m", [](CalHke& f) { f.values.ground_effective_width = 1000; }, "$地盤の有効幅", 0,
+       "有効幅(1000)が範囲(0以上1000未満)を超えています."},
       {"widths of 999.999 m",
        [](CalHke& f) { f.values.ground_effective_width = f.values.anchor_effective_width = 999.999; }, "", 0, ""},
       {"an anchorage width of 10001 m for a plate",
