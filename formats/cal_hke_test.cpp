@@ -451,8 +451,8 @@ TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
   } cases[] = {
       {"an anchorage width of 10001 m", [](CalHke& f) { f.values.anchor_effective_width = 10001; }, "$控え工の有効幅",
        0, "有効幅(10001)が範囲(0以上1000未満)を超えています."},
-      {"a ground width of 1000 m", [](CalHke& f) { f.values.ground_effective_width = 1000; }, "$地盤の有効幅",
-       0, "有効幅(1000)が範囲(0以上1000未満)を超えています."},
+      {"a ground width of 1000 m", [](CalHke& f) { f.values.ground_effective_width = 1000; }, "$地盤の有効幅", 0,
+       "有効幅(1000)が範囲(0以上1000未満)を超えています."},
       {"widths of 999.999 m",
        [](CalHke& f) { f.values.ground_effective_width = f.values.anchor_effective_width = 999.999; }, "", 0, ""},
       {"an anchorage width of 10001 m for a plate",
@@ -468,19 +468,19 @@ TEST(CalHke, SizesNoAnchorageHasAreRefusedNamingTheirLine) {
          f.values.group_pile_kind = kGroupPipePiles;
          f.values.group_pipes[0].diameter = 999999;
        },
-       "$鋼管杭外形", 2, "鋼管の外径(999999)が範囲(0を超え3035.4以下)を超えています."},
-      {"a group pipe of 3035.5 mm",
+       "$鋼管杭外形", 2, "鋼管の外径(999999)が範囲(0を超え6718以下)を超えています."},
+      {"a group pipe of 6718.1 mm",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
          f.values.group_pile_kind = kGroupPipePiles;
-         f.values.group_pipes[0].diameter = 3035.5;
+         f.values.group_pipes[0].diameter = 6718.1;
        },
-       "$鋼管杭外形", 2, "鋼管の外径(3035.5)が範囲(0を超え3035.4以下)を超えています."},
-      {"a group pipe of 3035.4 mm",
+       "$鋼管杭外形", 2, "鋼管の外径(6718.1)が範囲(0を超え6718以下)を超えています."},
+      {"a group pipe of 6718 mm",
        [](CalHke& f) {
          f.values.anchorage_type = formats::kAnchorPileGroup;
          f.values.group_pile_kind = kGroupPipePiles;
-         f.values.group_pipes[0].diameter = 3035.4;
+         f.values.group_pipes[0].diameter = 6718;
        },
        "", 0, ""},
       {"a mean N of 1e6 under coupled piles",

@@ -435,14 +435,13 @@ inline constexpr ValueDomain kSlopeAngleDomain{-90, Bound::Open, 90, Bound::Open
 // tan(slope) x 1850 units from the bed's level at the wall, within the
 // figure files' +-100000 (89.9 degrees gave 1.06e6, which RQDX1SEK refused).
 inline constexpr ValueDomain kBedSlopeDomain{-88, Bound::Closed, 88, Bound::Closed, "傾斜角"};
-// A pile's batter in degrees from the vertical, either way. A pile's length
-// along its axis, and the skin friction the bearing chapter sums over it,
-// grow with 1 / cos(batter): pipes of 3000 mm in the densest ground, their
-// tips as deep as the levels in use may lie apart, summed a friction of
-// "1016044.7" kN at 70 degrees, beyond its slot (CW_SIJ07), where 69 degrees
-// runs to the end with its report whole under each way of driving them, the
-// widest coupled pipes included.
-inline constexpr ValueDomain kPileBatterDomain{-69, Bound::Closed, 69, Bound::Closed, "傾斜角"};
+// A pile's batter in degrees from the vertical, either way: short of a right
+// angle, where the pile lies flat and its length along its axis, the depth
+// it reaches over cos(batter), has no end. The skin friction the bearing
+// chapter sums over that length grows with 1 / cos(batter); where a pile's
+// allowable capacity passes what the trial file carries the anchorage engine
+// stops naming it, the pile and its batter among what to review.
+inline constexpr ValueDomain kPileBatterDomain{-90, Bound::Open, 90, Bound::Open, "傾斜角"};
 
 // The most that a level of the wall in use lies above or below another (and
 // a cohesion's reference level, where a clay's cohesion grows with depth,
@@ -551,17 +550,11 @@ inline constexpr ValueDomain kHPileSizeDomain{0, Bound::Open, 5885.6, Bound::Clo
 // The thickness of an anchor H pile's web t1 and flanges t2 in mm: the
 // flanges of the highest section meet at half its height, where it is solid.
 inline constexpr ValueDomain kHPilePlateDomain{0, Bound::Open, 2942.8, Bound::Closed, "Ｈ形鋼の板厚"};
-// A coupled H pile's height H and width B in mm. The bearing chapter adds the
-// tip's bearing over H·B to the skin friction over the perimeter 2·(H + B) in
-// a slot of nine columns (CH_SIJ07): solid piles 2499.4 mm square, leaning
-// the most, their tips as deep as the levels in use may lie apart, in ground
-// of N 120.5, bore "1000016.2" kN, up against the text after it, where
-// 2499.3 mm runs to the end with its report whole (their weight, some
-// 419000 kN, ran into its unit until its slot was widened, CW_SIJ50).
-inline constexpr ValueDomain kGroupHPileSizeDomain{0, Bound::Open, 2499.3, Bound::Closed, "Ｈ形鋼の寸法"};
-// A coupled H pile's web and flange thickness in mm: at most half the
-// highest section, to the tenth below, where its flanges meet.
-inline constexpr ValueDomain kGroupHPilePlateDomain{0, Bound::Open, 1249.6, Bound::Closed, "Ｈ形鋼の板厚"};
+// A coupled H pile's height H, width B and plate thicknesses in mm: the
+// anchorage engine computes its section from them as it does an anchor H
+// pile's, which the result files carry, so the same sizes bound it.
+inline constexpr ValueDomain kGroupHPileSizeDomain = kHPileSizeDomain;
+inline constexpr ValueDomain kGroupHPilePlateDomain = kHPilePlateDomain;
 
 // A property of a section as the catalogs, the section tables, the pile grids
 // and the user-added sections give it: I (cm4), Z (cm3), A (cm2), a width or
@@ -641,15 +634,11 @@ inline constexpr ValueDomain kGivenAnchorWidthDomain{0, Bound::Closed, 1000, Bou
 // its report whole, the front wall's and an anchor pile's by Chang's method
 // and the PHRI method.
 inline constexpr ValueDomain kPipeDiameterDomain{0, Bound::Open, 6718, Bound::Closed, "鋼管の外径"};
-// A coupled pile's steel pipe, its outer diameter in mm. The bearing chapter
-// sums the skin friction along a pile's axis in a slot of nine columns
-// (CW_SIJ07): the widest pipes leaning the most, their tips as deep as the
-// levels in use may lie apart, in ground of N 120.5, summed "1000030.1" kN at
-// 3035.5 mm, up against the text after it, where 3035.4 mm runs to the end
-// with its report whole under each way of driving them. (Pipes of 6718 mm
-// there bore more than the trial file of their bearing carries, and RQDX1TRL
-// refused HIKAE.TRL, HSIJ2.)
-inline constexpr ValueDomain kGroupPipeDiameterDomain{0, Bound::Open, 3035.4, Bound::Closed, "鋼管の外径"};
+// A coupled pile's steel pipe, its outer diameter in mm: its section is
+// carried on as an anchor pipe's is, so the same diameter bounds it. Where
+// the widest pipes bear more than the trial file carries, the anchorage
+// engine stops naming their allowable capacity.
+inline constexpr ValueDomain kGroupPipeDiameterDomain = kPipeDiameterDomain;
 
 // A tie rod's diameter in mm as its catalog lists it: the anchorage engine
 // hands on the rod's section in mm2, which the result files carry within

@@ -268,7 +268,7 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
            kAnchorPileGroup},
           value_line(kAnchorPileGroup, "$鋼管杭厚さ", "-12.0", "断面寸法(-12)が範囲(0を超え1000000以下)を超えています"),
           value_line(kAnchorPileGroup, "$鋼管杭外形", "999999.0",
-                     "鋼管の外径(999999)が範囲(0を超え3035.4以下)を超えています"),
+                     "鋼管の外径(999999)が範囲(0を超え6718以下)を超えています"),
           {"$タイロッドの許容応力[常時]SS400,490はφ≦40mm", "1e9 $タイロッドの許容応力[常時]SS400,490はφ≦40mm", 0,
            "応力度(1000000000)が範囲(0以上9999.9以下)を超えています"},
           value_line("$腹おこし材の許容応力[地震時]", "-1", "応力度(-1)が範囲(0以上9999.9以下)を超えています"),
@@ -295,8 +295,8 @@ TEST(InputValueDomains, CalHkeRefusesPipesStressesAndSoilsNoDesignHas) {
           value_line("$基準粘着力", "2147483647", "粘着力(2147483647)が範囲(0以上37000以下)を超えています"),
           value_line(kAnchorPlate, "$控え版天端高", "-1e5", "標高(-100000)が範囲(-10000以上10000以下)を超えています"),
           value_line("$Ｎ値･Ｎ値増加率", "-10.0", "地盤定数(-10)が範囲(0以上1000000000以下)を超えています"),
-          // A pile leaning 80 degrees, beyond where its bearing chapter is whole.
-          value_line(kAnchorPileGroup, "$傾斜角", "80.0", "傾斜角(80)が範囲(-69以上69以下)を超えています"),
+          // A pile lying flat.
+          value_line(kAnchorPileGroup, "$傾斜角", "90.0", "傾斜角(90)が範囲(-90を超え90未満)を超えています"),
           value_line(kAnchorPileGroup, "$qu=N/X 計算時の分母の値（Ｘ）　通常 40.0～80.0", "0.0",
                      "分母の値(0)が範囲(0を超え1000000以下)を超えています"),
           {"$任意位置曲げモーメント算出個数", " 1 $任意位置曲げモーメント算出個数\n-2147483648 $標高", 1,

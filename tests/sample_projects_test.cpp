@@ -856,22 +856,22 @@ void widest_group_pipes(app::ProjectData& p, double thickness) {
 // open at 1000 m).
 constexpr double kWidestGivenWidth = 999.999;
 
-// The N of the densest ground the coupled piles' bounds were found in.
-constexpr double kDensestGroundN = 120.5;
-
-// The largest capacities the bearing chapter prints: pipes of the largest
-// diameter, every N that dense, both tips 10 m above the bottom of a profile
-// as deep as the levels in use may lie apart, in the bearing sand, and both
-// piles battered as far as they may lean (the longest along their axes).
-void deepest_widest_piles_in_the_densest_ground(app::ProjectData& p) {
-  widest_group_pipes(p, 12.0);
+// The largest capacities the bearing chapter has printed: pipes 3035.4 mm
+// wide, every N 120.5, both tips 10 m above the bottom of a profile as deep
+// as the levels in use may lie apart, in the bearing sand, and both piles
+// leaning 69 degrees, where they bear about as much as the trial file
+// carries.
+void deepest_piles_bearing_the_most(app::ProjectData& p) {
+  constexpr double kDenseGroundN = 120.5;
   auto& g = p.anchor_pile_group;
-  g.group_pipe_batter = {formats::kPileBatterDomain.high, formats::kPileBatterDomain.high, 0.0};
+  g.group_pipe_diameter = {3035.4, 3035.4, 0.0};
+  g.group_pipe_thickness = {12.0, 12.0, 0.0};
+  g.group_pipe_batter = {69.0, 69.0, 0.0};
   const double bottom = p.basic_conditions.superstructure_top_level - formats::kLargestLevelSpan;
   p.basic_conditions.last_layer_bottom_level = bottom;
   g.group_pipe_bottom_level = {bottom + 10.0, bottom + 10.0, 0.0};
-  for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = kDensestGroundN;
-  for (auto& n : g.bearing_n_values) n = {kDensestGroundN, kDensestGroundN, 0.0};
+  for (auto& layer : p.soil_layers.active_pile_soil) layer.mean_n = kDenseGroundN;
+  for (auto& n : g.bearing_n_values) n = {kDenseGroundN, kDenseGroundN, 0.0};
 }
 
 // A river design holding, on the corrosion page its mode hides, rates of
@@ -1009,8 +1009,8 @@ const DesignVariant kDesignVariants[] = {
      [](app::ProjectData& p) { widest_group_pipes(p, 12.0); }},
     {"coupled pipe piles of the largest diameter, a wall of nearly half of it", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) { widest_group_pipes(p, formats::kGroupPipeDiameterDomain.high / 2 - 1); }},
-    {"coupled driven pipes, the largest and longest in the densest ground", "SAMPLE_GROUP.zd2",
-     [](app::ProjectData& p) { deepest_widest_piles_in_the_densest_ground(p); }},
+    {"coupled driven pipes, long and wide, bearing the most in dense ground", "SAMPLE_GROUP.zd2",
+     deepest_piles_bearing_the_most},
     // A small lateral constant gives a large head displacement: at 1 kN/m2.5
     // it is some 20954 cm, which ran into its unit before (no anchor sheet
     // pile holds it, and the engine asks whether to go on).
@@ -1020,15 +1020,15 @@ const DesignVariant kDesignVariants[] = {
        p.anchorage.lateral_constant = 1.0;
      },
      true},
-    {"coupled embedded pipes, the largest and longest in the densest ground", "SAMPLE_GROUP.zd2",
+    {"coupled embedded pipes, long and wide, bearing the most in dense ground", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) {
        embed(p);
-       deepest_widest_piles_in_the_densest_ground(p);
+       deepest_piles_bearing_the_most(p);
      }},
-    {"coupled bored pipes on cement milk, the largest and longest in the densest ground", "SAMPLE_GROUP.zd2",
+    {"coupled bored pipes on cement milk, long and wide, bearing the most in dense ground", "SAMPLE_GROUP.zd2",
      [](app::ProjectData& p) {
        bore(p, kCementMilkOnSand);
-       deepest_widest_piles_in_the_densest_ground(p);
+       deepest_piles_bearing_the_most(p);
      }},
     // The wale's caption of T names the member twice: with the longest name,
     // the cable's, it was wider than the page.

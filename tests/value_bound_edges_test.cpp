@@ -178,15 +178,15 @@ void concrete_tips_on_hard_clay(app::ProjectData& p, double qu) {
   g.bearing_qu[0] = {qu, qu, 0.0};
 }
 
-// Both coupled piles as pipes `diameter` mm wide, leaning as far as they may,
+// Both coupled piles as pipes `diameter` mm wide leaning `batter` degrees,
 // their tips 10 m above the bottom of a profile as deep as the levels in use
-// may lie apart, every N `n`: at N's bound the largest skin friction the
-// bearing chapter prints (CW_SIJ07).
-void coupled_pipes_deepest_in_ground_of(app::ProjectData& p, double diameter, double n) {
+// may lie apart, every N `n`: the longer and wider the piles and the denser
+// the ground, the more skin friction the bearing chapter sums (CW_SIJ07).
+void coupled_pipes_deepest_in_ground_of(app::ProjectData& p, double diameter, double batter, double n) {
   auto& g = p.anchor_pile_group;
   g.group_pipe_diameter = {diameter, diameter, 0.0};
   g.group_pipe_thickness = {12.0, 12.0, 0.0};
-  g.group_pipe_batter = {formats::kPileBatterDomain.high, formats::kPileBatterDomain.high, 0.0};
+  g.group_pipe_batter = {batter, batter, 0.0};
   const double bottom = p.basic_conditions.superstructure_top_level - formats::kLargestLevelSpan;
   p.basic_conditions.last_layer_bottom_level = bottom;
   g.group_pipe_bottom_level = {bottom + 10.0, bottom + 10.0, 0.0};
@@ -194,27 +194,27 @@ void coupled_pipes_deepest_in_ground_of(app::ProjectData& p, double diameter, do
   for (auto& tip_n : g.bearing_n_values) tip_n = {n, n, 0.0};
 }
 
-// The N of the densest ground the coupled piles' bounds of section and
-// batter were found in: there the widest pipes, leaning the most, their tips
-// as deep as the levels allow, bear 999993.9 kN, just under what the result
-// files carry; in ground of N 120.6 they stop the anchorage engine naming
-// their capacity.
+// Pipes that bear about as much as the trial file carries: 3035.4 mm wide,
+// leaning 69 degrees, their tips as deep as the levels allow, in ground of N
+// 120.5 (an Ru of 999993.9 kN per pile, which ran into the text after its
+// slot of nine columns, CW_SIJ07, until it was widened).
+constexpr double kBearingPipeDiameter = 3035.4;
+constexpr double kBearingBatter = 69.0;
 constexpr double kDensestGroundN = 120.5;
 
-void widest_coupled_pipes_deepest_in_the_densest_ground(app::ProjectData& p, double diameter) {
-  coupled_pipes_deepest_in_ground_of(p, diameter, kDensestGroundN);
+void pipes_bearing_the_most_in_the_densest_ground(app::ProjectData& p) {
+  coupled_pipes_deepest_in_ground_of(p, kBearingPipeDiameter, kBearingBatter, kDensestGroundN);
 }
 
-// The thickest wall that leaves a bore in a coupled pipe of the diameter's
-// bound: the heaviest coupled pipe.
-constexpr double kThickestGroupPipeWall = 1517.6;
+// The thickest wall that leaves a bore in those pipes: the heaviest of them.
+constexpr double kThickestBearingPipeWall = 1517.6;
 
-// Both coupled piles as H piles `size` mm high and wide, their plates `plate`
-// mm thick, placed as the widest coupled pipes are: leaning as far as they
-// may, their tips as deep as the levels in use allow, every N at its bound.
-// At the plates' bound the flanges meet: the heaviest and stiffest section.
-void largest_coupled_h_piles_deepest_in_the_densest_ground(app::ProjectData& p, double size, double plate) {
-  widest_coupled_pipes_deepest_in_the_densest_ground(p, formats::kGroupPipeDiameterDomain.high);
+// Both coupled piles as driven H piles `size` mm high and wide, their plates
+// `plate` mm thick, placed as `place` places the pipes. Where the plates are
+// half the size the flanges meet: the heaviest and stiffest section.
+void coupled_h_piles_placed_as_pipes(app::ProjectData& p, double size, double plate,
+                                     const std::function<void(app::ProjectData&)>& place) {
+  place(p);
   auto& g = p.anchor_pile_group;
   g.group_pile_kind = formats::kGroupHPiles;
   g.driving_method = formats::kHkeDrivenPile;
@@ -257,7 +257,7 @@ void land_clays_weakened_by(app::ProjectData& p, double factor) {
 void largest_bearing_on_hard_clay(app::ProjectData& p, double qu) {
   concrete_tips_on_hard_clay(p, qu);
   p.anchor_pile_group.skin_friction_code = kSkinFrictionOfTheLaterRule;
-  widest_coupled_pipes_deepest_in_the_densest_ground(p, formats::kGroupPipeDiameterDomain.high);
+  pipes_bearing_the_most_in_the_densest_ground(p);
   for (auto* layers : {&p.soil_layers.active_layers, &p.soil_layers.passive_layers}) {
     for (app::SoilLayerRow& row : *layers) {
       if (row.kind() == formats::kCohesiveSoil) {
@@ -820,33 +820,36 @@ const BoundCase kCases[] = {
     {"the plates of the highest anchor H pile by the PHRI method", "SAMPLE_PHRI.zd2", formats::kHPilePlateDomain,
      [](app::ProjectData& p, double v) { solid_anchor_h_pile(p, formats::kHPileSizeDomain.high, v); }, 2942.8,
      2942.9},
-    // 3035.5 mm ran the push-in pile's skin friction, "1000030.1" kN, into
-    // the text after its slot (CW_SIJ07).
-    {"the widest coupled pipes, leaning the most, deepest in the densest ground", "SAMPLE_GROUP.zd2",
-     formats::kGroupPipeDiameterDomain, widest_coupled_pipes_deepest_in_the_densest_ground, 3035.4, 3035.5},
-    // The heaviest coupled pipes weigh "484978.874" kN, which ran into its
-    // unit (CW_SIJ50) until its slot was widened.
-    {"the widest coupled pipes of the thickest wall, leaning the most, deepest in the densest ground",
-     "SAMPLE_GROUP.zd2", formats::kGroupPipeDiameterDomain,
+    // The coupled piles' sizes are bounded where their section passes what
+    // the result files carry, their batter where they would lie flat; in the
+    // sample's ground they run whole at those edges (in the densest ground the
+    // anchorage engine stops naming their capacity: a test below).
+    {"coupled pipes of the largest diameter and the thickest wall", "SAMPLE_GROUP.zd2",
+     formats::kGroupPipeDiameterDomain,
      [](app::ProjectData& p, double v) {
-       widest_coupled_pipes_deepest_in_the_densest_ground(p, v);
-       p.anchor_pile_group.group_pipe_thickness = {kThickestGroupPipeWall, kThickestGroupPipeWall, 0.0};
+       p.anchor_pile_group.group_pipe_diameter = {v, v, 0.0};
+       p.anchor_pile_group.group_pipe_thickness = {kThickestPipeWall, kThickestPipeWall, 0.0};
      },
-     3035.4, 3035.5},
-    // 2499.4 mm ran the push-in pile's bearing, "1000016.2" kN, into the text
-    // after its slot (CH_SIJ07).
-    {"the largest solid coupled H piles, leaning the most, deepest in the densest ground", "SAMPLE_GROUP.zd2",
-     formats::kGroupHPileSizeDomain,
+     6718.0, 6718.1},
+    {"the largest solid coupled H piles", "SAMPLE_GROUP.zd2", formats::kGroupHPileSizeDomain,
      [](app::ProjectData& p, double v) {
-       largest_coupled_h_piles_deepest_in_the_densest_ground(p, v, formats::kGroupHPilePlateDomain.high);
+       coupled_h_piles_placed_as_pipes(p, v, formats::kGroupHPilePlateDomain.high, [](app::ProjectData&) {});
      },
-     2499.3, 2499.4},
-    {"the plates of the largest coupled H piles, deepest in the densest ground", "SAMPLE_GROUP.zd2",
-     formats::kGroupHPilePlateDomain,
+     5885.6, 5885.7},
+    {"the plates of the largest coupled H piles", "SAMPLE_GROUP.zd2", formats::kGroupHPilePlateDomain,
      [](app::ProjectData& p, double v) {
-       largest_coupled_h_piles_deepest_in_the_densest_ground(p, formats::kGroupHPileSizeDomain.high, v);
+       coupled_h_piles_placed_as_pipes(p, formats::kGroupHPileSizeDomain.high, v, [](app::ProjectData&) {});
      },
-     1249.6, 1249.7},
+     2942.8, 2942.9},
+    {"the coupled pipes leaning the most", "SAMPLE_GROUP.zd2", formats::kPileBatterDomain,
+     [](app::ProjectData& p, double v) { p.anchor_pile_group.group_pipe_batter = {v, v, 0.0}; }, 89.9, 90.0},
+    // Some 212 km long along their axes, their length ran into its unit in
+    // the chapter of their weight (CW_SIJ50) until its slot was widened.
+    {"the coupled pipes leaning the most, their tips as deep as the levels allow, in ground of N 1",
+     "SAMPLE_GROUP.zd2", formats::kPileBatterDomain,
+     [](app::ProjectData& p, double v) { coupled_pipes_deepest_in_ground_of(p, 600.0, v, 1.0); }, 89.9, 90.0},
+    {"the coupled pipes leaning the most the other way", "SAMPLE_GROUP.zd2", formats::kPileBatterDomain,
+     [](app::ProjectData& p, double v) { p.anchor_pile_group.group_pipe_batter = {v, v, 0.0}; }, -89.9, -90.0},
     // The listing of the design conditions read the factors no further.
     {"the ground-type and importance factors by a regional coefficient of 0", "SAMPLE.zd2",
      formats::kSeismicFactorDomain, [](app::ProjectData& p, double v) { seismic_factors(p, 0.0, v, v); }, 1e9,
@@ -1755,9 +1758,25 @@ TEST_F(ValueBoundEdges, AnNOfABoringLogRunsWithItsReportWholeAndABearingBeyondTh
          g.driving_method = formats::kHkeDrivenPile;
          g.bearing_n_values[0] = g.bearing_n_values[1] = {9999.9, 9999.9, 0.0};
        }},
-      {"the widest coupled pipes deepest in ground of N 120.6", "SAMPLE_GROUP.zd2",
+      {"the coupled pipes bearing the most, deepest in ground of N 120.5", "SAMPLE_GROUP.zd2",
+       pipes_bearing_the_most_in_the_densest_ground},
+      // They weigh "484978.874" kN, which ran into its unit (CW_SIJ50) until
+      // its slot was widened.
+      {"the same pipes of the thickest wall", "SAMPLE_GROUP.zd2",
        [](app::ProjectData& p) {
-         coupled_pipes_deepest_in_ground_of(p, formats::kGroupPipeDiameterDomain.high, kDensestGroundN + 0.1);
+         pipes_bearing_the_most_in_the_densest_ground(p);
+         p.anchor_pile_group.group_pipe_thickness = {kThickestBearingPipeWall, kThickestBearingPipeWall, 0.0};
+       }},
+      // Their bearing of "1000016.2" kN at 2499.4 mm ran into the text after
+      // its slot of nine columns (CH_SIJ07), their weight into its unit
+      // (CW_SIJ50).
+      {"solid coupled H piles 2499.3 mm square, placed as those pipes", "SAMPLE_GROUP.zd2",
+       [](app::ProjectData& p) {
+         coupled_h_piles_placed_as_pipes(p, 2499.3, 1249.6, pipes_bearing_the_most_in_the_densest_ground);
+       }},
+      {"the same pipes in ground of N 120.6", "SAMPLE_GROUP.zd2",
+       [](app::ProjectData& p) {
+         coupled_pipes_deepest_in_ground_of(p, kBearingPipeDiameter, kBearingBatter, kDensestGroundN + 0.1);
        }},
   };
   for (const auto& c : whole) {
@@ -1766,18 +1785,32 @@ TEST_F(ValueBoundEdges, AnNOfABoringLogRunsWithItsReportWholeAndABearingBeyondTh
     for (const auto& fault : cut_values(c.what)) ADD_FAILURE() << fault;
   }
 
+  // The coupled piles at the edges of their sizes and batter, their tips as
+  // deep as the levels allow, in ground of N's bound.
+  const auto at_the_edges_in_the_densest_ground = [](app::ProjectData& p) {
+    coupled_pipes_deepest_in_ground_of(p, formats::kGroupPipeDiameterDomain.high, 89.9, 9999.9);
+  };
   const struct {
     const char* what;
     std::function<void(app::ProjectData&)> change;
+    const char* capacity;
   } stops[] = {
-      {"the coupled piles in ground of N 9999.9", every_coupled_pile_n(9999.9)},
+      {"the coupled piles in ground of N 9999.9", every_coupled_pile_n(9999.9), "」の地震時の許容支持力 Ra="},
+      {"the widest coupled pipes, leaning the most, deepest in ground of N 9999.9", at_the_edges_in_the_densest_ground,
+       "」の常時の許容支持力 Ra="},
+      {"the largest solid coupled H piles, leaning the most, deepest in ground of N 9999.9",
+       [&](app::ProjectData& p) {
+         coupled_h_piles_placed_as_pipes(p, formats::kGroupHPileSizeDomain.high, formats::kGroupHPilePlateDomain.high,
+                                         at_the_edges_in_the_densest_ground);
+       },
+       "」の常時の許容支持力 Ra="},
   };
   for (const auto& c : stops) {
     SCOPED_TRACE(c.what);
     const std::string failure = failure_of_run("SAMPLE_GROUP.zd2", c.change);
     EXPECT_NE(failure.find("HIKAE"), std::string::npos) << failure;
-    for (const char* words : {"(ERROR)-控え組杭の押込み杭「", "」の地震時の許容支持力 Ra=",
-                              "が、試算結果のファイルに書ける値 1000000.0 を超えています."}) {
+    for (const char* words :
+         {"(ERROR)-控え組杭の押込み杭「", c.capacity, "が、試算結果のファイルに書ける値 1000000.0 を超えています."}) {
       EXPECT_NE(failure.find(platform::cp932_to_utf8(words)), std::string::npos) << failure;
     }
   }

@@ -79,10 +79,10 @@ TEST_P(PileGroupGrid, ValuesNoPileHasAreRefusedAsTheyAreTyped) {
     const char* typed;
     bool kept;
   } cases[] = {
-      {batter_col, "69", true},
-      {batter_col, "-69", true},
-      {batter_col, "69.1", false},
-      {batter_col, "-80", false},
+      {batter_col, "89.9", true},
+      {batter_col, "-89.9", true},
+      {batter_col, "90", false},
+      {batter_col, "-90", false},
       {1, "-999.99", true},
       {modulus_col, "-1", false},
       {2, "0", true},

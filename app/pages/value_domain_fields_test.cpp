@@ -587,14 +587,16 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.other_forces.normal_forces[0].horizontal_force = -5.0;
          p.other_forces.normal_forces[0].acting_level = 1.0;
        },
-       refused + "「他外力」ページの「水平力(kN/m) 1行目」の値「-5.000」は、外力の入力できる範囲(0以上2700以下)にありません。"},
+       refused + "「他外力」ページの「水平力(kN/m) "
+                 "1行目」の値「-5.000」は、外力の入力できる範囲(0以上2700以下)にありません。"},
       {"a tie width of no sheet piles",
        [](app::ProjectData& p) {
          p.tie_and_wale.tie_load_width_mode = 1;
          p.tie_and_wale.tie_load_width_piles = 0;
        },
-       refused + "「タイ材」ページ「タイ材」の「タイ材の負担幅 "
-                 "前面矢板の幅から計算」の値「0」は、タイ材負担幅矢板枚数の入力できる範囲(0を超え32767以下)にありません。"},
+       refused +
+           "「タイ材」ページ「タイ材」の「タイ材の負担幅 "
+           "前面矢板の幅から計算」の値「0」は、タイ材負担幅矢板枚数の入力できる範囲(0を超え32767以下)にありません。"},
       {"no tie width while the sheet piles give it",
        [](app::ProjectData& p) {
          p.tie_and_wale.tie_load_width_mode = 1;
@@ -746,9 +748,8 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_pile_group.group_method = formats::kHkeGroupLateralMethod;
          p.anchor_pile_group.group_pipe_batter[1] = -35.0;
        },
-       refused +
-           "「控え工」ページ「杭条件」の「傾斜角 (度) 引き抜き杭」の値「-35.0」は、杭の軸方向・軸直角方向抵抗を"
-           "考慮して計算する組杭の傾斜角の入力できる範囲(-30以上30以下)にありません。"},
+       refused + "「控え工」ページ「杭条件」の「傾斜角 (度) 引き抜き杭」の値「-35.0」は、杭の軸方向・軸直角方向抵抗を"
+                 "考慮して計算する組杭の傾斜角の入力できる範囲(-30以上30以下)にありません。"},
       {"a coupled pile's batter of 30 degrees under the lateral method",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
@@ -763,13 +764,14 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchor_pile_group.group_pipe_batter[0] = 35.0;
        },
        std::nullopt},
-      {"a coupled pile's batter of 69.1 degrees under the axial bearing alone",
+      {"a coupled pile's batter of 90 degrees under the axial bearing alone",
        [](app::ProjectData& p) {
          p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
          p.anchor_pile_group.group_method = formats::kHkeGroupAxialMethod;
-         p.anchor_pile_group.group_pipe_batter[1] = 69.1;
+         p.anchor_pile_group.group_pipe_batter[1] = 90.0;
        },
-       refused + "「控え工」ページ「杭条件」の「傾斜角 (度) 引き抜き杭」の値「69.1」は、傾斜角の入力できる範囲(-69以上69以下)"
+       refused + "「控え工」ページ「杭条件」の「傾斜角 (度) "
+                 "引き抜き杭」の値「90.0」は、傾斜角の入力できる範囲(-90を超え90未満)"
                  "にありません。"},
       // The anchorage engine reads α whichever kh is chosen.
       {"a road-bridge α of 1000001 with kh from 1500N",
@@ -786,9 +788,13 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
       // The anchorage engine reads the loading width whichever kh is chosen.
       {"a loading width BH of -1 with kh from 1500N",
        [](app::ProjectData& p) { p.anchorage.road_bridge_loading_width = -1.0; },
-       refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) BH：矢板壁の場合の換算載荷幅(m)」の値「-1.0」は、長さの"
-                 "入力できる範囲(0以上1000000以下)にありません。"},
-      {"a road-bridge α of 1000000", [](app::ProjectData& p) { p.anchorage.road_bridge_alpha = {1e6, 1e6}; },
+       refused +
+           "「控え工」ページ「条件２」の「地盤反力係数(kh) BH：矢板壁の場合の換算載荷幅(m)」の値「-1.0」は、長さの"
+           "入力できる範囲(0以上1000000以下)にありません。"},
+      {"a road-bridge α of 1000000",
+       [](app::ProjectData& p) {
+         p.anchorage.road_bridge_alpha = {1e6, 1e6};
+       },
        std::nullopt},
       {"a driven coupled pile's tip N of 10000",
        [](app::ProjectData& p) {
@@ -820,8 +826,9 @@ TEST(ValueDomainFields, RunIsToldOfAValueHeldOutsideItsDomain) {
          p.anchorage.anchorage_kh_method = 0;
          p.anchorage.kh_direct = -10.0;
        },
-       refused + "「控え工」ページ「条件２」の「地盤反力係数(kh) 直接入力(kN/m3)」の値「-10.0」は、地盤反力係数の入力できる"
-                 "範囲(0以上1000000未満)にありません。"},
+       refused +
+           "「控え工」ページ「条件２」の「地盤反力係数(kh) 直接入力(kN/m3)」の値「-10.0」は、地盤反力係数の入力できる"
+           "範囲(0以上1000000未満)にありません。"},
       // Each level lies within its domain, but no wall spans them.
       {"a lower limit of the calculation 370 m below the crown",
        [](app::ProjectData& p) { p.basic_conditions.last_layer_bottom_level = -367.01; },
@@ -1171,8 +1178,7 @@ TEST(ValueDomainFields, APipeGridRefusesAWallWithoutABore) {
        "6718", "6718.1", "0を超え6718以下"},
       {"qveflg_kokan_kui", ui::kNoIndex, testing::sample_project(), kKokanKuiDiameterCol, kKokanKuiThicknessCol, "6718",
        "6718.1", "0を超え6718以下"},
-      {"qveflg_gm21", 0, group, kGroupPipeDiameterCol, kGroupPipeThicknessCol, "3035.4", "3035.5",
-       "0を超え3035.4以下"},
+      {"qveflg_gm21", 0, group, kGroupPipeDiameterCol, kGroupPipeThicknessCol, "6718", "6718.1", "0を超え6718以下"},
   };
   const std::string no_bore = "鋼管の内側が残らない寸法です。鋼管の厚さは外径の半分より小さい値を入力してください。";
   for (const auto& g : grids) {
@@ -1220,10 +1226,10 @@ TEST(ValueDomainFields, AnHPileGridRefusesSizesBeyondTheirDomains) {
     const char* thickest;       // the thickest t1 and t2
     const char* thicker;        // just beyond them
   } grids[] = {
-      {"qveflg_H_kui", testing::sample_project(), kHKuiHeightCol, formats::kHPileSizeDomain,
-       formats::kHPilePlateDomain, "5885.6", "5885.7", "2942.8", "2942.9"},
+      {"qveflg_H_kui", testing::sample_project(), kHKuiHeightCol, formats::kHPileSizeDomain, formats::kHPilePlateDomain,
+       "5885.6", "5885.7", "2942.8", "2942.9"},
       {"qveflg_km_hkui", group, kGroupHHeightCol, formats::kGroupHPileSizeDomain, formats::kGroupHPilePlateDomain,
-       "2499.3", "2499.4", "1249.6", "1249.7"},
+       "5885.6", "5885.7", "2942.8", "2942.9"},
   };
   for (const auto& g : grids) {
     SCOPED_TRACE(g.grid);

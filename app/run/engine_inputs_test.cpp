@@ -690,8 +690,8 @@ const Refusal kRefusals[] = {
        use_added_front_pile(p);
      },
      "「前面矢板 矢板の低減率（%）」の値「0」"},
-    {"a clay growing from a reference 371 m below the crown",
-     [](auto& p, auto&, auto&) { use_growing_clay(p, 371.0); }, "「基本条件」ページの粘着力基準高"},
+    {"a clay growing from a reference 371 m below the crown", [](auto& p, auto&, auto&) { use_growing_clay(p, 371.0); },
+     "「基本条件」ページの粘着力基準高"},
     // A clay's cohesion is C0 plus K times the depth below the reference
     // level (-8 m): the sample's land clay runs from -2 m down to the next
     // layer in use at -12 m (its third row is empty), the replacement layers
@@ -701,7 +701,9 @@ const Refusal kRefusals[] = {
      "「土層」ページ「陸側」の土層 2行目の粘着力が、標高 -12.00 m で 37000.001 kN/m2 (C0 36995.001 + K 1.250 × "
      "粘着力基準高 -8.00 m からの深さ 4.00 m) になり、粘着力の範囲(0以上37000以下)を超えています。"},
     {"a land clay weakening with depth beyond the cohesion's bound at its top",
-     [](auto& p, auto&, auto&) { p.soil_layers.active_layers[1].strength = {20.0, 36995.0, -1.0, 0.0}; },
+     [](auto& p, auto&, auto&) {
+       p.soil_layers.active_layers[1].strength = {20.0, 36995.0, -1.0, 0.0};
+     },
      "「土層」ページ「陸側」の土層 2行目の粘着力が、標高 -2.00 m で 37001.000 kN/m2"},
     {"a c-phi layer in front beyond the cohesion's bound at the bottom of the soil",
      [](auto& p, auto&, auto&) { p.soil_layers.passive_layers[1].strength[1] = 36989.5; },
@@ -741,8 +743,7 @@ const Refusal kRefusals[] = {
        p.corrosion.front_corrosion_allowance[1] = 15.0;
      },
      "前面矢板の腐食しろ(陸側) 15.0 mm による腐食しろ 15.00 mm が、前面矢板の鋼管矢板 1行目の板厚 12.0 mm 以上"},
-    {"a front pipe wider than the pipes' bound",
-     [](auto& p, auto&, auto&) { use_front_pipe(p, 6718.1, 12.0); },
+    {"a front pipe wider than the pipes' bound", [](auto& p, auto&, auto&) { use_front_pipe(p, 6718.1, 12.0); },
      "前面矢板の鋼管矢板 1行目の外径の値「6718.1」は、鋼管の外径の入力できる範囲(0を超え6718以下)にありません"},
     {"an anchor pipe pile as wide",
      [](auto& p, auto&, auto&) {
@@ -754,10 +755,10 @@ const Refusal kRefusals[] = {
      [](auto& p, auto&, auto&) {
        p.basic_conditions.anchorage_type = formats::anchorage_code(formats::kAnchorPileGroup);
        p.anchor_pile_group.group_pile_kind = formats::kGroupPipePiles;
-       p.anchor_pile_group.group_pipe_diameter = {600.0, 3035.5, 0.0};
+       p.anchor_pile_group.group_pipe_diameter = {600.0, 6718.1, 0.0};
        p.anchor_pile_group.group_pipe_thickness = {12.0, 12.0, 0.0};
      },
-     "控え組杭の引き抜き杭の外径の値「3035.5」は、鋼管の外径の入力できる範囲(0を超え3035.4以下)"},
+     "控え組杭の引き抜き杭の外径の値「6718.1」は、鋼管の外径の入力できる範囲(0を超え6718以下)"},
     {"an anchor H pile higher than the H piles' bound, in its second row",
      [](auto& p, auto&, auto&) {
        p.anchorage.anchorage_designation = formats::kHPiles - 1;
@@ -771,9 +772,9 @@ const Refusal kRefusals[] = {
        g.group_pile_kind = formats::kGroupHPiles;
        g.group_h_height = g.group_h_width = {300.0, 300.0, 0.0};
        g.group_h_web = {10.0, 10.0, 0.0};
-       g.group_h_flange = {15.0, 1249.7, 0.0};
+       g.group_h_flange = {15.0, 2942.9, 0.0};
      },
-     "控え組杭の引き抜き杭のﾌﾗﾝｼﾞ長 t2の値「1249.7」は、Ｈ形鋼の板厚の入力できる範囲(0を超え1249.6以下)"},
+     "控え組杭の引き抜き杭のﾌﾗﾝｼﾞ長 t2の値「2942.9」は、Ｈ形鋼の板厚の入力できる範囲(0を超え2942.8以下)"},
     // Impossible shapes ran with a web of negative height.
     {"an anchor H pile whose flanges pass its height",
      [](auto& p, auto&, auto&) {
@@ -861,7 +862,8 @@ const Refusal kRefusals[] = {
        p.soil_layers.replacement_soil = 1;
        p.soil_layers.backfill_bottom_level = 4.0;
      },
-     "「土層」ページ「裏込め形状」の「b：裏込め下端高(m)」の値「4.00」が、「ａ：裏込め天端高(m)」の値「3.00」より低くありません"},
+     "「土層」ページ「裏込め形状」の「b：裏込め下端高(m)」の値「4.00」が、「ａ：裏込め天端高(m)」の値「3."
+     "00」より低くありません"},
     {"a backfill zone of no height",
      [](auto& p, auto&, auto&) {
        p.soil_layers.replacement_soil = 1;
