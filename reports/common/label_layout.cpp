@@ -379,6 +379,103 @@ double gap_between(const Bounds& a, const Bounds& b) {
   return std::max({b.left - a.right, a.left - b.right, b.top - a.bottom, a.top - b.bottom});
 }
 
+// Rectangles filed by the cells of a grid over a label's neighbourhood, so
+// that the look for those that may meet a rectangle goes through the cells
+// that rectangle covers, not through every one. A rectangle is filed in every
+// cell it covers (beyond the grid, in the cells at its edge: the cell of a
+// coordinate never falls as the coordinate rises, so two rectangles that meet
+// share a cell) and is handed out once, at the first cell it shares with the
+// rectangle looked for. What is handed out may still miss that rectangle: the
+// quick and exact looks stay the caller's.
+class CellIndex {
+public:
+  // An empty grid of cells about `side` wide over `extent`.
+  void reset(const Bounds& extent, double side) {
+    origin_ = {extent.left, extent.top};
+    const auto cells_over = [side](double width) {
+      const double cells = std::ceil(width / side);
+      return cells >= 1 && cells <= kMostCells ? static_cast<int>(cells) : cells > kMostCells ? kMostCells : 1;
+    };
+    columns_ = cells_over(extent.right - extent.left);
+    rows_ = cells_over(extent.bottom - extent.top);
+    per_x_ = columns_ / (extent.right - extent.left);
+    per_y_ = rows_ / (extent.bottom - extent.top);
+    filed_.clear();
+  }
+
+  // Files the rectangle of the next item (items are numbered as added).
+  void add(const Bounds& bounds) { filed_.push_back(cells_of(bounds)); }
+
+  // Sorts the items into their cells; after the last add().
+  void close() {
+    starts_.assign(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
+    for (const Cells& c : filed_) {
+      for (int y = c.y0; y <= c.y1; ++y) {
+        for (int x = c.x0; x <= c.x1; ++x) ++starts_[cell(x, y) + 1];
+      }
+    }
+    for (std::size_t i = 1; i < starts_.size(); ++i) starts_[i] += starts_[i - 1];
+    items_.resize(starts_.back());
+    std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
+    for (std::size_t item = 0; item < filed_.size(); ++item) {
+      const Cells& c = filed_[item];
+      for (int y = c.y0; y <= c.y1; ++y) {
+        for (int x = c.x0; x <= c.x1; ++x) items_[next[cell(x, y)]++] = item;
+      }
+    }
+  }
+
+  // Calls `visit(item)` once for each item filed in a cell that `query`
+  // covers, until it returns true; true then.
+  template <typename Visit>
+  bool any_of(const Bounds& query, Visit&& visit) const {
+    const Cells q = cells_of(query);
+    for (int y = q.y0; y <= q.y1; ++y) {
+      for (int x = q.x0; x <= q.x1; ++x) {
+        const std::size_t c = cell(x, y);
+        for (std::size_t k = starts_[c]; k < starts_[c + 1]; ++k) {
+          const std::size_t item = items_[k];
+          const Cells& filed = filed_[item];
+          if (x == std::max(filed.x0, q.x0) && y == std::max(filed.y0, q.y0) && visit(item)) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+private:
+  static constexpr int kMostCells = 32;  // along each side
+
+  struct Cells {
+    int x0, y0, x1, y1;
+  };
+
+  // The cell a coordinate falls in, those beyond the grid (or no number) in
+  // the cells at its edges.
+  static int index_of(double offset, double per_unit, int cells) {
+    const double at = std::floor(offset * per_unit);
+    if (!(at > 0)) return 0;
+    return at < cells - 1 ? static_cast<int>(at) : cells - 1;
+  }
+
+  // The cells a rectangle covers, its sides taken in either order (a
+  // rectangle grown by less than nothing still meets what it reaches over).
+  Cells cells_of(const Bounds& b) const {
+    const int x0 = index_of(b.left - origin_.x, per_x_, columns_), x1 = index_of(b.right - origin_.x, per_x_, columns_);
+    const int y0 = index_of(b.top - origin_.y, per_y_, rows_), y1 = index_of(b.bottom - origin_.y, per_y_, rows_);
+    return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+  }
+
+  std::size_t cell(int x, int y) const { return static_cast<std::size_t>(y * columns_ + x); }
+
+  FigurePoint origin_;
+  int columns_ = 1, rows_ = 1;
+  double per_x_ = 0, per_y_ = 0;     // cells per figure unit
+  std::vector<Cells> filed_;         // the cells of each item
+  std::vector<std::size_t> starts_;  // where each cell's items start in items_
+  std::vector<std::size_t> items_;
+};
+
 // The outline of a text's box, worked out when it is first asked for and
 // kept: most texts are settled by the quick looks before the exact one.
 class KeptOutline {
@@ -491,9 +588,14 @@ double clearance(const NearText& text, const std::vector<NearText>& own) {
   return least - text.spread;
 }
 
-// Drawn lines by their place in the scene's lines, each with the gap_between()
-// its rectangle and the label's texts at their place.
-using LinesByGap = std::vector<std::pair<double, std::size_t>>;
+// A drawn line near a label: its place in the scene's lines, the
+// gap_between() its rectangle and the label's texts at their place, and
+// whether it lies farther than the close lines.
+struct NearLine {
+  std::size_t index;
+  double gap;
+  bool far;
+};
 
 // Where a label's texts lie in the frame of direction `d`: along its base
 // line and down across it.
@@ -532,6 +634,10 @@ struct ColumnLabel {
   Bounds bounds;
 };
 
+// The side of the cells in which the layout files the texts and lines near a
+// label, in character heights.
+constexpr double kCellSide = 2.0;
+
 // Points nearer than this across the base line count as one level.
 constexpr double kSameLevel = 1e-6;
 
@@ -551,20 +657,18 @@ bool from_one_point(FigurePoint a, FigurePoint b) { return std::fabs(a.x - b.x) 
 // marks are named by their place in the layout's lists, not copied: the
 // layout keeps one neighbourhood and fills it anew for each label.
 struct Neighbourhood {
-  int label = -1;
   Bounds area;                      // the rectangle of the label's texts at their place
-  double reach = 0;                 // how far around `area` anything counts
   std::vector<NearText> own_texts;  // the label's own texts at their place
   std::vector<Bounds> own_bounds;   // and their bounding rectangles, in the same order
   // The texts placed before, each with its clearance() from the label.
   std::vector<std::pair<double, std::size_t>> texts;
+  CellIndex text_cells;  // the texts by where they lie
   std::vector<std::size_t> edges;
-  // The drawn lines whose rectangles come within `close` of `area`, nearest
-  // first; the others within `reach` are found when a move first reaches
-  // beyond `close` (most labels stay closer).
+  // The drawn lines whose rectangles come as near to `area` as the texts;
+  // a move that goes no farther than `close` looks at the close ones only.
   double close = 0;
-  LinesByGap lines;
-  std::optional<LinesByGap> far_lines;
+  std::vector<NearLine> lines;
+  CellIndex line_cells;  // the lines by where they lie
   std::vector<std::size_t> marks;
   std::vector<std::size_t> own_lines;  // the label's lines that move with it whole
   std::vector<std::size_t> columns;    // the labels with leaders placed before, at the label's angle
@@ -576,7 +680,6 @@ struct Neighbourhood {
     texts.clear();
     edges.clear();
     lines.clear();
-    far_lines.reset();
     marks.clear();
     own_lines.clear();
     columns.clear();
@@ -596,6 +699,13 @@ public:
       }
     }
     for (const auto& mark : scene.marks) marks_.push_back({outline_of(mark), bounds_of_points(mark)});
+    for (std::size_t j = 0; j < scene.labels.size(); ++j) {
+      const FigurePoint p = scene.labels[j].anchor;
+      if (!scene.labels[j].boxes.empty() && std::isfinite(p.x) && std::isfinite(p.y)) {
+        anchors_.push_back({p, static_cast<int>(j)});
+      }
+    }
+    std::sort(anchors_.begin(), anchors_.end(), [](const Anchor& a, const Anchor& b) { return a.point.x < b.point.x; });
     line_bounds_.reserve(scene.lines.size());
     for (std::size_t i = 0; i < scene.lines.size(); ++i) {
       const LayoutLine& line = scene.lines[i];
@@ -750,7 +860,6 @@ private:
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     Neighbourhood& near = near_;
     near.clear();
-    near.label = index;
     near.area = {};
     for (const TextBox& box : label.boxes) {
       const Bounds b = bounds_of(box);
@@ -759,23 +868,31 @@ private:
       near.own_texts.push_back(near_text(box));
       near.own_bounds.push_back(b);
     }
-    near.reach = reach;
     near.close = kCloseLines * label.boxes.front().height;
     const Bounds area = near.area.grown(reach);
+    const double cell_side = kCellSide * label.boxes.front().height;
+    near.text_cells.reset(area, cell_side);
     for (std::size_t i = 0; i < placed_.size(); ++i) {
-      if (placed_[i].bounds.meets(area)) near.texts.push_back({clearance(placed_[i].text, near.own_texts), i});
+      if (placed_[i].bounds.meets(area)) {
+        near.texts.push_back({clearance(placed_[i].text, near.own_texts), i});
+        near.text_cells.add(placed_[i].bounds);
+      }
     }
+    near.text_cells.close();
     for (std::size_t i = 0; i < edges_.size(); ++i) {
       if (edges_[i].bounds.meets(area)) near.edges.push_back(i);
     }
     const Bounds close_area = near.area.grown(near.close);
+    near.line_cells.reset(area, cell_side);
     for (std::size_t i = 0; const Bounds& bounds : line_bounds_) {
-      if (bounds.meets(close_area) && scene_.lines[i].owner != index) {
-        near.lines.push_back({gap_between(near.area, bounds), i});
+      const bool close = bounds.meets(close_area);
+      if ((close || bounds.meets(area)) && scene_.lines[i].owner != index) {
+        near.lines.push_back({i, gap_between(near.area, bounds), !close});
+        near.line_cells.add(bounds);
       }
       ++i;
     }
-    std::sort(near.lines.begin(), near.lines.end());
+    near.line_cells.close();
     for (std::size_t i = 0; i < marks_.size(); ++i) {
       if (marks_[i].bounds.meets(area)) near.marks.push_back(i);
     }
@@ -789,22 +906,6 @@ private:
     for (std::size_t i = 0; i < leaders_.size(); ++i) {
       if (leaders_[i].bounds.meets(area)) near.leaders.push_back(i);
     }
-  }
-
-  // The drawn lines near the label beyond the close ones.
-  const LinesByGap& far_lines() {
-    Neighbourhood& near = near_;
-    if (near.far_lines) return *near.far_lines;
-    auto& far = near.far_lines.emplace();
-    const Bounds area = near.area.grown(near.reach);
-    const Bounds close_area = near.area.grown(near.close);
-    for (std::size_t i = 0; const Bounds& bounds : line_bounds_) {
-      if (bounds.meets(area) && !bounds.meets(close_area) && scene_.lines[i].owner != near.label) {
-        far.push_back({gap_between(near.area, bounds), i});
-      }
-      ++i;
-    }
-    return far;
   }
 
   // The label's underlines and the like stay on the side of each frame where
@@ -827,14 +928,20 @@ private:
 
   // True when a text of the label moved by `shift` covers the point another
   // label names: that label's leader, should it get one, leaves from there.
-  // A label that stays where its writer put it is not asked.
+  // A label that stays where its writer put it is not asked. Only the points
+  // within the text's bounding rectangle (and the slack) are looked at.
   bool covers_another_point(int index, FigurePoint shift) const {
     const LayoutLabel& label = scene_.labels[static_cast<std::size_t>(index)];
     for (const TextBox& own : label.boxes) {
       const TextBox box = shifted(own, shift);
-      for (std::size_t j = 0; j < scene_.labels.size(); ++j) {
-        if (static_cast<int>(j) == index || scene_.labels[j].boxes.empty()) continue;
-        if (holds_point(box, scene_.labels[j].anchor)) return true;
+      const Bounds bounds = bounds_of(box).grown(kBoundsSlack);
+      const auto left_end = std::lower_bound(anchors_.begin(), anchors_.end(), bounds.left,
+                                             [](const Anchor& a, double x) { return a.point.x < x; });
+      for (auto a = left_end; a != anchors_.end() && a->point.x <= bounds.right; ++a) {
+        if (a->label != index && a->point.y >= bounds.top && a->point.y <= bounds.bottom &&
+            holds_point(box, a->point)) {
+          return true;
+        }
       }
     }
     return false;
@@ -903,8 +1010,8 @@ private:
   // `limit`. A move of `move_cost` goes no farther than that along or across
   // the page: a line whose rectangle lies farther from the texts' place than
   // the move and the reach of the moved texts cannot meet them, so the lines
-  // are looked at only as far as the move reaches (the close ones nearest
-  // first; the far ones, looked at by few moves, as they were found).
+  // are looked at only as far as the move reaches, and only in the cells the
+  // moved texts' reach covers.
   int lines_through(const LayoutLabel& label, FigurePoint shift, double move_cost, int limit) {
     const bool moved = is_a_move(shift);
     int count = 0;
@@ -913,14 +1020,13 @@ private:
       const double inset = (moved ? -kLineInset : kLineInset) * box.height;
       const Bounds reach = reach_of(near_.own_bounds[i], shift, inset);
       const double farthest = move_cost + std::numbers::sqrt2 * std::max(0.0, -inset) + 3 * kBoundsSlack;
-      for (const auto& [gap, k] : near_.lines) {
-        if (farthest < gap) break;
-        if (line_crosses(k, box, reach, inset, !moved) && ++count >= limit) return count;
-      }
-      if (farthest < near_.close) continue;
-      for (const auto& [gap, k] : far_lines()) {
-        if (!(farthest < gap) && line_crosses(k, box, reach, inset, !moved) && ++count >= limit) return count;
-      }
+      const bool close_only = farthest < near_.close;
+      const bool at_limit = near_.line_cells.any_of(reach, [&](std::size_t n) {
+        const NearLine& line = near_.lines[n];
+        if ((line.far && close_only) || farthest < line.gap) return false;
+        return line_crosses(line.index, box, reach, inset, !moved) && ++count >= limit;
+      });
+      if (at_limit) return count;
     }
     // The letters that descend, below the texts by their depth: the far
     // lines as far as the move and that depth reach.
@@ -1041,14 +1147,11 @@ private:
     // True once the count reaches the limit.
     const auto through_placed_texts = [&](FigurePoint from, FigurePoint to, std::optional<double> ink) {
       const Bounds bounds = bounds_of_points(std::array<FigurePoint, 2>{from, to});
-      for (const auto& placed : near_.texts) {
-        const PlacedText& text = placed_[placed.second];
+      return near_.text_cells.any_of(bounds, [&](std::size_t n) {
+        const PlacedText& text = placed_[near_.texts[n].second];
         const double inset = ink ? kLineInset * text.text.box.height - *ink - kWrittenRounding : 0;
-        if (text.bounds.meets(bounds) && segment_crosses_box(from, to, text.text.box, inset) && ++count >= limit) {
-          return true;
-        }
-      }
-      return false;
+        return text.bounds.meets(bounds) && segment_crosses_box(from, to, text.text.box, inset) && ++count >= limit;
+      });
     };
     for (const auto& [from, to] : leaders_at(index, shift, has_leader)) {
       for (const TextBox& own : label.boxes) {
@@ -1096,14 +1199,12 @@ private:
     int count = 0;
     for (const auto& [from, to] : leaders_at(index, shift, false)) {
       const Bounds bounds = bounds_of_points(std::array<FigurePoint, 2>{from, to});
-      const auto count_in = [&](const LinesByGap& lines) {
-        for (const auto& entry : lines) {
-          const LayoutLine& line = scene_.lines[entry.second];
-          if (line_bounds_[entry.second].meets(bounds) && segments_meet(from, to, line.from, line.to)) ++count;
-        }
-      };
-      count_in(near_.lines);
-      count_in(far_lines());
+      near_.line_cells.any_of(bounds, [&](std::size_t n) {
+        const std::size_t k = near_.lines[n].index;
+        const LayoutLine& line = scene_.lines[k];
+        if (line_bounds_[k].meets(bounds) && segments_meet(from, to, line.from, line.to)) ++count;
+        return false;
+      });
     }
     return count;
   }
@@ -1145,6 +1246,13 @@ private:
   }
 
   LayoutScene& scene_;
+  // The points the labels with texts name, from left to right; a point of no
+  // number, or beyond every number, lies in no text and is left out.
+  struct Anchor {
+    FigurePoint point;
+    int label;
+  };
+  std::vector<Anchor> anchors_;
   std::vector<Segment> edges_;  // the scene's frame lines, then the frames' sides
   std::vector<Mark> marks_;
   // The bounding rectangle of each line of the scene, in its order, kept as
