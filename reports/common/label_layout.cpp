@@ -1033,12 +1033,10 @@ private:
     for (const TextBox& descender : label.descenders) {
       const TextBox cell = shifted(descender, shift);
       const double farthest = move_cost + cell.height + 3 * kBoundsSlack;
-      for (const auto& [gap, k] : near_.lines) {
-        if (crosses_descender(scene_.lines[k], line_bounds_[k], cell) && ++count >= limit) return count;
-      }
-      if (farthest < near_.close) continue;
-      for (const auto& [gap, k] : far_lines()) {
-        if (!(farthest < gap) && crosses_descender(scene_.lines[k], line_bounds_[k], cell) && ++count >= limit) {
+      const bool close_only = farthest < near_.close;
+      for (const NearLine& line : near_.lines) {
+        if (line.far && (close_only || farthest < line.gap)) continue;
+        if (crosses_descender(scene_.lines[line.index], line_bounds_[line.index], cell) && ++count >= limit) {
           return count;
         }
       }
