@@ -904,7 +904,7 @@ TEST(BearingChapter, TheSubmergedLengthShowsTheLevelsItIsWorkedFrom) {
        1.0,
        31.594,
        {"16    0.000", "24   32.094", "25    1.50", "26    1.00"},
-       "＝  32.094  －（  1.50    －   1.00   ）＝  31.594  m"},
+       "＝  32.094    －（  1.50    －   1.00   ）＝  31.594    m"},
       {"water at the tie", 1.5, 1.5, 32.094, {"16    0.000", "27    1.50", "28    1.50"}, nullptr},
   };
   for (const auto& c : cases) {
