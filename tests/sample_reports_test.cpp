@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,11 +53,22 @@ protected:
     fs::remove_all(folder_);
   }
 
-  void run(const char* sample, commands::RunOutcome::Stage stage = commands::RunOutcome::Stage::Completed) {
+  void run(const char* sample, commands::RunOutcome::Stage stage = commands::RunOutcome::Stage::Completed,
+           const std::function<void(app::ProjectData&)>& change = {}) {
     commands::ConsoleSession session;
     ASSERT_TRUE(session.open(folder_, folder_ / sample));
+    if (change) change(session.project.data);
     const auto outcome = session.program.run();
     ASSERT_EQ(outcome.stage, stage) << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+  }
+
+  // The sample changed by `change` run to its end, yes to go on past the
+  // engines' questions and the first candidate of the virtual bottom.
+  void run_going_on(const char* sample, const std::function<void(app::ProjectData&)>& change) {
+    std::string answers;
+    for (int i = 0; i < 20; ++i) answers += "yes\n";
+    test_support::write_file(folder_ / "ANSWERS.TXT", answers + "0\n");
+    run(sample, commands::RunOutcome::Stage::Completed, change);
   }
 
   std::string shell_output(const std::string& command) {
@@ -298,17 +310,8 @@ void river_plate_with_a_falling_tie(app::ProjectData& p) {
 // along the underline of an active one: no line of either collapse-angle
 // figure runs through a text's glyphs as the viewer draws them.
 TEST_F(SampleReports, ARiverPlatesTieFallingToThePlateRunsThroughNoAngleLabel) {
-  // Yes to go on past the engines' questions, the first candidate of the
-  // virtual bottom.
-  std::string answers;
-  for (int i = 0; i < 20; ++i) answers += "yes\n";
-  test_support::write_file(folder_ / "ANSWERS.TXT", answers + "0\n");
-  commands::ConsoleSession session;
-  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE_PLATE.zd2"));
-  river_plate_with_a_falling_tie(session.project.data);
-  const auto outcome = session.program.run();
-  ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
-      << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+  run_going_on("SAMPLE_PLATE.zd2", river_plate_with_a_falling_tie);
+  if (HasFatalFailure()) return;
   for (const char* figure : {"TAI_ZIT0.PZK", "TAI_ZIT1.PZK"}) {
     EXPECT_TRUE(test_support::no_line_runs_through_a_glyph(folder_ / figure)) << figure;
     EXPECT_TRUE(test_support::texts_stand_apart_inside_their_frames(folder_ / figure)) << figure;
@@ -332,17 +335,10 @@ void deep_wall(app::ProjectData& p) {
 // no line of any figure of the deep wall's run runs through a text's glyphs
 // as the viewer draws them.
 TEST_F(SampleReports, ADeepWallsFiguresRunNoLineThroughTheGlyphs) {
-  // Yes to go on past the engines' questions (no anchor sheet pile of the
-  // lists holds the deep wall's tie).
-  std::string answers;
-  for (int i = 0; i < 20; ++i) answers += "yes\n";
-  test_support::write_file(folder_ / "ANSWERS.TXT", answers + "0\n");
-  commands::ConsoleSession session;
-  ASSERT_TRUE(session.open(folder_, folder_ / "SAMPLE.zd2"));
-  deep_wall(session.project.data);
-  const auto outcome = session.program.run();
-  ASSERT_EQ(outcome.stage, commands::RunOutcome::Stage::Completed)
-      << outcome.chain.failed_program << " " << run::describe_failure(outcome.chain);
+  // No anchor sheet pile of the lists holds the deep wall's tie: the run
+  // goes on past the question.
+  run_going_on("SAMPLE.zd2", deep_wall);
+  if (HasFatalFailure()) return;
   for (const auto& entry : fs::directory_iterator(folder_)) {
     if (entry.path().extension() != ".PZK") continue;
     EXPECT_TRUE(test_support::no_line_runs_through_a_glyph(entry.path())) << entry.path().filename();

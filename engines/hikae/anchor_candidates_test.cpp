@@ -239,6 +239,28 @@ struct TinyAddedSheetPileFixture : ::testing::Test {
     row.a = 100;
   }
 
+  // The candidates tried by Chang's method and by the PHRI method under a
+  // tie force of 100 kN: the values of the section each adopts.
+  chang_values run_chang() {
+    chang_values r;
+    r.tie_force[0] = 100;
+    pile_moment_table tables[kCaseCount];
+    EXPECT_EQ(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), 0);
+    return r;
+  }
+  phri_values run_phri() {
+    phri_values p;
+    p.young_modulus = settings.e_modulus;
+    phri_lateral_constant(in, 2, p);
+    p.tie_force[0] = 100;
+    phri_bracket_record brackets[kCaseCount];
+    phri_curve_results results[kCaseCount];
+    EXPECT_EQ(phri_anchor_pile(0, trials, in, settings, candidates, question, p, brackets, results,
+                               test_support::source_folder().string() + "/data/"),
+              0);
+    return p;
+  }
+
   // The trial lines of the small section: its HSGM1 values.
   std::vector<double> small_trial_values() {
     const std::string text = read_back(trials);
@@ -265,10 +287,7 @@ struct TinyAddedSheetPileFixture : ::testing::Test {
 TEST_F(TinyAddedSheetPileFixture, TheSmallSectionFailsAsACandidateAndTheNextIsAdopted) {
   {
     SCOPED_TRACE("Chang's method");
-    chang_values r;
-    r.tie_force[0] = 100;
-    pile_moment_table tables[kCaseCount];
-    ASSERT_EQ(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), 0);
+    const chang_values r = run_chang();
     EXPECT_EQ(r.candidate_name, "LARGE");
     const std::vector<double> small = small_trial_values();
     ASSERT_EQ(small.size(), 5u);
@@ -283,15 +302,7 @@ TEST_F(TinyAddedSheetPileFixture, TheSmallSectionFailsAsACandidateAndTheNextIsAd
   trials = std::tmpfile();
   {
     SCOPED_TRACE("the PHRI method");
-    phri_values p;
-    p.young_modulus = settings.e_modulus;
-    phri_lateral_constant(in, 2, p);
-    p.tie_force[0] = 100;
-    phri_bracket_record brackets[kCaseCount];
-    phri_curve_results results[kCaseCount];
-    ASSERT_EQ(phri_anchor_pile(0, trials, in, settings, candidates, question, p, brackets, results,
-                               test_support::source_folder().string() + "/data/"),
-              0);
+    const phri_values p = run_phri();
     EXPECT_EQ(p.candidate_name, "LARGE");
     const std::vector<double> small = small_trial_values();
     ASSERT_EQ(small.size(), 5u);
@@ -314,24 +325,13 @@ TEST_F(TinyAddedSheetPileFixture, ASectionOfNoSecondMomentIsPassedOverAndTheNext
       << boxes.texts()[0];
   {
     SCOPED_TRACE("Chang's method");
-    chang_values r;
-    r.tie_force[0] = 100;
-    pile_moment_table tables[kCaseCount];
-    ASSERT_EQ(chang_anchor_pile(0, trials, in, settings, candidates, question, r, tables), 0);
+    const chang_values r = run_chang();
     EXPECT_EQ(r.candidate_name, "LARGE");
     EXPECT_TRUE(std::isfinite(r.max_moment[0]) && r.max_moment[0] > 0) << r.max_moment[0];
   }
   {
     SCOPED_TRACE("the PHRI method");
-    phri_values p;
-    p.young_modulus = settings.e_modulus;
-    phri_lateral_constant(in, 2, p);
-    p.tie_force[0] = 100;
-    phri_bracket_record brackets[kCaseCount];
-    phri_curve_results results[kCaseCount];
-    ASSERT_EQ(phri_anchor_pile(0, trials, in, settings, candidates, question, p, brackets, results,
-                               test_support::source_folder().string() + "/data/"),
-              0);
+    const phri_values p = run_phri();
     EXPECT_EQ(p.candidate_name, "LARGE");
   }
   const std::string text = read_back(trials);
