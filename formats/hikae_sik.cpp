@@ -25,6 +25,23 @@ constexpr double kLevelTolerance = 0.0001;
 constexpr double kComparisonMargin = 1e-9;
 constexpr int kSeismicCases = 2;  // a case count with the seismic case
 
+// Whether a section computes load case `c` (ordinary, seismic, towing) by
+// its case count and towing flag: the values of a case it does not compute
+// are carried as the input held them, never printed.
+template <class Cases>
+bool computes_load_case(const Cases& cases, int c) {
+  switch (c) {
+    case kOrdinaryCase:
+      return true;
+    case kSeismicCase:
+      return cases.case_count == kSeismicCases;
+    case kTowingCase:
+      return cases.towing_flag == 1;
+    default:
+      return false;
+  }
+}
+
 // The values the switches, flags and kinds of the file can take.
 using formats::SwitchDomain;
 // Driven, inner-excavation, embedded and cast-in-place piles.
@@ -385,19 +402,11 @@ void read_angles(ResultLine& line, TieLoads& loads) {
   loads.angle_plan = line.real(formats::kComputedAngleDomain);
 }
 
-// Whether a tie member's section computes load case `c` (ordinary, seismic,
-// towing): a value of a case it does not compute is carried as the input
-// held it, never printed.
-bool computes_case(const TieLoads& loads, int c) {
-  constexpr int kWithSeismic = 2;
-  return c == 0 || (c == 1 && loads.case_count == kWithSeismic) || (c == 2 && loads.towing_flag == 1);
-}
-
 // One allowable value of each load case, within its domain where the case is
 // computed.
 void read_case_allowables(ResultLine& line, double (&values)[kCaseCount], const TieLoads& loads) {
   for (int c = 0; c < kCaseCount; ++c) {
-    values[c] = computes_case(loads, c) ? line.real(formats::kAllowableValueDomain) : line.real();
+    values[c] = computes_load_case(loads, c) ? line.real(formats::kAllowableValueDomain) : line.real();
   }
 }
 
@@ -528,18 +537,7 @@ void read_anchorage_report_header(ResultFile& file, HikaeSikHeader& h) {
   h.virtual_projection_flag = file.within_range(file.line().integer(), 0, 1, "仮想突出長フラグ");
 }
 
-bool case_computed(const HikaeSikHeader& header, int c) {
-  switch (c) {
-    case kOrdinaryCase:
-      return true;
-    case kSeismicCase:
-      return header.case_count == 2;
-    case kTowingCase:
-      return header.towing_flag == 1;
-    default:
-      return false;
-  }
-}
+bool case_computed(const HikaeSikHeader& header, int c) { return computes_load_case(header, c); }
 
 bool differs(double a, double b) { return std::fabs(a - b) >= kLevelTolerance - kComparisonMargin; }
 
@@ -913,11 +911,7 @@ void read_scaling_block(ResultFile& file, PhriScalingBlock& scaling, int e) {
   read_interleaved(l13, v, 90, 2, e);
 }
 
-bool group_case_computed(const PileGroupSection& section, int c) {
-  if (c == kSeismicCase) return section.case_count == kSeismicCases;
-  if (c == kTowingCase) return section.towing_flag == 1;
-  return true;
-}
+bool group_case_computed(const PileGroupSection& section, int c) { return computes_load_case(section, c); }
 
 namespace {
 

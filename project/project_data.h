@@ -46,6 +46,8 @@ inline constexpr int kForceRowsStored = 3;           // of the 4 rows
 inline constexpr int kArbitraryRowsMax = 16;
 inline constexpr int kMomentLevelsMax = 101;
 inline constexpr int kArbitraryTableCount = 5;
+// The anchor pile computed by Chang's method (`anchorage_embedment_method`).
+inline constexpr std::int16_t kChangAnchorPileMethod = 2;
 
 // One list of chosen sheet-pile sections: entries 0 to count-1 hold section
 // numbers in list order, the rest are 0. `count` is not stored in the file; it

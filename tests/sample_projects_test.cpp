@@ -627,6 +627,13 @@ void anchor_sheet_piles_added_small_first(app::ProjectData& p, std::int16_t rate
   p.corrosion.anchorage_reduction_rate = rate;
 }
 
+// The anchor sheet pile's head displacement checked against 5 cm in both
+// cases.
+void anchor_displacement_checked_to_5cm(app::ProjectData& p) {
+  p.anchorage.displacement_check = 1;
+  p.anchorage.allowable_displacement[0] = p.anchorage.allowable_displacement[1] = 5.0;
+}
+
 // A user-added section far too small for its design (I 2 cm4/m, Z 0.5 cm3/m)
 // listed before a section that holds fails as a candidate and the next one
 // is tried and adopted: as the front wall under Rowe's method, whose
@@ -670,8 +677,7 @@ TEST_F(SampleProjects, ASectionFarTooSmallFailsAsACandidateAndTheNextIsTried) {
       {"the anchor sheet pile by the PHRI method",
        "SAMPLE_PHRI.zd2",
        [](app::ProjectData& p) {
-         p.anchorage.displacement_check = 1;
-         p.anchorage.allowable_displacement[0] = p.anchorage.allowable_displacement[1] = 5.0;
+         anchor_displacement_checked_to_5cm(p);
          p.anchorage.virtual_projection[0] = p.anchorage.virtual_projection[1] = 1.0;
          anchor_sheet_piles_added_small_first(p, 80);  // Z' = 0.4 cm3/m
        },
@@ -687,8 +693,7 @@ TEST_F(SampleProjects, ASectionFarTooSmallFailsAsACandidateAndTheNextIsTried) {
       {"the anchor sheet pile by the PHRI method, its I' rounding to none",
        "SAMPLE_PHRI.zd2",
        [](app::ProjectData& p) {
-         p.anchorage.displacement_check = 1;
-         p.anchorage.allowable_displacement[0] = p.anchorage.allowable_displacement[1] = 5.0;
+         anchor_displacement_checked_to_5cm(p);
          anchor_sheet_piles_added_small_first(p, 20);
        },
        {"02  100360.0", "02  226070.0"},
@@ -696,8 +701,7 @@ TEST_F(SampleProjects, ASectionFarTooSmallFailsAsACandidateAndTheNextIsTried) {
       {"the anchor sheet pile by the PHRI method with a projection, its I' rounding to none",
        "SAMPLE_PHRI.zd2",
        [](app::ProjectData& p) {
-         p.anchorage.displacement_check = 1;
-         p.anchorage.allowable_displacement[0] = p.anchorage.allowable_displacement[1] = 5.0;
+         anchor_displacement_checked_to_5cm(p);
          p.anchorage.virtual_projection[0] = p.anchorage.virtual_projection[1] = 1.0;
          anchor_sheet_piles_added_small_first(p, 20);
        },

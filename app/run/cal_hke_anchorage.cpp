@@ -13,7 +13,6 @@ namespace run {
 
 namespace {
 
-constexpr int kChang = 2;                // anchorage_embedment_method
 constexpr int kPcChosenDesignation = 6;  // anchorage_designation: PC sheet piles chosen by the user
 
 void fill_failure_plane_options(formats::CalHkeValues& v, const app::ProjectData& p, formats::AnchorageType type) {
@@ -114,7 +113,7 @@ void fill_subgrade_block(formats::CalHkeValues& v, const app::ProjectData& p, fo
     v.k_reduction = g.group_kh_reduction;
     return;
   }
-  if (a.anchorage_embedment_method == kChang) {
+  if (a.anchorage_embedment_method == app::kChangAnchorPileMethod) {
     fill_subgrade_values(v, a.anchorage_kh_method, app::anchor_pile_kh_inputs(a));
     v.road_loading_width = a.road_bridge_loading_width;
     v.road_alpha = {a.road_bridge_alpha[0], a.road_bridge_alpha[1]};

@@ -59,7 +59,7 @@ std::optional<std::string> check_codes(const app::ProjectData& p) {
   if (app::anchorage_type_of(p.basic_conditions) == formats::kAnchorPile) {
     const auto& a = p.anchorage;
     if (auto m = check_code("控え矢板の計算方法", a.anchorage_embedment_method, 0, 2, "0 から 2")) return m;
-    if (a.anchorage_embedment_method == 2) {
+    if (a.anchorage_embedment_method == app::kChangAnchorPileMethod) {
       if (auto m = check_code("控え矢板の kh 計算方法", a.anchorage_kh_method, 0, 6, "0 から 6")) return m;
     }
   } else {

@@ -329,9 +329,8 @@ std::vector<const double*> kh_inputs_not_taken(const app::KhInputs& inputs, int 
 // computed from: those of the methods not chosen, and all of them where the
 // pile is not computed by Chang's method.
 std::vector<const double*> kh_inputs_not_taken(const app::Anchorage& anchorage) {
-  constexpr std::int16_t kChangMethod = 2;
   return kh_inputs_not_taken(app::anchor_pile_kh_inputs(anchorage), anchorage.anchorage_kh_method,
-                             anchorage.anchorage_embedment_method == kChangMethod);
+                             anchorage.anchorage_embedment_method == app::kChangAnchorPileMethod);
 }
 
 // The coupled piles' section of the kind the design does not drive, the

@@ -18,7 +18,6 @@ constexpr int kPipeSheetPiles = 3;
 constexpr int kPickedPc = 6;
 constexpr int kHPiles = 7;
 constexpr int kPipePiles = 8;
-constexpr int kChang = 2;
 
 // Steel anchorages (forms 0 to 3, H piles and steel pipe piles) have a grade
 // and allowable stresses.
@@ -188,7 +187,7 @@ int list_anchorage_conditions_2(WorkFile& out, const DesignConditions& dc) {
       " ◎ 主働崩壊面の立ち上げ位置  %s\n",
       rising_point_word(dc.project.cal_mode, anchorage.anchorage_rise_position, anchorage.anchorage_rise_deeper));
   out.printf(" ◎ 崩壊面の交差位置          %s\n", anchorage.failure_plane_crossing == 0 ? "ﾀｲ材位置" : "地表面位置");
-  if (anchorage.anchorage_embedment_method == kChang) {
+  if (anchorage.anchorage_embedment_method == app::kChangAnchorPileMethod) {
     const double factor = app::embedment_factor_used(anchorage);
     out.printf(" ◎ 根入れ長係数              %16.3lf%s\n", factor,
                factor == anchorage.anchorage_embedment_factor ? "" : "（未入力：既定値）");
@@ -204,7 +203,7 @@ int list_anchorage_conditions_2(WorkFile& out, const DesignConditions& dc) {
     out.printf("  ◇ 矢板断面計算時（Ｉ）     %16.2lf\n", anchorage.joint_efficiency_section_i);
     out.printf("  ◇ 矢板断面計算時（Ｚ）     %16.2lf\n", anchorage.joint_efficiency_section_z);
   }
-  if (anchorage.anchorage_embedment_method == kChang) {
+  if (anchorage.anchorage_embedment_method == app::kChangAnchorPileMethod) {
     anchor_subgrade_reaction(out, dc);
   } else {
     lateral_resistance(out, dc);

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "tools/run_checks/chapter_fields.h"
 #include "tools/run_checks/embedment_inputs.h"
+#include "tools/run_checks/run_files.h"
 #include "tools/run_checks/run_output.h"
 
 namespace sweep {
@@ -72,17 +73,16 @@ std::vector<std::string> check_confirmed_stop(const std::filesystem::path& progr
                                               int* checked) {
   if (!stopped_without_balance(output)) return {};
   const auto inputs = embedment_inputs(program_folder);
-  const std::filesystem::path front_wall = platform::find_file_ci(program_folder, formats::kCalDatFileName);
-  formats::CalDat wall;
-  if (!inputs || !std::filesystem::exists(front_wall) || formats::read_cal_dat(front_wall, wall) != 0) return {};
+  const auto wall = front_wall_input(program_folder);
+  if (!inputs || !wall) return {};
   std::string margins;
   for (int c = 0; c < inputs->cases; ++c) {
-    const auto lines = platform::read_lines(platform::find_file_ci(program_folder, kLoadSummary[c]));
-    if (!lines) return {};
+    const auto strips = case_load_summary(program_folder, c);
+    if (!strips) return {};
     std::vector<PointLoad> loads;
-    const formats::CalDatOtherLoads& others = wall.settings.other_loads[c];
+    const formats::CalDatOtherLoads& others = wall->other_loads[c];
     for (int k = 0; k < others.count; ++k) loads.push_back({others.rows[k].acting_level, others.rows[k].horizontal_force});
-    const auto margin = balance_margin(load_summary_strips(*lines), loads, inputs->tie_level, inputs->free_earth_factor[c]);
+    const auto margin = balance_margin(*strips, loads, inputs->tie_level, inputs->free_earth_factor[c]);
     if (!margin) return {};
     if (*margin >= kClearBalance) {
       if (checked != nullptr) ++*checked;

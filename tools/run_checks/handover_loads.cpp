@@ -182,9 +182,9 @@ std::vector<std::string> check_handover_loads(const std::filesystem::path& progr
   const auto wall = front_wall_input(program_folder);
   Recomputation check(formats::kGairyokDatFileName, findings, rows_checked);
   for (int c = 0; c < inputs->cases; ++c) {
-    const auto lines = platform::read_lines(platform::find_file_ci(program_folder, kLoadSummary[c]));
-    if (!lines) continue;
-    const std::vector<SummaryStrip> strips = load_summary_strips(*lines);
+    const auto summary = case_load_summary(program_folder, c);
+    if (!summary) continue;
+    const std::vector<SummaryStrip>& strips = *summary;
     const HandedCase& block = (*cases)[c];
     const std::string name = c == 0 ? "(常時)" : "(地震時)";
     check_table(rows_of(block.loads.active), strips, {name + "主働側", active_of}, check);

@@ -84,8 +84,7 @@ std::optional<WallLoads> free_earth_loads(const std::filesystem::path& program_f
   if (!tie || !first_top || !wall) return std::nullopt;
   WallLoads loads;
   loads.tie_level = *tie;
-  for (const SummaryStrip& strip :
-       load_summary_strips(lines_of(platform::find_file_ci(program_folder, kLoadSummary[c])))) {
+  for (const SummaryStrip& strip : case_load_summary(program_folder, c).value_or(std::vector<SummaryStrip>{})) {
     if (strip.top <= first_top->value + first_top->half_unit) loads.strips.push_back(strip);
   }
   const formats::CalDatOtherLoads& others = wall->other_loads[c];

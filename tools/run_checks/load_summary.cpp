@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "formats/report_chapters.h"
+#include "platform/text.h"
 #include "tools/run_checks/chapter_fields.h"
 
 namespace sweep {
@@ -99,6 +101,12 @@ std::optional<MomentsAtLevel> moments_about_tie(std::vector<SummaryStrip> strips
     if (!cut) moments.active += other_load_moment(whole, loads, tie_level);
   }
   return moments;
+}
+
+std::optional<std::vector<SummaryStrip>> case_load_summary(const std::filesystem::path& program_folder, int c) {
+  const auto lines = platform::read_lines(platform::find_file_ci(program_folder, formats::kLoadSummaryChapters[c]));
+  if (!lines) return std::nullopt;
+  return load_summary_strips(*lines);
 }
 
 }  // namespace sweep

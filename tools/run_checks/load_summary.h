@@ -4,16 +4,12 @@
 // passive intensities, and the moments about the tie of the loads down to a
 // level, summed the way the embedment engine sums them.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "formats/report_chapters.h"
-
 namespace sweep {
-
-// The load summary chapter of each case.
-inline constexpr const auto& kLoadSummary = formats::kLoadSummaryChapters;
 
 // One strip of a case's load summary: levels (m) and intensities (kN/m2).
 struct SummaryStrip {
@@ -29,6 +25,10 @@ struct PointLoad {
 
 // The strips of a load summary chapter's lines (code page 932).
 std::vector<SummaryStrip> load_summary_strips(const std::vector<std::string>& lines);
+
+// The strips of the load summary chapter of case `c` (0 ordinary, 1 seismic)
+// in the run's folder; nothing where the folder holds no such chapter.
+std::optional<std::vector<SummaryStrip>> case_load_summary(const std::filesystem::path& program_folder, int c);
 
 // The moment about the tie of a strip's two load triangles, the strip from
 // depth `top` to `bottom` below the tie with intensities `p_top`, `p_bottom`.
